@@ -1,16 +1,694 @@
 #include "imagesys.h"
+#include "ui_imagesys.h"
+
+#include "camerafilereader.h"
+#include "cameravolumes.h"
+#include "currentsettings.h"
+#include "eventpump.h"
+#include "findmainwindow.h"
+#include "folderbutton.h"
+#include "foldergroupinfo.h"
+#include "saveinfo.h"
+#include "thumbnailmaker.h"
+#include "waitingbox.h"
+#include "zanfolderbtntree.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QListWidgetItem>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+const QString ImageSys::CameraType = QStringLiteral("Q4815");
+
+namespace {
+
+const int StartDelayMs = 1500;
+
+const char *const PcFolderButtonStyle =
+    "QPushButton{  font-family:PingFang SC;\tfont-size: 16px;\tfont-weight: 500;\tcolor: #333333;"
+    "\tline-height: 43px;\tborder: 0px ;\tbackground: #F8F8F8;\ttext-align: left;}"
+    "QPushButton:checked{\tbackground-color: rgba(150, 150, 150, 66%);}"
+    "QPushButton::focus{\tbackground-color: rgba(150, 150, 150, 66%);}"
+    "QPushButton::pressed{background-color: rgba(0, 0, 150, 60%);}";
+
+const char *const ScrollBarStyle =
+    "QScrollBar:vertical{width:16px;background:rgba(0,0,0,0%);margin:0px;"
+    "padding-top:9px;padding-bottom:9px;}"
+    "QScrollBar::handle:vertical{width:16px;background:rgba(0,0,0,25%);"
+    "border-radius:8px;min-height:20;}"
+    "QScrollBar::handle:vertical:hover{width:16px;background:rgba(0,0,0,50%);"
+    "border-radius:8px;min-height:20;}"
+    "QScrollBar::add-line:vertical{height:9px;width:16px;"
+    "border-image:url(:/images/a/3.png);subcontrol-position:bottom;}"
+    "QScrollBar::add-line:vertical:hover{height:9px;width:16px;"
+    "border-image:url(:/images/a/4.png);subcontrol-position:bottom;}"
+    "QScrollBar::sub-line:vertical{height:9px;width:16px;"
+    "border-image:url(:/images/a/1.png);subcontrol-position:top;}"
+    "QScrollBar::sub-line:vertical:hover{height:9px;width:16px;"
+    "border-image:url(:/images/a/2.png);subcontrol-position:top;}"
+    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{"
+    "background:rgba(0,0,0,10%);border-radius:8px;}";
+
+const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+QRect pcFolderButtonGeometry(int index, int areaWidth)
+{
+    return QRect(20, 4 + 38 * index, areaWidth - 40, 34);
+}
+
+} // namespace
 
 ImageSys::ImageSys(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::ImageSys)
+    , sourceFlag(-1)
+    , folderButtons(new QButtonGroup(this))
+    , loadedCount(0)
+    , clipboardMode(0)
+    , folderAreaMenu(nullptr)
+    , fileListMenu(nullptr)
+    , pastePending(false)
+    , loadGeneration(0)
+    , batchRunning(false)
+    , scanRunning(false)
+    , rescanPending(false)
+    , selectionJustEmptied(false)
 {
+    ui->setupUi(this);
+    buildContextMenus();
+    QTimer::singleShot(StartDelayMs, this, [this]() { deferredStart(); });
 }
 
-ImageSys::~ImageSys() = default;
-
-void ImageSys::CurrentIndex(int)
+ImageSys::~ImageSys()
 {
+    delete ui;
+}
+
+QString ImageSys::scrollBarStyle()
+{
+    return QString::fromLatin1(ScrollBarStyle);
+}
+
+QString ImageSys::pcFolderButtonStyle()
+{
+    return QString::fromLatin1(PcFolderButtonStyle);
+}
+
+void ImageSys::deferredStart()
+{
+    connect(folderButtons, &QButtonGroup::idClicked, this, &ImageSys::buttonTabClickResponse,
+            Qt::UniqueConnection);
+    connect(ui->folderBtnTree, &ZanFolderBtnTree::renderZanFolderBtnInfo, this,
+            &ImageSys::ZanGroupClickResponse, Qt::UniqueConnection);
+    setupFileList();
+    buildPcFolderList(currentFolderPath());
+    on_usbUpData_clicked();
+}
+
+// ---------------------------------------------------------------- PC folders
+
+void ImageSys::buildPcFolderList(const QString &path)
+{
+    // An unset album folder must not list the working directory.
+    if (path.isEmpty())
+        return;
+    const QDir dir(path);
+    if (!dir.exists())
+        return;
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const int areaWidth = ui->DataBaseArea->width();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        auto *button = new FolderButton(ui->DataBase);
+        connect(button, &FolderButton::on_trig, this, &ImageSys::on_FolderPC);
+        button->setObjectName(QStringLiteral("DataBaSe") + name);
+        button->setFolderName(name);
+        button->setToolTip(name);
+        button->setGeometry(pcFolderButtonGeometry(i, areaWidth));
+        button->setStyleSheet(pcFolderButtonStyle());
+        button->show();
+        folderButtons->addButton(button, i);
+    }
+    if (!names.isEmpty())
+        ui->DataBase->setMinimumHeight(38 * names.size() + 4);
+}
+
+void ImageSys::placePcFolderButtons()
+{
+    const int areaWidth = ui->DataBaseArea->width();
+    const QList<QAbstractButton *> buttons = folderButtons->buttons();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->setGeometry(pcFolderButtonGeometry(i, areaWidth));
+}
+
+void ImageSys::uncheckPcFolderButtons()
+{
+    const QList<QAbstractButton *> buttons = folderButtons->buttons();
+    for (QAbstractButton *button : buttons) {
+        button->setCheckable(false);
+        button->setChecked(false);
+    }
+    ui->DataBase->update();
+}
+
+void ImageSys::on_pcUpData_clicked()
+{
+    while (!folderButtons->buttons().isEmpty()) {
+        QAbstractButton *button = folderButtons->buttons().first();
+        folderButtons->removeButton(button);
+        button->close();
+        button->deleteLater();
+    }
+    // The list is emptied, so its entries go too: a later scroll must not
+    // build thumbnails of the folder that is no longer shown.
+    ++loadGeneration;
+    ui->listWidget->clear();
+    fileEntries.clear();
+    loadedCount = 0;
+    clearDetails();
+    currentPath = QString();
+    // An unset album folder must not list the file system's root.
+    if (!currentFolderPath().isEmpty())
+        buildPcFolderList(currentFolderPath() + QLatin1Char('/'));
+}
+
+void ImageSys::buttonTabClickResponse(int id)
+{
+    ui->folderBtnTree->uncheckAll();
+    auto *button = qobject_cast<FolderButton *>(folderButtons->button(id));
+    if (!button)
+        return;
+    currentFolderName = button->folderName();
+    currentPath = currentFolderPath() + QLatin1Char('/') + currentFolderName + QLatin1Char('/');
+    sourceFlag = -10;
+    button->setCheckable(true);
+    button->setChecked(true);
+    loadFolder(currentPath, -10);
+}
+
+void ImageSys::on_toolButton_open_clicked()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("选择文件夹"), currentFolderPath() + QLatin1Char('/'),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    currentPath = folder;
+    currentFolderName = QString();
+    sourceFlag = -10;
+    ui->folderBtnTree->uncheckAll();
+    uncheckPcFolderButtons();
+    loadFolder(currentPath, -10);
+}
+
+// ---------------------------------------------------------------- cameras
+
+void ImageSys::on_usbUpData_clicked()
+{
+    // A device notice that arrives while a scan waits would start a second
+    // scan inside the first; run it once the first one is done instead.
+    if (scanRunning) {
+        rescanPending = true;
+        return;
+    }
+    scanRunning = true;
+    do {
+        rescanPending = false;
+        scanCameras();
+    } while (rescanPending);
+    scanRunning = false;
+}
+
+void ImageSys::scanCameras()
+{
+    ui->usbUpData->setEnabled(false);
+    WaitingBox *box = showWaitingBox();
+    cameraDcimPaths.clear();
+    currentFolderName = QString();
+    box->delay(2000);
+    box->close();
+
+    ui->folderBtnTree->clearGroups();
+    ++loadGeneration;
+    ui->listWidget->clear();
+    fileEntries.clear();
+    loadedCount = 0;
+
+    const QString copyFolder = settingsFolderPath();
+    const QString copyPath = copyFolder + QStringLiteral("/sys.ini");
+    // The settings folder exists once settings were written; the copy must
+    // not fail just because that has not happened yet.
+    QDir().mkpath(copyFolder);
+
+    const QStringList roots = CameraVolumes::candidateRoots();
+    for (const QString &root : roots) {
+        const QString source = root + QStringLiteral("DCIM/sys.ini");
+        if (!QFileInfo(source).isFile())
+            continue;
+        QFile::remove(copyPath);
+        const bool copied = QFile::copy(source, copyPath);
+        SaveInfo *store = nullptr;
+        QString type;
+        if (copied) {
+            store = new SaveInfo(this, copyPath);
+            type = store->groupNameAt(0);
+        }
+        if (type == CameraType) {
+            WaitingBox *groupBox = showWaitingBox();
+            FolderGroupInfo info;
+            info.title = QStringLiteral("%1(%2)").arg(type, root);
+            info.folderNames << QStringLiteral("ALL Photos");
+            ui->folderBtnTree->addGroup(info);
+            cameraDcimPaths.append(source.left(source.lastIndexOf(QLatin1Char('/'))));
+            store->dispose();
+            groupBox->delay(200);
+            groupBox->close();
+        } else {
+            // The store of a foreign file is released too.
+            if (store)
+                store->dispose();
+            QMessageBox message;
+            message.setWindowTitle(tr("相机断开连接"));
+            message.setText(tr("设备已失去连接!"));
+            message.setInformativeText(tr("请拔下USB数据线，重新连接并重新启动软件。"));
+            message.setStandardButtons(QMessageBox::Yes);
+            message.exec();
+        }
+    }
+    QFile::remove(copyPath);
+
+    if (!ui->folderBtnTree->isEmpty())
+        ui->folderBtnTree->selectGroup(0);
+    ui->usbUpData->setEnabled(true);
+}
+
+void ImageSys::ZanGroupClickResponse(int groupId, int btnId)
+{
+    // A camera button clicked while a scan waits may belong to a group whose
+    // path is already gone.
+    if (groupId < 0 || groupId >= cameraDcimPaths.size())
+        return;
+    uncheckPcFolderButtons();
+    sourceFlag = qint8(btnId);
+    currentPath = cameraDcimPaths.at(groupId) + QLatin1Char('/');
+    loadFolder(currentPath, sourceFlag);
+}
+
+// ---------------------------------------------------------------- page
+
+void ImageSys::CurrentIndex(int num)
+{
+    if (num == 0)
+        loadFolder(currentPath, sourceFlag);
 }
 
 void ImageSys::folderInit_K41(qint8, QString)
+{
+    on_usbUpData_clicked();
+}
+
+void ImageSys::resizeEvent(QResizeEvent *event)
+{
+    placePcFolderButtons();
+    QWidget::resizeEvent(event);
+}
+
+void ImageSys::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateMenus();
+    }
+}
+
+void ImageSys::retranslateMenus()
+{
+    const QHash<QString, QString> listTexts = {
+        {QStringLiteral("copy"), tr("复制")},
+        {QStringLiteral("paste"), tr("粘贴")},
+        {QStringLiteral("cut"), tr("剪切")},
+        {QStringLiteral("del"), tr("删除")},
+        {QStringLiteral("rename"), tr("重命名")},
+        {QStringLiteral("allcancel"), tr("全部取消")},
+        {QStringLiteral("all"), tr("选择全部")},
+        {QStringLiteral("explorerShow"), tr("打开文件夹所在位置")},
+    };
+    const QHash<QString, QString> areaTexts = {
+        {QStringLiteral("newFolder"), tr("新建文件夹")},
+        {QStringLiteral("refresh"), tr("刷新")},
+    };
+    for (auto it = fileListActions.cbegin(); it != fileListActions.cend(); ++it) {
+        if (listTexts.contains(it.key()))
+            it.value()->setText(listTexts.value(it.key()));
+    }
+    for (auto it = folderAreaActions.cbegin(); it != folderAreaActions.cend(); ++it) {
+        if (areaTexts.contains(it.key()))
+            it.value()->setText(areaTexts.value(it.key()));
+    }
+}
+
+WaitingBox *ImageSys::showWaitingBox()
+{
+    QWidget *host = findMainWindow();
+    if (!host)
+        host = window();
+    auto *box = new WaitingBox(host);
+    box->raise();
+    box->show();
+    box->setFocus(Qt::OtherFocusReason);
+    return box;
+}
+
+// ---------------------------------------------------------------- thumbnails
+
+void ImageSys::setupFileList()
+{
+    QListWidget *list = ui->listWidget;
+    QScrollBar *bar = list->verticalScrollBar();
+    bar->setStyleSheet(scrollBarStyle());
+    connect(bar, &QScrollBar::valueChanged, this, &ImageSys::on_valueChanged, Qt::UniqueConnection);
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(157, 110));
+    list->setSpacing(0);
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    connect(list, &QListWidget::itemClicked, this, &ImageSys::folderPC_message, Qt::UniqueConnection);
+    connect(list, &QListWidget::itemDoubleClicked, this, &ImageSys::onItemDoubleClicked,
+            Qt::UniqueConnection);
+}
+
+void ImageSys::loadFolder(const QString &path, qint8 sourceFlag)
+{
+    if (path.isEmpty())
+        return;
+    const quint64 generation = ++loadGeneration;
+    WaitingBox *box = showWaitingBox();
+    setFileButtonsEnabled(false);
+    box->delay(20);
+    // Another load that started meanwhile has the list now.
+    auto superseded = [&]() {
+        if (generation == loadGeneration)
+            return false;
+        box->close();
+        return true;
+    };
+    if (superseded())
+        return;
+
+    ui->listWidget->clear();
+    const QDir dir(path);
+    fileEntries.clear();
+    loadedCount = 0;
+    clearDetails();
+    if (sourceFlag > 0) {
+        box->close();
+        return;
+    }
+
+    // Keep the camera's pictures and read their capture times, opening each
+    // file once. The directory gives them newest modification first, and a
+    // stable sort keeps that order among equal capture times.
+    struct KeyedEntry
+    {
+        qint64 captureTime;
+        FileEntry entry;
+    };
+    QVector<KeyedEntry> keyed;
+    EventPump pump;
+    const QFileInfoList files =
+        dir.entryInfoList(QStringList(QStringLiteral("*.jpg")), QDir::Files, QDir::Time);
+    for (const QFileInfo &info : files) {
+        if (pump.poll() && superseded())
+            return;
+        const QString name = info.fileName();
+        if (!name.contains(QLatin1String(".jpg")))
+            continue;
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString type = CameraFileReader::readCameraType(file, CameraPicture);
+        if (type != CameraType)
+            continue;
+        const qint64 captureTime =
+            CameraFileReader::readCaptureTime(file, CameraFileReader::fileKindForName(name));
+        keyed.append({captureTime, FileEntry{info, type}});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedEntry &a, const KeyedEntry &b) {
+        return a.captureTime > b.captureTime;
+    });
+    fileEntries.reserve(keyed.size());
+    for (const KeyedEntry &k : qAsConst(keyed))
+        fileEntries.append(k.entry);
+
+    batchRunning = true;
+    const int firstBatch = qMin(BatchSize, fileEntries.size());
+    for (int i = 0; i < firstBatch; ++i) {
+        const FileEntry &entry = fileEntries.at(i);
+        if (entry.info.fileName().contains(QLatin1String(".jpg")))
+            appendThumbnail(entry, 0);
+        ui->listWidget->update();
+        if (pump.poll() && superseded()) {
+            batchRunning = false;
+            return;
+        }
+        loadedCount = i + 1;
+    }
+    batchRunning = false;
+
+    box->delay(50);
+    box->close();
+}
+
+void ImageSys::on_valueChanged(int value)
+{
+    const QScrollBar *bar = ui->listWidget->verticalScrollBar();
+    if (value < bar->maximum() - BatchScrollMargin || fileEntries.size() <= BatchSize
+        || loadedCount == fileEntries.size())
+        return;
+    // Adding items moves the scroll bar; that must not start a batch inside
+    // this one.
+    if (batchRunning)
+        return;
+    batchRunning = true;
+    const quint64 generation = loadGeneration;
+    WaitingBox *box = showWaitingBox();
+    box->delay(50);
+
+    EventPump pump;
+    const int start = loadedCount;
+    bool superseded = generation != loadGeneration;
+    for (int i = start; !superseded; ++i) {
+        loadedCount = i;
+        if (i >= fileEntries.size() || i == start + BatchSize)
+            break;
+        const FileEntry &entry = fileEntries.at(i);
+        const QString name = entry.info.fileName();
+        if (name.contains(QLatin1String(".avi")))
+            appendThumbnail(entry, 2);
+        else if (name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String(".bmp"))
+                 || name.contains(QLatin1String(".png")))
+            appendThumbnail(entry, 0);
+        superseded = pump.poll() && generation != loadGeneration;
+    }
+    box->close();
+    batchRunning = false;
+}
+
+void ImageSys::appendThumbnail(const FileEntry &entry, qint8 flag)
+{
+    const QString path = entry.info.absoluteFilePath();
+    const QString name = entry.info.fileName();
+    auto *item = new QListWidgetItem;
+    item->setData(Qt::DecorationRole, QIcon(createImageWithOverlay(path, flag)));
+    item->setData(Qt::FontRole, QFont(QStringLiteral("agency fb"), 11));
+    item->setData(Qt::DisplayRole, name);
+    item->setData(Qt::ForegroundRole, QColor(0, 0, 0, 255));
+    item->setData(Qt::SizeHintRole, QSize(157, 130));
+    item->setData(Qt::WhatsThisRole, path);
+    item->setData(Qt::UserRole, entry.cameraType);
+    item->setData(Qt::ToolTipRole, name);
+    ui->listWidget->addItem(item);
+}
+
+QPixmap ImageSys::createImageWithOverlay(QString pathName, qint8 flag)
+{
+    return ThumbnailMaker::create(pathName, flag);
+}
+
+void ImageSys::onItemDoubleClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString path = item->data(Qt::WhatsThisRole).toString();
+    if (!QFile::exists(path))
+        return;
+    emit imageSysAnalysis(path, item->data(Qt::UserRole).toString());
+    QTimer::singleShot(100, this, [this]() {
+        ui->messFlieResizeV->setRawText(QString());
+        ui->messResolutionV->setRawText(QString());
+        ui->messCreationTimeV->setRawText(QString());
+        ui->messModificationTimeV->setRawText(QString());
+        ui->messMedackV->setRawText(QString());
+        ui->rImage->clear();
+        ui->tImage->clear();
+        ui->messName->setRawText(QString());
+    });
+}
+
+void ImageSys::setFileButtonsEnabled(bool enabled)
+{
+    ui->toolButton_del->setEnabled(enabled);
+    ui->toolButton_cut->setEnabled(enabled);
+    ui->toolButton_rename->setEnabled(enabled);
+    ui->toolButton_copy->setEnabled(enabled);
+}
+
+void ImageSys::on_toolButton_all_clicked()
+{
+    if (ui->listWidget->count() == 0)
+        return;
+    ui->listWidget->selectAll();
+    setFileButtonsEnabled(true);
+    pastePending = false;
+}
+
+void ImageSys::on_toolButton_allcancel_clicked()
+{
+    if (ui->listWidget->count() == 0)
+        return;
+    ui->listWidget->clearSelection();
+    setFileButtonsEnabled(false);
+}
+
+void ImageSys::on_listWidget_itemSelectionChanged()
+{
+    selectionJustEmptied = ui->listWidget->selectedItems().isEmpty();
+    if (selectionJustEmptied)
+        on_toolButton_allcancel_clicked();
+}
+
+// ---------------------------------------------------------------- details
+
+void ImageSys::clearDetails()
+{
+    ui->messName->setRawText(QString());
+    ui->messFlieResizeV->setRawText(QString());
+    ui->messResolutionV->setRawText(QString());
+    ui->messCreationTimeV->setRawText(QString());
+    ui->messModificationTimeV->setRawText(QString());
+    ui->messMedackV->setRawText(QString());
+    ui->tImage->clear();
+    ui->rImage->clear();
+}
+
+void ImageSys::folderPC_message(QListWidgetItem *Wid)
+{
+    if (!Wid)
+        return;
+    // A ctrl-click that takes away the last selected item is reported as a
+    // click too; it must not enable the file buttons again.
+    const bool deselectingClick = selectionJustEmptied && !Wid->isSelected();
+    selectionJustEmptied = false;
+    if (!deselectingClick)
+        setFileButtonsEnabled(true);
+
+    const QString path = Wid->data(Qt::WhatsThisRole).toString();
+    const QString name = Wid->data(Qt::DisplayRole).toString();
+    const QString shown = ui->messName->rawText();
+    if (!shown.isEmpty() && shown == name)
+        return;
+
+    clearDetails();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return;
+    ui->messModificationTimeV->setRawText(info.lastModified().toString(DateTimeFormat));
+    ui->messName->setRawText(name);
+    ui->messFlieResizeV->setRawText(QString::number(info.size() / 1024) + QStringLiteral("KB"));
+
+    if (!info.fileName().contains(QLatin1String(".jpg")))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+
+    const QImage infrared = CameraFileReader::readInfraredImage(file);
+    ui->tImage->clear();
+    ui->tImage->setPixmap(QPixmap::fromImage(
+        infrared.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+
+    const QImage photo = CameraFileReader::readVisiblePhoto(file);
+    if (photo.isNull())
+        return;
+    ui->rImage->clear();
+    ui->rImage->setPixmap(
+        QPixmap::fromImage(photo.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+
+    ui->messResolutionV->setRawText(CameraFileReader::readResolutionText(file));
+    const qint64 captureTime = CameraFileReader::readCaptureTime(file, CameraPicture);
+    ui->messCreationTimeV->setRawText(
+        QDateTime::fromMSecsSinceEpoch(captureTime, Qt::UTC).toString(DateTimeFormat));
+    ui->messMedackV->setRawText(CameraFileReader::readRemarkText(file));
+}
+
+// ------------------------------------------------ file operations (to come)
+
+void ImageSys::buildContextMenus()
+{
+    pastePending = false;
+}
+
+void ImageSys::on_FolderPC(QString, qint8)
+{
+}
+
+void ImageSys::on_DataBaseArea_customContextMenuRequested(QPoint)
+{
+}
+
+void ImageSys::on_New_clicked()
+{
+}
+
+void ImageSys::on_toolButton_paste_clicked()
+{
+}
+
+void ImageSys::on_toolButton_cut_clicked()
+{
+}
+
+void ImageSys::on_toolButton_del_clicked()
+{
+}
+
+void ImageSys::on_toolButton_rename_clicked()
+{
+}
+
+void ImageSys::on_toolButton_copy_clicked()
+{
+}
+
+void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
+{
+}
+
+void ImageSys::on_openExplorerFile_clicked()
 {
 }

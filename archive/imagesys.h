@@ -1,25 +1,136 @@
 #ifndef IMAGESYS_H
 #define IMAGESYS_H
 
+#include "fileentry.h"
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-// The archive browser page: PC album folders and camera picture folders.
+class QAction;
+class QButtonGroup;
+class QListWidgetItem;
+class QMenu;
+class WaitingBox;
+namespace Ui {
+class ImageSys;
+}
+
+// The archive browser page: the PC album folders and the cameras' picture
+// folders on the left, the thumbnails of the chosen folder and the details
+// of the clicked file on the right.
 class ImageSys : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Thumbnails are built in batches of this many entries.
+    static constexpr int BatchSize = 128;
+    // A further batch loads when the scroll bar is this close to its end.
+    static constexpr int BatchScrollMargin = 150;
+    // The camera type this program accepts.
+    static const QString CameraType;
+
+    // Style of the list's vertical scroll bar (also the PC folder area's).
+    static QString scrollBarStyle();
+    // Style of each PC folder button.
+    static QString pcFolderButtonStyle();
+
     explicit ImageSys(QWidget *parent = nullptr);
     ~ImageSys() override;
 
-    // The main window tells the page which stack page became current.
-    void CurrentIndex(int index);
-    // A camera volume was mounted (1) or removed (3).
-    void folderInit_K41(qint8 type, QString deviceType);
+    // Lists the camera pictures of path (sourceFlag: the page's member).
+    void loadFolder(const QString &path, qint8 sourceFlag);
+    void setupFileList();
+
+    QString currentFolder() const { return currentPath; }
+    QString currentFolderButtonName() const { return currentFolderName; }
+    qint8 currentSourceFlag() const { return sourceFlag; }
+    QStringList cameraFolders() const { return cameraDcimPaths; }
+    const QList<FileEntry> &entries() const { return fileEntries; }
+    int loadedThumbnails() const { return loadedCount; }
+    QButtonGroup *pcFolderButtons() const { return folderButtons; }
 
 signals:
     void imageSysAnalysis(QString path, QString deviceType);
+
+public slots:
+    void CurrentIndex(int num);
+    void folderInit_K41(qint8 en, QString name);
+
+private slots:
+    void folderPC_message(QListWidgetItem *Wid);
+    QPixmap createImageWithOverlay(QString pathName, qint8 flag);
+    void on_valueChanged(int value);
+    void ZanGroupClickResponse(int groupId, int btnId);
+    void buttonTabClickResponse(int);
+    void on_FolderPC(QString n, qint8 i);
+    void on_pcUpData_clicked();
+    void on_DataBaseArea_customContextMenuRequested(QPoint pos);
+    void on_New_clicked();
+    void on_toolButton_open_clicked();
+    void on_toolButton_paste_clicked();
+    void on_toolButton_cut_clicked();
+    void on_toolButton_del_clicked();
+    void on_toolButton_rename_clicked();
+    void on_toolButton_all_clicked();
+    void on_toolButton_allcancel_clicked();
+    void on_toolButton_copy_clicked();
+    void on_usbUpData_clicked();
+    void on_listWidget_customContextMenuRequested(QPoint pos);
+    void on_openExplorerFile_clicked();
+    void on_listWidget_itemSelectionChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void deferredStart();
+    void buildPcFolderList(const QString &path);
+    void placePcFolderButtons();
+    void uncheckPcFolderButtons();
+    void scanCameras();
+    void buildContextMenus();
+    void retranslateMenus();
+
+    void appendThumbnail(const FileEntry &entry, qint8 flag);
+    void onItemDoubleClicked(QListWidgetItem *item);
+    void clearDetails();
+    void setFileButtonsEnabled(bool enabled);
+    WaitingBox *showWaitingBox();
+
+    Ui::ImageSys *ui;
+    QString currentPath;
+    QString currentFolderName;
+    qint8 sourceFlag;
+    QButtonGroup *folderButtons;
+    QStringList cameraDcimPaths;
+
+    QList<FileEntry> fileEntries;
+    int loadedCount;
+
+    QStringList clipboardPaths;
+    qint8 clipboardMode;
+    QMenu *folderAreaMenu;
+    QMenu *fileListMenu;
+    QHash<QString, QAction *> fileListActions;
+    QHash<QString, QAction *> folderAreaActions;
+    bool pastePending;
+
+    // Events are processed while a folder loads or the volumes are
+    // scanned, so these slots can run inside one another: a load that finds
+    // the generation changed stops, a batch does not start inside a batch,
+    // and a scan asked for during a scan runs once the first one is done.
+    quint64 loadGeneration;
+    bool batchRunning;
+    bool scanRunning;
+    bool rescanPending;
+    bool selectionJustEmptied;
 };
 
 #endif // IMAGESYS_H
