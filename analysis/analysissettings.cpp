@@ -33,6 +33,11 @@ QString AnalysisSettings::unitTemp()
     return value("UnitTemp", QString(QChar(0x2103)));
 }
 
+TemperatureUnit::Unit AnalysisSettings::temperatureUnit()
+{
+    return TemperatureUnit::fromSymbol(unitTemp());
+}
+
 QString AnalysisSettings::unitDistence()
 {
     return value("UnitDistence", QStringLiteral("m"));

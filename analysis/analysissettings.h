@@ -2,6 +2,7 @@
 #define ANALYSISSETTINGS_H
 
 #include "imageanalysisk52_global.h"
+#include "temperatureunit.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ class IMAGEANALYSISK52_EXPORT AnalysisSettings
 public:
     static QString settingsFile();
     static QString unitTemp();      // "UnitTemp", default the degree Celsius sign
+    static TemperatureUnit::Unit temperatureUnit(); // unitTemp() as a unit
     static QString unitDistence();  // "UnitDistence", default "m"
     static QString pdfPath();       // "PDFPath", default the album folder
     static QString pdfExcel();      // "pdfExcel", default "PDF 1"

@@ -37,3 +37,5 @@ foreach(fileops_test tst_fileoperations tst_pastefaults)
         target_link_libraries(${fileops_test} PRIVATE velk_fixtures)
     endif()
 endforeach()
+
+target_link_libraries(tst_picturestate PRIVATE velk_fixtures)

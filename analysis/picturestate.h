@@ -1,0 +1,48 @@
+#ifndef PICTURESTATE_H
+#define PICTURESTATE_H
+
+#include "imageanalysisk52_global.h"
+#include "colourscale.h"
+#include "isotherm.h"
+#include "measurement.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// What the user set up on one picture: its measurements, its scale and its
+// isotherms. Kept in the user's data folder under a key made from the
+// file's content, so a copy in the album and the original on the camera
+// share it, and nothing is ever written to the camera or into the picture.
+class IMAGEANALYSISK52_EXPORT PictureState
+{
+public:
+    QList<Measurement> measurements;
+    ColourScale scale;
+    QList<Isotherm> isotherms;
+
+    bool isEmpty() const { return measurements.isEmpty() && !scale.manual && isotherms.isEmpty(); }
+
+    QByteArray toJson() const;
+    // Refuses (false, *this unchanged) anything that is not a state written
+    // by toJson for a frame of frameSize.
+    bool fromJson(const QByteArray &json, const QSize &frameSize);
+
+    // The key of a file: a hash of its bytes; empty when it cannot be read.
+    static QString keyForFile(const QString &path);
+    // Where the states are kept.
+    static QString storeFolder();
+    static QString storePath(const QString &key);
+
+    enum LoadResult { Loaded, NotStored, Unusable };
+    // Unusable: a file is there but holds no state (it is left alone).
+    LoadResult load(const QString &key, const QSize &frameSize);
+    // An empty state removes the stored file. False when it cannot be written.
+    bool save(const QString &key) const;
+
+    bool operator==(const PictureState &other) const;
+    bool operator!=(const PictureState &other) const { return !(*this == other); }
+};
+
+#endif // PICTURESTATE_H
