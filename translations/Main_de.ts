@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
+        <translation>Beide Punkte haben denselben Rohwert, daher ist keine Kalibrierung möglich. Wählen Sie zwei Pixel mit unterschiedlichen Rohwerten.</translation>
+    </message>
+    <message>
+        <source>两个点的温度相同，无法校准。</source>
+        <translation>Beide Punkte haben dieselbe Temperatur, daher ist keine Kalibrierung möglich.</translation>
+    </message>
+    <message>
+        <source>增益不能为零，增益和偏移必须是有限的数字。</source>
+        <translation>Die Verstärkung darf nicht null sein; Verstärkung und Offset müssen endliche Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>原始值</source>
+        <translation>Rohwert</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -335,6 +354,25 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Der Ordner kann nicht angezeigt werden, weil kein Dateimanager gefunden wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>测量格式无效。</source>
+        <translation>Die Messung ist nicht richtig angegeben.</translation>
+    </message>
+    <message>
+        <source>区域的宽度和高度必须至少为 1 个像素。</source>
+        <translation>Ein Bereich muss mindestens 1 Pixel breit und 1 Pixel hoch sein.</translation>
+    </message>
+    <message>
+        <source>测量完全位于图像之外。</source>
+        <translation>Die Messung liegt vollständig außerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>坐标超出允许范围（最大 %1）。</source>
+        <translation>Eine Koordinate liegt außerhalb des zulässigen Bereichs (höchstens %1).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
+        <translation>Both points have the same raw value, so no calibration can be made. Choose two pixels with different raw values.</translation>
+    </message>
+    <message>
+        <source>两个点的温度相同，无法校准。</source>
+        <translation>Both points have the same temperature, so no calibration can be made.</translation>
+    </message>
+    <message>
+        <source>增益不能为零，增益和偏移必须是有限的数字。</source>
+        <translation>The gain must not be zero, and gain and offset must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>原始值</source>
+        <translation>raw</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -335,6 +354,25 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Cannot show the folder because no file manager was found.</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>测量格式无效。</source>
+        <translation>The measurement is not written correctly.</translation>
+    </message>
+    <message>
+        <source>区域的宽度和高度必须至少为 1 个像素。</source>
+        <translation>An area must be at least 1 pixel wide and 1 pixel high.</translation>
+    </message>
+    <message>
+        <source>测量完全位于图像之外。</source>
+        <translation>The measurement lies entirely outside the picture.</translation>
+    </message>
+    <message>
+        <source>坐标超出允许范围（最大 %1）。</source>
+        <translation>A coordinate is out of range (at most %1).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
+        <translation>Los dos puntos tienen el mismo valor bruto, por lo que no se puede calibrar. Elija dos píxeles con valores brutos distintos.</translation>
+    </message>
+    <message>
+        <source>两个点的温度相同，无法校准。</source>
+        <translation>Los dos puntos tienen la misma temperatura, por lo que no se puede calibrar.</translation>
+    </message>
+    <message>
+        <source>增益不能为零，增益和偏移必须是有限的数字。</source>
+        <translation>La ganancia no puede ser cero; ganancia y desplazamiento deben ser números finitos.</translation>
+    </message>
+    <message>
+        <source>原始值</source>
+        <translation>bruto</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -335,6 +354,25 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>No se puede mostrar la carpeta porque no se encontró ningún administrador de archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>测量格式无效。</source>
+        <translation>La medición no está escrita correctamente.</translation>
+    </message>
+    <message>
+        <source>区域的宽度和高度必须至少为 1 个像素。</source>
+        <translation>Un área debe medir al menos 1 píxel de ancho y 1 píxel de alto.</translation>
+    </message>
+    <message>
+        <source>测量完全位于图像之外。</source>
+        <translation>La medición queda completamente fuera de la imagen.</translation>
+    </message>
+    <message>
+        <source>坐标超出允许范围（最大 %1）。</source>
+        <translation>Una coordenada está fuera del intervalo permitido (como máximo %1).</translation>
     </message>
 </context>
 <context>

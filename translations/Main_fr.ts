@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
+        <translation>Les deux points ont la même valeur brute : aucun étalonnage n’est possible. Choisissez deux pixels de valeurs brutes différentes.</translation>
+    </message>
+    <message>
+        <source>两个点的温度相同，无法校准。</source>
+        <translation>Les deux points ont la même température : aucun étalonnage n’est possible.</translation>
+    </message>
+    <message>
+        <source>增益不能为零，增益和偏移必须是有限的数字。</source>
+        <translation>Le gain ne doit pas être nul ; gain et décalage doivent être des nombres finis.</translation>
+    </message>
+    <message>
+        <source>原始值</source>
+        <translation>brut</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -335,6 +354,25 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Impossible d’afficher le dossier : aucun gestionnaire de fichiers n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>测量格式无效。</source>
+        <translation>La mesure n’est pas écrite correctement.</translation>
+    </message>
+    <message>
+        <source>区域的宽度和高度必须至少为 1 个像素。</source>
+        <translation>Une zone doit faire au moins 1 pixel de large et 1 pixel de haut.</translation>
+    </message>
+    <message>
+        <source>测量完全位于图像之外。</source>
+        <translation>La mesure se trouve entièrement hors de l’image.</translation>
+    </message>
+    <message>
+        <source>坐标超出允许范围（最大 %1）。</source>
+        <translation>Une coordonnée est hors limites (au plus %1).</translation>
     </message>
 </context>
 <context>
