@@ -2,6 +2,7 @@
 
 #include "fixturewriter.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -21,6 +22,11 @@ private slots:
     void exportFiles();
     void usage_data();
     void usage();
+    void measure_data();
+    void measure();
+    void measureSeveralFiles();
+    void measureRefusals_data();
+    void measureRefusals();
 
 private:
     struct Run {
@@ -221,6 +227,137 @@ void TestThermalInspect::usage()
         QVERIFY(QString::fromUtf8(result.out).contains(stdoutHas));
     else
         QVERIFY(!result.err.isEmpty());
+}
+
+namespace {
+
+// The measured picture: raw value x * 10 + y.
+qint32 measuredValue(int x, int y)
+{
+    return x * 10 + y;
+}
+
+QJsonObject measurement(const QString &spec, int count, double min, double max, double mean,
+                        QPoint minAt, QPoint maxAt, const QString &unit)
+{
+    return QJsonObject{{"spec", spec}, {"count", count}, {"min", min}, {"max", max}, {"mean", mean},
+                       {"minAt", QJsonArray{minAt.x(), minAt.y()}},
+                       {"maxAt", QJsonArray{maxAt.x(), maxAt.y()}}, {"unit", unit}};
+}
+
+double fahrenheit(double raw)
+{
+    return (0.01 * raw - 50) * 9 / 5 + 32;
+}
+
+} // namespace
+
+void TestThermalInspect::measure_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QJsonArray>("expected");
+
+    // Ellipse 0,0,4,4: centre (2, 2), radius 2; pixel centres of the four
+    // corners lie outside, the other twelve inside.
+    double ellipseSum = 0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (!((x == 0 || x == 3) && (y == 0 || y == 3)))
+                ellipseSum += measuredValue(x, y);
+
+    QTest::newRow("raw, every kind") << QStringList{"--measure", "spot:3,4;box:2,3,4,5; ellipse:0,0,4,4;line:0,0,3,1"}
+        << QJsonArray{measurement("spot:3,4", 1, 34, 34, 34, {3, 4}, {3, 4}, "raw"),
+                      measurement("box:2,3,4,5", 20, 23, 57, 40, {2, 3}, {5, 7}, "raw"),
+                      measurement(" ellipse:0,0,4,4", 12, 1, 32, ellipseSum / 12, {0, 1}, {3, 2}, "raw"),
+                      measurement("line:0,0,3,1", 4, 0, 31, 15.5, {0, 0}, {3, 1}, "raw")};
+    QTest::newRow("clipped at the frame's edges") << QStringList{"--measure", "box:318,238,10,10;spot:-5,900"}
+        << QJsonArray{measurement("box:318,238,10,10", 4, 3418, 3429, 3423.5, {318, 238}, {319, 239}, "raw"),
+                      measurement("spot:-5,900", 1, 239, 239, 239, {0, 239}, {0, 239}, "raw")};
+    QTest::newRow("fahrenheit") << QStringList{"--calibration", "0.01,-50", "--unit", "F", "--measure", "box:2,3,4,5"}
+        << QJsonArray{measurement("box:2,3,4,5", 20, fahrenheit(23), fahrenheit(57), fahrenheit(40),
+                                  {2, 3}, {5, 7}, "F")};
+    QTest::newRow("kelvin") << QStringList{"--measure", "spot:3,4", "--calibration", "0.01,-50", "--unit", "K"}
+        << QJsonArray{measurement("spot:3,4", 1, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15,
+                                  {3, 4}, {3, 4}, "K")};
+    QTest::newRow("celsius by default") << QStringList{"--measure", "spot:3,4", "--calibration", "2,1"}
+        << QJsonArray{measurement("spot:3,4", 1, 69, 69, 69, {3, 4}, {3, 4}, "C")};
+    // The hottest raw value is the coldest temperature here.
+    QTest::newRow("negative gain") << QStringList{"--measure", "box:2,3,4,5", "--calibration", "-1,100"}
+        << QJsonArray{measurement("box:2,3,4,5", 20, 43, 77, 60, {5, 7}, {2, 3}, "C")};
+    QTest::newRow("repeated option") << QStringList{"--measure", "spot:1,1", "--measure", "spot:2,2"}
+        << QJsonArray{measurement("spot:1,1", 1, 11, 11, 11, {1, 1}, {1, 1}, "raw"),
+                      measurement("spot:2,2", 1, 22, 22, 22, {2, 2}, {2, 2}, "raw")};
+}
+
+void TestThermalInspect::measure()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QJsonArray, expected);
+    CameraPictureSpec spec;
+    spec.rawValue = measuredValue;
+    const QString picture = m_dir.filePath("measured.jpg");
+    QVERIFY(writeCameraPicture(picture, spec));
+
+    const Run result = run(options << picture);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.lines.size(), 1);
+    const QJsonObject line = result.lines.first();
+    QCOMPARE(line.keys(), QStringList({"file", "measurements"}));
+    QCOMPARE(line.value("file").toString(), picture);
+    const QJsonArray got = line.value("measurements").toArray();
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i) {
+        const QJsonObject g = got.at(i).toObject(), e = expected.at(i).toObject();
+        QCOMPARE(g.keys(), e.keys());
+        for (const QString &key : e.keys()) {
+            if (e.value(key).isDouble() && key != "count")
+                QVERIFY2(qAbs(g.value(key).toDouble() - e.value(key).toDouble()) < 1e-9,
+                         qPrintable(QString("%1 of %2").arg(key, e.value("spec").toString())));
+            else
+                QCOMPARE(g.value(key), e.value(key));
+        }
+    }
+}
+
+void TestThermalInspect::measureSeveralFiles()
+{
+    const QString first = m_dir.filePath("one.jpg");
+    const QString notAPicture = m_dir.filePath("note.jpg");
+    QVERIFY(writeCameraPicture(first));
+    QVERIFY(writeBytes(notAPicture, "just text"));
+    const Run result = run({"--measure", "spot:0,0", first, notAPicture, first});
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.contains(notAPicture), qPrintable(result.err));
+    QCOMPARE(result.lines.size(), 2);
+    QCOMPARE(result.lines.at(1).value("measurements").toArray().at(0).toObject().value("min").toDouble(),
+             double(defaultRawValue(0, 0)));
+}
+
+void TestThermalInspect::measureRefusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero width") << QStringList{"--measure", "spot:1,1;box:1,1,0,4"} << "box:1,1,0,4";
+    QTest::newRow("outside") << QStringList{"--measure", "ellipse:400,10,5,5"} << "outside";
+    QTest::newRow("bad form") << QStringList{"--measure", "circle:1,1,4"} << "spot:X,Y";
+    QTest::newRow("zero gain") << QStringList{"--measure", "spot:1,1", "--calibration", "0,20"} << "GAIN not 0";
+    QTest::newRow("one number") << QStringList{"--measure", "spot:1,1", "--calibration", "0.5"} << "GAIN,OFFSET";
+    QTest::newRow("unknown unit") << QStringList{"--measure", "spot:1,1", "--calibration", "1,0", "--unit", "R"}
+                                  << "C, F or K";
+    QTest::newRow("unit without calibration") << QStringList{"--measure", "spot:1,1", "--unit", "K"} << "raw";
+    QTest::newRow("calibration without measure") << QStringList{"--calibration", "1,0"} << "--measure";
+}
+
+void TestThermalInspect::measureRefusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const QString picture = m_dir.filePath("refused.jpg");
+    QVERIFY(writeCameraPicture(picture));
+    const Run result = run(args << picture);
+    QCOMPARE(result.status, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
 }
 
 VELK_TEST_MAIN(TestThermalInspect)

@@ -1,7 +1,12 @@
 // thermal-inspect: prints the data a thermal camera stores in its files as
 // JSON lines, and optionally exports the infrared frame and the photo.
 
+#include "calibration.h"
 #include "camerafilereader.h"
+#include "measurement.h"
+#include "measurementstatistics.h"
+#include "temperatureunit.h"
+#include "thermalframe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,6 +18,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -20,6 +26,7 @@ namespace {
 
 const char *const HelpText =
     "Usage: thermal-inspect [--export DIR] FILE...\n"
+    "       thermal-inspect --measure SPEC [--calibration GAIN,OFFSET [--unit C|F|K]] FILE...\n"
     "\n"
     "Prints what a thermal camera stored in each FILE as one JSON object per\n"
     "line, in the order the files are given.\n"
@@ -51,6 +58,20 @@ const char *const HelpText =
     "                <name>.photo.jpg the photo's bytes exactly as stored\n"
     "                                 (not written when none are stored)\n"
     "                <name>.ir.csv    240 lines of 320 comma-separated raw values\n"
+    "  --measure SPEC  instead of the fields above, print for each picture\n"
+    "                {\"file\":...,\"measurements\":[...]} with one object per\n"
+    "                SPEC item, in the order given. Items, separated by \";\",\n"
+    "                in frame pixels (0..319, 0..239; outside is clipped):\n"
+    "                  spot:X,Y  box:X,Y,W,H  ellipse:X,Y,W,H  line:X1,Y1,X2,Y2\n"
+    "                A box covers X..X+W-1 and Y..Y+H-1; an ellipse the pixels\n"
+    "                whose centres lie inside it; a line each pixel along it\n"
+    "                once. Keys: spec, count (pixels used), min, max, mean,\n"
+    "                minAt and maxAt ([x, y], the first such pixel row by\n"
+    "                row), unit. The option may be repeated.\n"
+    "  --calibration GAIN,OFFSET  give temperatures: degrees Celsius =\n"
+    "                GAIN x raw + OFFSET (GAIN not 0); without it values are\n"
+    "                raw and unit is \"raw\"\n"
+    "  --unit C|F|K  unit of the temperatures (default C)\n"
     "  -h, --help    show this text\n"
     "  --            end of options\n"
     "\n"
@@ -105,11 +126,32 @@ const char *kindName(FileKind kind)
     }
 }
 
+QString jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("null");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString jsonPoint(const QPoint &point)
+{
+    return QStringLiteral("[%1,%2]").arg(point.x()).arg(point.y());
+}
+
+// What --measure, --calibration and --unit ask for.
+struct MeasureRequest
+{
+    QStringList specs;
+    QList<Measurement> measurements;
+    Calibration calibration;
+    TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
+};
+
 class Inspector
 {
 public:
-    explicit Inspector(const QString &exportDir)
-        : m_exportDir(exportDir), m_out(stdout), m_err(stderr)
+    explicit Inspector(const QString &exportDir, const MeasureRequest &measure = MeasureRequest())
+        : m_exportDir(exportDir), m_measure(measure), m_out(stdout), m_err(stderr)
     {
         m_out.setCodec("UTF-8");
         m_err.setCodec("UTF-8");
@@ -128,6 +170,8 @@ public:
             return fail(path, file.errorString());
 
         const FileKind kind = CameraFileReader::fileKindForName(path);
+        if (!m_measure.measurements.isEmpty())
+            return measure(path, file, info);
         QStringList fields;
         fields << field("file", jsonString(path)) << field("kind", jsonString(QLatin1String(kindName(kind))));
         bool ok = true;
@@ -171,6 +215,42 @@ public:
     }
 
 private:
+    bool measure(const QString &path, QFile &file, const QFileInfo &info)
+    {
+        file.close();
+        const ThermalFrame frame = ThermalFrame::load(path);
+        // An all-zero frame is still a frame: its measurements are zeros.
+        if (frame.raw.size() != ThermalFrame::Width * ThermalFrame::Height)
+            return fail(path, QStringLiteral("no infrared frame in this file"));
+        const QString unit = m_measure.calibration.isValid() ? TemperatureUnit::code(m_measure.unit)
+                                                             : QStringLiteral("raw");
+        QStringList items;
+        for (int i = 0; i < m_measure.measurements.size(); ++i) {
+            const MeasurementStatistics stats = m_measure.calibration.convert(
+                MeasurementStatistics::compute(frame, m_measure.measurements.at(i)), m_measure.unit);
+            QStringList fields;
+            fields << field("spec", jsonString(m_measure.specs.at(i)))
+                   << field("count", QString::number(stats.count))
+                   << field("min", jsonNumber(stats.minimum))
+                   << field("max", jsonNumber(stats.maximum))
+                   << field("mean", jsonNumber(stats.mean))
+                   << field("minAt", jsonPoint(stats.minAt))
+                   << field("maxAt", jsonPoint(stats.maxAt))
+                   << field("unit", jsonString(unit));
+            items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
+        }
+        m_out << '{' << field("file", jsonString(path)) << ','
+              << field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'))
+              << "}\n";
+        m_out.flush();
+        if (m_exportDir.isEmpty())
+            return true;
+        QFile again(path);
+        if (!again.open(QIODevice::ReadOnly))
+            return fail(path, again.errorString());
+        return exportPicture(again, info, frame.raw);
+    }
+
     static QString field(const char *key, const QString &value)
     {
         return QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + value;
@@ -226,6 +306,7 @@ private:
     }
 
     QString m_exportDir;
+    MeasureRequest m_measure;
     QTextStream m_out;
     QTextStream m_err;
 };
@@ -238,6 +319,20 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
+const char *measureProblem(Measurement::Problem problem)
+{
+    switch (problem) {
+    case Measurement::ZeroSize:
+        return "an area needs a width and a height of at least 1";
+    case Measurement::OutsideFrame:
+        return "lies wholly outside the 320 x 240 frame";
+    case Measurement::TooLarge:
+        return "a number is beyond 10000";
+    default:
+        return "expected spot:X,Y, box:X,Y,W,H, ellipse:X,Y,W,H or line:X1,Y1,X2,Y2";
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -247,6 +342,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
 
     QString exportDir;
+    MeasureRequest measure;
+    bool calibrationGiven = false, unitGiven = false;
     QStringList files;
     bool optionsDone = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -269,6 +366,45 @@ int main(int argc, char *argv[])
                 fputs("thermal-inspect: --export needs a folder\n", stderr);
                 return 2;
             }
+        } else if (!optionsDone
+                   && (arg == QLatin1String("--measure") || arg == QLatin1String("--calibration")
+                       || arg == QLatin1String("--unit"))) {
+            if (i + 1 >= args.size()) {
+                fprintf(stderr, "thermal-inspect: %s needs a value\n", qUtf8Printable(arg));
+                return 2;
+            }
+            const QString value = args.at(++i);
+            if (arg == QLatin1String("--measure")) {
+                QList<Measurement> parsed;
+                QString item;
+                const Measurement::Problem problem = Measurement::parseList(
+                    value, QSize(ThermalFrame::Width, ThermalFrame::Height), &parsed, &item);
+                if (problem != Measurement::NoProblem) {
+                    fprintf(stderr, "thermal-inspect: --measure: \"%s\": %s\n", qUtf8Printable(item),
+                            measureProblem(problem));
+                    return 2;
+                }
+                measure.measurements << parsed;
+                measure.specs << value.split(QLatin1Char(';'));
+            } else if (arg == QLatin1String("--calibration")) {
+                const QStringList parts = value.split(QLatin1Char(','));
+                bool gainOk = false, offsetOk = false;
+                const double gain = parts.size() == 2 ? parts.at(0).trimmed().toDouble(&gainOk) : 0;
+                const double offset = parts.size() == 2 ? parts.at(1).trimmed().toDouble(&offsetOk) : 0;
+                measure.calibration = Calibration(gain, offset);
+                if (!gainOk || !offsetOk || !measure.calibration.isValid()) {
+                    fputs("thermal-inspect: --calibration needs GAIN,OFFSET, two finite numbers, GAIN not 0\n",
+                          stderr);
+                    return 2;
+                }
+                calibrationGiven = true;
+            } else {
+                if (!TemperatureUnit::fromCode(value, &measure.unit)) {
+                    fputs("thermal-inspect: --unit must be C, F or K\n", stderr);
+                    return 2;
+                }
+                unitGiven = true;
+            }
         } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             fprintf(stderr, "thermal-inspect: unknown option %s (see --help)\n", qUtf8Printable(arg));
             return 2;
@@ -281,7 +417,16 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    Inspector inspector(exportDir);
+    if (unitGiven && !calibrationGiven) {
+        fputs("thermal-inspect: --unit needs --calibration (without one, values are raw)\n", stderr);
+        return 2;
+    }
+    if (calibrationGiven && measure.measurements.isEmpty()) {
+        fputs("thermal-inspect: --calibration and --unit apply to --measure\n", stderr);
+        return 2;
+    }
+
+    Inspector inspector(exportDir, measure);
     int status = 0;
     for (const QString &path : files) {
         if (!inspector.inspect(path))
