@@ -52,3 +52,17 @@ QString AnalysisSettings::pdfExcel()
 {
     return value("pdfExcel", QStringLiteral("PDF 1"));
 }
+
+ThermalPalette::Kind AnalysisSettings::palette()
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    ThermalPalette::Kind kind = ThermalPalette::Iron;
+    ThermalPalette::fromKey(settings.value(QStringLiteral("analysis/palette")).toString(), &kind);
+    return kind;
+}
+
+void AnalysisSettings::setPalette(ThermalPalette::Kind kind)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("analysis/palette"), ThermalPalette::key(kind));
+}

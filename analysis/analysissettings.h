@@ -3,12 +3,14 @@
 
 #include "imageanalysisk52_global.h"
 #include "temperatureunit.h"
+#include "thermalpalette.h"
 
 #include <QString>
 
 // The program's settings that the analysis uses, read (never written) from
 // the program's settings file each time they are asked for, so a change made
-// on the settings page is seen at once.
+// on the settings page is seen at once. The analysis keeps its own choices
+// (the palette) in a group of its own in the same file.
 class IMAGEANALYSISK52_EXPORT AnalysisSettings
 {
 public:
@@ -18,6 +20,10 @@ public:
     static QString unitDistence();  // "UnitDistence", default "m"
     static QString pdfPath();       // "PDFPath", default the album folder
     static QString pdfExcel();      // "pdfExcel", default "PDF 1"
+
+    // The palette chosen last, kept between pictures and runs.
+    static ThermalPalette::Kind palette();
+    static void setPalette(ThermalPalette::Kind kind);
 
 private:
     static QString value(const char *key, const QString &defaultValue);

@@ -1,10 +1,17 @@
 #include "analysisview.h"
 
 #include "analysissettings.h"
+#include "calibrationpanel.h"
 #include "colourbar.h"
+#include "isothermpanel.h"
+#include "measurementtable.h"
+#include "profileplot.h"
 #include "reportwriter.h"
+#include "scalepanel.h"
 #include "thermalimagewidget.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +22,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,9 +35,26 @@ const char *const viewStyle =
     "AnalysisView{background-color: #FFFFFF;}\n"
     "QLabel{font-family: PingFang SC; font-size: 14px; color: #333333;}\n"
     "QLabel#unitNote{color: #999999;}\n"
-    "QPushButton{font-family: PingFang SC; font-size: 14px; color: #333333;"
-    " background-color: #F8F8F8; border: 1px solid #ECECEC; padding: 4px 12px;}\n"
-    "QPushButton:hover{background-color: #ECECEC;}";
+    "QLabel#sectionTitle{font-weight: bold;}\n"
+    "QPushButton, QToolButton{font-family: PingFang SC; font-size: 14px; color: #333333;"
+    " background-color: #F8F8F8; border: 1px solid #ECECEC; padding: 4px 10px;}\n"
+    "QPushButton:hover, QToolButton:hover{background-color: #ECECEC;}\n"
+    "QToolButton:checked, QPushButton:checked{background-color: #DDE8F5; border-color: #9DB7D5;}";
+
+constexpr int HistogramBins = 64;
+const QSize FrameSize(ThermalFrame::Width, ThermalFrame::Height);
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("AnalysisView", text);
+}
+
+QLabel *sectionTitle(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("sectionTitle"));
+    return label;
+}
 
 } // namespace
 
@@ -39,10 +67,22 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
     setStyleSheet(QString::fromLatin1(viewStyle));
     unitTemp = AnalysisSettings::unitTemp();
     unitDistence = AnalysisSettings::unitDistence();
-    if (thermalFrame.isValid())
+    unit = TemperatureUnit::fromSymbol(unitTemp);
+    kind = AnalysisSettings::palette();
+    if (thermalFrame.isValid()) {
+        calibration = Calibration::load(thermalFrame.cameraType);
+        stateKey = PictureState::keyForFile(path);
+        stateUnusable = state.load(stateKey, FrameSize) == PictureState::Unusable;
+        // A locked scale wins over the one kept with the picture: it is
+        // there to compare pictures.
+        if (const std::optional<ColourScale> locked = ColourScale::locked())
+            state.scale = *locked;
+        for (const Measurement &m : state.measurements)
+            stats << MeasurementStatistics::compute(thermalFrame, m);
         buildAnalysis();
-    else
+    } else {
         buildMessage();
+    }
     retranslate();
 }
 
@@ -64,6 +104,36 @@ void AnalysisView::buildAnalysis()
     layout->setSpacing(8);
 
     auto *tools = new QHBoxLayout;
+    toolGroup = new QButtonGroup(this);
+    const char *const toolNames[] = {"toolSelect", "toolSpot", "toolBox", "toolEllipse", "toolLine"};
+    const ThermalImageWidget::Tool toolIds[] = {ThermalImageWidget::SelectTool, ThermalImageWidget::SpotTool,
+                                                ThermalImageWidget::BoxTool, ThermalImageWidget::EllipseTool,
+                                                ThermalImageWidget::LineTool};
+    for (int i = 0; i < 5; ++i) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(toolNames[i]));
+        button->setCheckable(true);
+        toolGroup->addButton(button, int(toolIds[i]));
+        toolButtons << button;
+        tools->addWidget(button);
+    }
+    toolButtons.first()->setChecked(true);
+    tools->addSpacing(12);
+    fitButton = new QToolButton(this);
+    fitButton->setObjectName(QStringLiteral("zoomFit"));
+    oneToOneButton = new QToolButton(this);
+    oneToOneButton->setObjectName(QStringLiteral("zoomOneToOne"));
+    zoomLabel = new QLabel(this);
+    zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    zoomLabel->setMinimumWidth(50);
+    extremesBox = new QCheckBox(this);
+    extremesBox->setObjectName(QStringLiteral("areaExtremes"));
+    extremesBox->setChecked(true);
+    tools->addWidget(fitButton);
+    tools->addWidget(oneToOneButton);
+    tools->addWidget(zoomLabel);
+    tools->addWidget(extremesBox);
+    tools->addStretch(1);
     paletteLabel = new QLabel(this);
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
@@ -77,7 +147,6 @@ void AnalysisView::buildAnalysis()
     pdfButton->setObjectName(QStringLiteral("exportPdf"));
     tools->addWidget(paletteLabel);
     tools->addWidget(paletteBox);
-    tools->addStretch(1);
     tools->addWidget(pngButton);
     tools->addWidget(csvButton);
     tools->addWidget(pdfButton);
@@ -88,24 +157,62 @@ void AnalysisView::buildAnalysis()
     image->setObjectName(QStringLiteral("thermalImage"));
     colourBar = new ColourBar(this);
     colourBar->setObjectName(QStringLiteral("colourBar"));
-    colourBar->setRange(thermalFrame.minimum, thermalFrame.maximum);
     body->addWidget(image, 1);
     body->addWidget(colourBar);
 
-    auto *side = new QVBoxLayout;
-    photo = new QLabel(this);
+    sideTabs = new QTabWidget(this);
+    sideTabs->setObjectName(QStringLiteral("sideTabs"));
+    sideTabs->setFixedWidth(400);
+
+    auto *measurePage = new QWidget(sideTabs);
+    auto *measureLayout = new QVBoxLayout(measurePage);
+    table = new MeasurementTable(measurePage);
+    table->setObjectName(QStringLiteral("measurementTable"));
+    profile = new ProfilePlot(measurePage);
+    profile->setObjectName(QStringLiteral("profilePlot"));
+    measureLayout->addWidget(table, 1);
+    measureLayout->addWidget(profile);
+    sideTabs->addTab(measurePage, QString());
+
+    auto *scalePage = new QWidget(sideTabs);
+    auto *scaleLayout = new QVBoxLayout(scalePage);
+    scaleTitle = sectionTitle(scalePage);
+    scalePanel = new ScalePanel(scalePage);
+    scalePanel->setObjectName(QStringLiteral("scalePanel"));
+    isothermTitle = sectionTitle(scalePage);
+    isothermPanel = new IsothermPanel(scalePage);
+    isothermPanel->setObjectName(QStringLiteral("isothermPanel"));
+    scaleLayout->addWidget(scaleTitle);
+    scaleLayout->addWidget(scalePanel);
+    scaleLayout->addSpacing(12);
+    scaleLayout->addWidget(isothermTitle);
+    scaleLayout->addWidget(isothermPanel, 1);
+    sideTabs->addTab(scalePage, QString());
+
+    auto *calibrationPage = new QWidget(sideTabs);
+    auto *calibrationLayout = new QVBoxLayout(calibrationPage);
+    calibrationPanel = new CalibrationPanel(calibrationPage);
+    calibrationPanel->setObjectName(QStringLiteral("calibrationPanel"));
+    calibrationPanel->setCameraType(thermalFrame.cameraType);
+    calibrationLayout->addWidget(calibrationPanel);
+    sideTabs->addTab(calibrationPage, QString());
+
+    auto *detailsPage = new QWidget(sideTabs);
+    auto *detailsLayout = new QVBoxLayout(detailsPage);
+    photo = new QLabel(detailsPage);
     photo->setObjectName(QStringLiteral("photo"));
     photo->setFixedSize(ThermalFrame::Width, ThermalFrame::Height);
     photo->setAlignment(Qt::AlignCenter);
     if (!thermalFrame.photo.isNull())
         photo->setPixmap(QPixmap::fromImage(thermalFrame.photo.scaled(
             photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    side->addWidget(photo);
+    detailsLayout->addWidget(photo);
     details = new QFormLayout;
     details->setLabelAlignment(Qt::AlignLeft);
-    side->addLayout(details);
-    side->addStretch(1);
-    body->addLayout(side);
+    detailsLayout->addLayout(details);
+    detailsLayout->addStretch(1);
+    sideTabs->addTab(detailsPage, QString());
+    body->addWidget(sideTabs);
     layout->addLayout(body, 1);
 
     readout = new QLabel(this);
@@ -115,20 +222,67 @@ void AnalysisView::buildAnalysis()
     unitNote->setWordWrap(true);
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(readout);
     layout->addWidget(unitNote);
     layout->addWidget(status);
 
+    connect(toolGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        calibrationPanel->cancelPicking();
+        image->setTool(ThermalImageWidget::Tool(id));
+    });
+    connect(fitButton, &QToolButton::clicked, image, &ThermalImageWidget::fitToWidget);
+    connect(oneToOneButton, &QToolButton::clicked, image, &ThermalImageWidget::zoomOneToOne);
+    connect(image, &ThermalImageWidget::zoomChanged, this, [this] {
+        zoomLabel->setText(QStringLiteral("%1 %").arg(qRound(image->zoom() * 100)));
+    });
+    connect(extremesBox, &QCheckBox::toggled, image, &ThermalImageWidget::setAreaExtremesShown);
     connect(paletteBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
         setPaletteKind(ThermalPalette::Kind(paletteBox->itemData(index).toInt()));
+        AnalysisSettings::setPalette(kind);
     });
     connect(image, &ThermalImageWidget::pixelHovered, this, &AnalysisView::showPixel);
     connect(image, &ThermalImageWidget::pointerLeft, this, &AnalysisView::clearReadout);
+    connect(image, &ThermalImageWidget::measurementCreated, this, [this](const Measurement &m) {
+        const Measurement::Problem problem = addMeasurement(m);
+        if (problem != Measurement::NoProblem)
+            status->setText(Measurement::problemText(problem));
+    });
+    connect(image, &ThermalImageWidget::creationRefused, this, [this](Measurement::Problem problem) {
+        status->setText(Measurement::problemText(problem));
+    });
+    connect(image, &ThermalImageWidget::measurementEdited, this, &AnalysisView::editMeasurement);
+    connect(image, &ThermalImageWidget::selectionChanged, this, &AnalysisView::selectMeasurement);
+    connect(image, &ThermalImageWidget::deleteRequested, this, &AnalysisView::removeMeasurement);
+    connect(image, &ThermalImageWidget::pixelPicked, this, &AnalysisView::pixelPicked);
+    connect(table, &MeasurementTable::measurementSelected, this, &AnalysisView::selectMeasurement);
+    connect(table, &MeasurementTable::deleteRequested, this, &AnalysisView::removeMeasurement);
+    connect(scalePanel, &ScalePanel::scaleChanged, this, [this](const ColourScale &s) { scaleEdited(s, true); });
+    connect(scalePanel, &ScalePanel::lockToggled, this, &AnalysisView::lockToggled);
+    connect(colourBar, &ColourBar::scaleDragged, this, [this](double low, double high, bool finished) {
+        scaleEdited(ColourScale::fixed(low, high), finished);
+    });
+    connect(isothermPanel, &IsothermPanel::isothermsChanged, this, &AnalysisView::setIsotherms);
+    connect(calibrationPanel, &CalibrationPanel::pickRequested, this, [this](int) {
+        toolBeforePick = int(image->tool());
+        image->setTool(ThermalImageWidget::PickTool);
+    });
+    connect(calibrationPanel, &CalibrationPanel::calibrationChanged, this, &AnalysisView::setCalibration);
     connect(pngButton, &QPushButton::clicked, this, [this] { choosePathAndExport(true); });
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
-    setPaletteKind(kind);
+
+    scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
+    scalePanel->setLocked(ColourScale::locked().has_value());
+    isothermPanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
+    {
+        const QSignalBlocker blocker(paletteBox);
+        paletteBox->setCurrentIndex(paletteBox->findData(int(kind)));
+    }
+    colourBar->setPaletteKind(kind);
+    // The rest is filled by retranslate(), which the constructor calls next.
+    zoomLabel->setText(QStringLiteral("%1 %").arg(qRound(image->zoom() * 100)));
 }
 
 void AnalysisView::setPaletteKind(ThermalPalette::Kind value)
@@ -137,12 +291,111 @@ void AnalysisView::setPaletteKind(ThermalPalette::Kind value)
     if (!thermalFrame.isValid())
         return;
     const int index = paletteBox->findData(int(kind));
-    if (index != paletteBox->currentIndex())
+    if (index != paletteBox->currentIndex()) {
+        const QSignalBlocker blocker(paletteBox);
         paletteBox->setCurrentIndex(index);
-    image->setPicture(ThermalPalette::render(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
-                                             thermalFrame.minimum, thermalFrame.maximum, kind),
-                      thermalFrame.hottest, thermalFrame.coldest);
+    }
+    renderPicture();
     colourBar->setPaletteKind(kind);
+}
+
+void AnalysisView::refreshAll()
+{
+    const ValueDisplay display = valueDisplay();
+    renderPicture();
+    refreshColourBar();
+    image->setMeasurements(state.measurements);
+    refreshExtremes();
+    table->setMeasurements(state.measurements, stats, display);
+    table->selectMeasurement(image->selectedIndex());
+    scalePanel->setDisplay(display);
+    scalePanel->setScale(state.scale);
+    isothermPanel->setDisplay(display);
+    refreshIsotherms();
+    calibrationPanel->setDisplay(display);
+    const auto format = [display](double raw) { return display.text(raw); };
+    colourBar->setLabelFormat(format);
+    profile->setLabelFormat(format);
+    refreshProfile();
+    refreshUnitNote();
+    if (hoveredPixel.x() < 0)
+        clearReadout();
+    else
+        showPixel(hoveredPixel);
+}
+
+void AnalysisView::renderPicture()
+{
+    QImage picture = ThermalPalette::render(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
+                                            state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
+                                            kind);
+    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
+    // With a negative gain the largest raw value is the coldest place.
+    const bool flipped = calibration.isValid() && calibration.gain() < 0;
+    image->setPicture(picture, flipped ? thermalFrame.coldest : thermalFrame.hottest,
+                      flipped ? thermalFrame.hottest : thermalFrame.coldest);
+}
+
+void AnalysisView::refreshColourBar()
+{
+    const double low = state.scale.lowFor(thermalFrame);
+    const double high = state.scale.highFor(thermalFrame);
+    const double axisLow = qMin<double>(thermalFrame.minimum, low);
+    const double axisHigh = qMax<double>(thermalFrame.maximum, high);
+    colourBar->setAxis(axisLow, axisHigh);
+    colourBar->setScale(low, high);
+    colourBar->setHistogram(ColourBar::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
+}
+
+void AnalysisView::refreshIsotherms()
+{
+    QVector<double> shares;
+    for (const Isotherm &iso : state.isotherms)
+        shares << iso.share(thermalFrame.raw);
+    isothermPanel->setIsotherms(state.isotherms, shares);
+}
+
+void AnalysisView::refreshExtremes()
+{
+    ThermalImageWidget::Extremes extremes;
+    const bool flipped = calibration.isValid() && calibration.gain() < 0;
+    for (const MeasurementStatistics &s : stats)
+        extremes << (flipped ? qMakePair(s.maxAt, s.minAt) : qMakePair(s.minAt, s.maxAt));
+    image->setExtremes(extremes);
+}
+
+void AnalysisView::refreshProfile()
+{
+    // The selected line, else the first line.
+    int line = -1;
+    const int selected = image->selectedIndex();
+    if (selected >= 0 && state.measurements.at(selected).kind == Measurement::Line)
+        line = selected;
+    for (int i = 0; line < 0 && i < state.measurements.size(); ++i) {
+        if (state.measurements.at(i).kind == Measurement::Line)
+            line = i;
+    }
+    if (line < 0) {
+        profile->setProfile(QString(), {});
+        return;
+    }
+    const Measurement &m = state.measurements.at(line);
+    profile->setProfile(translate("%1 的剖面（%2 个像素）").arg(m.label).arg(stats.value(line).count),
+                        MeasurementStatistics::profile(thermalFrame.raw, FrameSize, m));
+}
+
+void AnalysisView::refreshUnitNote()
+{
+    if (!unitNote)
+        return;
+    if (calibration.isValid())
+        unitNote->setText(translate("温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
+                              .arg(thermalFrame.cameraType)
+                              .arg(calibration.gain(), 0, 'g', 10)
+                              .arg(calibration.offset(), 0, 'g', 10)
+                              .arg(TemperatureUnit::symbol(unit)));
+    else
+        unitNote->setText(ReportWriter::rawValueNote(unitTemp, unitDistence));
 }
 
 void AnalysisView::retranslate()
@@ -155,12 +408,37 @@ void AnalysisView::retranslate()
             message->setText(QCoreApplication::translate("ImageAnalysisK52", "无法读取此文件，或它不是热像仪拍摄的照片。\n%1").arg(fileName));
         return;
     }
+    const char *const toolTexts[] = {
+        QT_TRANSLATE_NOOP("AnalysisView", "选择"), QT_TRANSLATE_NOOP("AnalysisView", "点"),
+        QT_TRANSLATE_NOOP("AnalysisView", "矩形"), QT_TRANSLATE_NOOP("AnalysisView", "椭圆"),
+        QT_TRANSLATE_NOOP("AnalysisView", "线")};
+    const char *const toolTips[] = {
+        QT_TRANSLATE_NOOP("AnalysisView", "选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移"),
+        QT_TRANSLATE_NOOP("AnalysisView", "点击放置测温点"),
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出矩形区域"),
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出椭圆区域"),
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出测温线")};
+    for (int i = 0; i < toolButtons.size(); ++i) {
+        toolButtons.at(i)->setText(translate(toolTexts[i]));
+        toolButtons.at(i)->setToolTip(translate(toolTips[i]));
+    }
+    fitButton->setText(translate("适应窗口"));
+    oneToOneButton->setText(QStringLiteral("1:1"));
+    oneToOneButton->setToolTip(translate("一个红外像素对应一个屏幕像素；滚轮缩放"));
+    extremesBox->setText(translate("区域最高/最低点"));
     paletteLabel->setText(QCoreApplication::translate("ImageAnalysisK52", "色板"));
     for (int i = 0; i < paletteBox->count(); ++i)
         paletteBox->setItemText(i, ThermalPalette::name(ThermalPalette::Kind(paletteBox->itemData(i).toInt())));
     pngButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 PNG"));
     csvButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"));
     pdfButton->setText(QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"));
+    sideTabs->setTabText(0, translate("测量"));
+    sideTabs->setTabText(1, translate("色标和等温线"));
+    sideTabs->setTabText(2, translate("校准"));
+    sideTabs->setTabText(3, translate("详情"));
+    scaleTitle->setText(translate("色标"));
+    isothermTitle->setText(translate("等温线"));
+    profile->setHint(translate("画一条线即可在此看到沿线的数值。"));
     photo->setText(thermalFrame.photo.isNull() ? QCoreApplication::translate("ImageAnalysisK52", "没有可见光照片") : QString());
 
     while (details->rowCount() > 0)
@@ -172,42 +450,230 @@ void AnalysisView::retranslate()
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         details->addRow(row.first, value);
     }
+    if (stateUnusable)
+        status->setText(translate("此照片保存的测量无法读取，已忽略：%1")
+                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
     reloadUnits();
-    if (hoveredPixel.x() < 0)
-        clearReadout();
-    else
-        showPixel(hoveredPixel);
 }
 
 void AnalysisView::reloadUnits()
 {
     unitTemp = AnalysisSettings::unitTemp();
     unitDistence = AnalysisSettings::unitDistence();
-    if (unitNote)
-        unitNote->setText(ReportWriter::rawValueNote(unitTemp, unitDistence));
+    unit = TemperatureUnit::fromSymbol(unitTemp);
+    if (thermalFrame.isValid() && image)
+        refreshAll();
 }
 
 void AnalysisView::showPixel(const QPoint &pixel)
 {
     hoveredPixel = pixel;
-    readout->setText(QCoreApplication::translate("ImageAnalysisK52", "x %1, y %2：原始值 %3")
-                         .arg(pixel.x()).arg(pixel.y()).arg(thermalFrame.valueAt(pixel)));
+    const qint32 raw = thermalFrame.valueAt(pixel);
+    if (calibration.isValid())
+        readout->setText(translate("x %1, y %2：%3（原始值 %4）")
+                             .arg(pixel.x()).arg(pixel.y()).arg(valueDisplay().text(raw)).arg(raw));
+    else
+        readout->setText(QCoreApplication::translate("ImageAnalysisK52", "x %1, y %2：原始值 %3")
+                             .arg(pixel.x()).arg(pixel.y()).arg(raw));
 }
 
 void AnalysisView::clearReadout()
 {
     hoveredPixel = QPoint(-1, -1);
-    readout->setText(QCoreApplication::translate("ImageAnalysisK52", "把鼠标移到图像上可查看该点的原始值"));
+    readout->setText(calibration.isValid() ? translate("把鼠标移到图像上可查看该点的温度")
+                                           : QCoreApplication::translate("ImageAnalysisK52", "把鼠标移到图像上可查看该点的原始值"));
+}
+
+Measurement::Problem AnalysisView::addMeasurement(const Measurement &measurement)
+{
+    if (!thermalFrame.isValid())
+        return Measurement::OutsideFrame;
+    const Measurement::Problem problem = measurement.check(FrameSize);
+    if (problem != Measurement::NoProblem)
+        return problem;
+    Measurement m = measurement;
+    m.label = Measurement::nextLabel(m.kind, state.measurements);
+    state.measurements << m;
+    stats << MeasurementStatistics::compute(thermalFrame, m);
+    image->setMeasurements(state.measurements);
+    refreshExtremes();
+    table->setMeasurements(state.measurements, stats, valueDisplay());
+    image->setSelectedIndex(state.measurements.size() - 1);
+    status->clear();
+    saveState();
+    return Measurement::NoProblem;
+}
+
+void AnalysisView::removeMeasurement(int index)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return;
+    state.measurements.removeAt(index);
+    stats.removeAt(index);
+    image->setSelectedIndex(-1);
+    image->setMeasurements(state.measurements);
+    refreshExtremes();
+    table->setMeasurements(state.measurements, stats, valueDisplay());
+    refreshProfile();
+    saveState();
+}
+
+void AnalysisView::editMeasurement(int index, const Measurement &measurement, bool finished)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return;
+    state.measurements[index] = measurement;
+    stats[index] = MeasurementStatistics::compute(thermalFrame, measurement);
+    table->updateRow(index, measurement, stats.at(index), valueDisplay());
+    refreshExtremes();
+    if (measurement.kind == Measurement::Line)
+        refreshProfile();
+    if (finished)
+        saveState();
+}
+
+void AnalysisView::selectMeasurement(int index)
+{
+    if (image->selectedIndex() != index)
+        image->setSelectedIndex(index);
+    table->selectMeasurement(index);
+    refreshProfile();
+}
+
+void AnalysisView::setScale(const ColourScale &scale)
+{
+    scaleEdited(scale, true);
+    scalePanel->setScale(state.scale);
+}
+
+void AnalysisView::scaleEdited(const ColourScale &scale, bool finished)
+{
+    state.scale = scale;
+    if (scalePanel->isLocked() && scale.manual)
+        ColourScale::lock(scale);
+    renderPicture();
+    refreshColourBar();
+    if (!finished)
+        return;
+    scalePanel->setScale(state.scale);
+    saveState();
+}
+
+void AnalysisView::lockToggled(bool locked)
+{
+    if (!locked) {
+        ColourScale::unlock();
+        return;
+    }
+    if (!state.scale.manual)
+        setScale(ColourScale::fixed(thermalFrame.minimum, thermalFrame.maximum));
+    ColourScale::lock(state.scale);
+}
+
+void AnalysisView::setIsotherms(const QList<Isotherm> &isotherms)
+{
+    state.isotherms = isotherms;
+    renderPicture();
+    refreshIsotherms();
+    saveState();
+}
+
+void AnalysisView::setCalibration(const Calibration &value)
+{
+    calibration = value;
+    refreshAll();
+}
+
+void AnalysisView::pixelPicked(const QPoint &pixel)
+{
+    const int which = calibrationPanel->pickingPoint();
+    if (which < 0)
+        return;
+    calibrationPanel->setPoint(which, pixel, thermalFrame.valueAt(pixel));
+    image->setTool(ThermalImageWidget::Tool(toolBeforePick));
+}
+
+void AnalysisView::saveState()
+{
+    if (stateKey.isEmpty())
+        return;
+    // A file that could not be read stays until the user sets up the
+    // picture anew.
+    stateUnusable = false;
+    if (!state.save(stateKey))
+        status->setText(translate("无法保存此照片的测量：%1")
+                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
+}
+
+QImage AnalysisView::shownPicture(int scale) const
+{
+    if (!thermalFrame.isValid())
+        return QImage();
+    scale = qMax(1, scale);
+    QImage picture = ThermalPalette::render(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
+                                            state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
+                                            kind);
+    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
+    const QSize pictureSize = FrameSize * scale;
+    const int barWidth = 150;
+    QImage out(pictureSize.width() + barWidth, pictureSize.height(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    const QRect target(QPoint(0, 0), pictureSize);
+    painter.drawImage(target, picture);
+    const bool flipped = calibration.isValid() && calibration.gain() < 0;
+    ThermalImageWidget::paintMarkers(painter, target, FrameSize, flipped ? thermalFrame.coldest : thermalFrame.hottest,
+                                     flipped ? thermalFrame.hottest : thermalFrame.coldest);
+    ThermalImageWidget::Extremes extremes;
+    for (const MeasurementStatistics &s : stats)
+        extremes << (flipped ? qMakePair(s.maxAt, s.minAt) : qMakePair(s.minAt, s.maxAt));
+    ThermalImageWidget::paintMeasurements(painter, QRectF(target), FrameSize, state.measurements, -1,
+                                          extremesBox && extremesBox->isChecked() ? extremes
+                                                                                  : ThermalImageWidget::Extremes());
+    // A bar like the page's: same scale, histogram and labels.
+    ColourBar bar;
+    bar.setPaletteKind(kind);
+    const double low = state.scale.lowFor(thermalFrame), high = state.scale.highFor(thermalFrame);
+    const double axisLow = qMin<double>(thermalFrame.minimum, low);
+    const double axisHigh = qMax<double>(thermalFrame.maximum, high);
+    bar.setAxis(axisLow, axisHigh);
+    bar.setScale(low, high);
+    bar.setHistogram(ColourBar::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
+    const ValueDisplay display = valueDisplay();
+    bar.setLabelFormat([display](double raw) { return display.text(raw); });
+    bar.resize(barWidth - 8, pictureSize.height());
+    bar.render(&painter, QPoint(pictureSize.width() + 8, 0), QRegion(), QWidget::DrawChildren);
+    return out;
 }
 
 bool AnalysisView::exportPng(const QString &path) const
 {
-    return ReportWriter::writePng(path, thermalFrame, kind);
+    const QImage picture = shownPicture();
+    if (picture.isNull())
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
 }
 
 bool AnalysisView::exportCsv(const QString &path) const
 {
-    return ReportWriter::writeCsv(path, thermalFrame);
+    if (!calibration.isValid() || !thermalFrame.isValid())
+        return ReportWriter::writeCsv(path, thermalFrame);
+    // Temperatures in the unit of the settings, as many digits as a double
+    // needs to come back unchanged.
+    QByteArray csv;
+    csv.reserve(thermalFrame.raw.size() * 8);
+    for (int y = 0; y < ThermalFrame::Height; ++y) {
+        for (int x = 0; x < ThermalFrame::Width; ++x) {
+            if (x > 0)
+                csv += ',';
+            csv += QByteArray::number(calibration.value(thermalFrame.raw.at(y * ThermalFrame::Width + x), unit),
+                                      'g', QLocale::FloatingPointShortest);
+        }
+        csv += '\n';
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
 }
 
 QString AnalysisView::writeReport() const

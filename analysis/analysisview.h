@@ -2,22 +2,37 @@
 #define ANALYSISVIEW_H
 
 #include "imageanalysisk52_global.h"
+#include "calibration.h"
+#include "measurementstatistics.h"
+#include "picturestate.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
+#include "valuedisplay.h"
 
 #include <QWidget>
 
+class CalibrationPanel;
 class ColourBar;
+class IsothermPanel;
+class MeasurementTable;
+class ProfilePlot;
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
+class QToolButton;
+class ScalePanel;
 class ThermalImageWidget;
 
 // The analysis of one camera picture: the palette picture with its colour
-// bar and markers, the raw value under the mouse, the visible photo, the
-// details and the exports. A file that cannot be analysed shows a message
-// instead.
+// bar, histogram and markers; measurements placed on it with their table
+// and line profile; the scale, isotherms and calibration; the value under
+// the mouse, the visible photo, the details and the exports. What the user
+// sets up is kept per picture and comes back when it is opened again. A
+// file that cannot be analysed shows a message instead.
 class IMAGEANALYSISK52_EXPORT AnalysisView : public QWidget
 {
     Q_OBJECT
@@ -29,8 +44,21 @@ public:
     ThermalPalette::Kind paletteKind() const { return kind; }
     void setPaletteKind(ThermalPalette::Kind value);
 
-    // Re-reads the unit settings and refreshes the texts that show them.
+    // Re-reads the unit settings and refreshes everything that shows a value.
     void reloadUnits();
+
+    const PictureState &pictureState() const { return state; }
+    // Raw statistics, one per measurement.
+    const QList<MeasurementStatistics> &statistics() const { return stats; }
+    ValueDisplay valueDisplay() const { return ValueDisplay(calibration, unit); }
+    // Numbers and adds the measurement; refused ones leave the page as it is.
+    Measurement::Problem addMeasurement(const Measurement &measurement);
+    void removeMeasurement(int index);
+    void setScale(const ColourScale &scale);
+    void setIsotherms(const QList<Isotherm> &isotherms);
+    void setCalibration(const Calibration &calibration);
+    // The picture as shown (scale, isotherms, measurements, markers).
+    QImage shownPicture(int scale = 2) const;
 
     // The exports behind the buttons, without asking for a path.
     bool exportPng(const QString &path) const;
@@ -45,8 +73,21 @@ private:
     void buildAnalysis();
     void buildMessage();
     void retranslate();
+    void refreshAll();
+    void renderPicture();
+    void refreshColourBar();
+    void refreshIsotherms();
+    void refreshProfile();
+    void refreshExtremes();
+    void refreshUnitNote();
     void showPixel(const QPoint &pixel);
     void clearReadout();
+    void editMeasurement(int index, const Measurement &measurement, bool finished);
+    void selectMeasurement(int index);
+    void scaleEdited(const ColourScale &scale, bool finished);
+    void lockToggled(bool locked);
+    void pixelPicked(const QPoint &pixel);
+    void saveState();
     void choosePathAndExport(bool png);
     void createReport();
     QString defaultExportPath(const QString &suffix) const;
@@ -55,9 +96,22 @@ private:
     ThermalPalette::Kind kind = ThermalPalette::Iron;
     QString unitTemp;
     QString unitDistence;
+    TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
+    Calibration calibration;
+    QString stateKey;
+    PictureState state;
+    bool stateUnusable = false;
+    QList<MeasurementStatistics> stats;
     QPoint hoveredPixel{-1, -1};
+    int toolBeforePick = 0;
 
     QLabel *message = nullptr;
+    QButtonGroup *toolGroup = nullptr;
+    QList<QToolButton *> toolButtons;
+    QToolButton *fitButton = nullptr;
+    QToolButton *oneToOneButton = nullptr;
+    QLabel *zoomLabel = nullptr;
+    QCheckBox *extremesBox = nullptr;
     QLabel *paletteLabel = nullptr;
     QComboBox *paletteBox = nullptr;
     QPushButton *pngButton = nullptr;
@@ -65,6 +119,14 @@ private:
     QPushButton *pdfButton = nullptr;
     ThermalImageWidget *image = nullptr;
     ColourBar *colourBar = nullptr;
+    QTabWidget *sideTabs = nullptr;
+    MeasurementTable *table = nullptr;
+    ProfilePlot *profile = nullptr;
+    QLabel *scaleTitle = nullptr;
+    ScalePanel *scalePanel = nullptr;
+    QLabel *isothermTitle = nullptr;
+    IsothermPanel *isothermPanel = nullptr;
+    CalibrationPanel *calibrationPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;

@@ -1,13 +1,25 @@
 #include "colourbar.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int BarWidth = 22;
+constexpr int HistogramWidth = 36;
+constexpr int HandleReach = 7;
+
+} // namespace
 
 ColourBar::ColourBar(QWidget *parent)
     : QWidget(parent)
 {
-    setMinimumWidth(70);
+    setMinimumWidth(130);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setMouseTracking(true);
 }
 
 void ColourBar::setPaletteKind(ThermalPalette::Kind value)
@@ -16,16 +28,59 @@ void ColourBar::setPaletteKind(ThermalPalette::Kind value)
     update();
 }
 
-void ColourBar::setRange(qint32 low, qint32 high)
+void ColourBar::setRange(qint32 minimum, qint32 maximum)
 {
-    minimum = low;
-    maximum = high;
+    setAxis(minimum, maximum);
+    setScale(minimum, maximum);
+}
+
+void ColourBar::setAxis(double lowValue, double highValue)
+{
+    axisLow = qMin(lowValue, highValue);
+    axisHigh = qMax(lowValue, highValue);
     update();
+}
+
+void ColourBar::setScale(double lowValue, double highValue)
+{
+    low = qMin(lowValue, highValue);
+    high = qMax(lowValue, highValue);
+    update();
+}
+
+void ColourBar::setHistogram(const QVector<int> &values)
+{
+    bins = values;
+    update();
+}
+
+void ColourBar::setLabelFormat(const std::function<QString(double)> &value)
+{
+    format = value;
+    update();
+}
+
+QString ColourBar::label(double value) const
+{
+    return format ? format(value) : QString::number(qRound64(value));
 }
 
 QSize ColourBar::sizeHint() const
 {
-    return QSize(80, 240);
+    return QSize(140, 240);
+}
+
+QVector<int> ColourBar::histogram(const QVector<qint32> &raw, double lowValue, double highValue, int count)
+{
+    QVector<int> out(qMax(1, count), 0);
+    const double span = highValue - lowValue;
+    for (qint32 v : raw) {
+        if (v < lowValue || v > highValue)
+            continue;
+        const int bin = span > 0 ? qMin(out.size() - 1, int((v - lowValue) / span * out.size())) : 0;
+        ++out[bin];
+    }
+    return out;
 }
 
 void ColourBar::paint(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
@@ -54,8 +109,135 @@ void ColourBar::paint(QPainter &painter, const QRect &area, ThermalPalette::Kind
     painter.restore();
 }
 
+QRect ColourBar::barRect() const
+{
+    const int textHeight = fontMetrics().height();
+    return QRect(10, textHeight / 2 + 6, BarWidth, qMax(10, height() - textHeight - 12));
+}
+
+double ColourBar::valueAtY(double y) const
+{
+    const QRect bar = barRect();
+    const double t = (bar.bottom() - y) / qMax(1, bar.height() - 1);
+    return axisLow + t * (axisHigh - axisLow);
+}
+
+double ColourBar::yOf(double value) const
+{
+    const QRect bar = barRect();
+    if (!(axisHigh > axisLow))
+        return bar.bottom();
+    return bar.bottom() - (value - axisLow) / (axisHigh - axisLow) * (bar.height() - 1);
+}
+
 void ColourBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paint(painter, rect().adjusted(4, 4, -4, -4), kind, minimum, maximum);
+    const QRect bar = barRect();
+    const QVector<QRgb> &colours = ThermalPalette::table(kind);
+    for (int y = 0; y < bar.height(); ++y) {
+        const double v = valueAtY(bar.top() + y);
+        const int index = high > low ? qBound(0, int((v - low) / (high - low) * 255 + 0.5), 255)
+                                     : (bar.height() > 1 ? 255 - (y * 255) / (bar.height() - 1) : 255);
+        painter.setPen(QColor(colours.at(index)));
+        painter.drawLine(bar.left(), bar.top() + y, bar.right(), bar.top() + y);
+    }
+    painter.setPen(Qt::gray);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
+
+    // Histogram on the same axis, bins as horizontal bars; the square root
+    // keeps small populations visible beside a large background.
+    int largest = 0;
+    for (int count : bins)
+        largest = qMax(largest, count);
+    if (largest > 0) {
+        const double binHeight = double(bar.height()) / bins.size();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x99, 0x99, 0x99));
+        for (int i = 0; i < bins.size(); ++i) {
+            const double w = std::sqrt(double(bins.at(i)) / largest) * HistogramWidth;
+            if (w <= 0)
+                continue;
+            const double bottom = bar.bottom() + 1 - i * binHeight;
+            painter.drawRect(QRectF(bar.right() + 3, bottom - binHeight, w, qMax(1.0, binHeight - 0.5)));
+        }
+    }
+
+    // Handles and labels of the scale's limits.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int textLeft = bar.right() + HistogramWidth + 8;
+    const int textHeight = fontMetrics().height();
+    for (const double value : {high, low}) {
+        const double y = qBound<double>(bar.top(), yOf(value), bar.bottom());
+        QPolygonF handle;
+        handle << QPointF(bar.left() - 1, y) << QPointF(bar.left() - 8, y - 5) << QPointF(bar.left() - 8, y + 5);
+        painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(handle);
+        painter.drawLine(QPointF(bar.left(), y), QPointF(bar.right() + HistogramWidth + 4, y));
+        const double textY = qBound<double>(0, y - textHeight / 2.0, height() - textHeight);
+        painter.drawText(QRectF(textLeft, textY, width() - textLeft, textHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, label(value));
+    }
+}
+
+void ColourBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !(axisHigh > axisLow))
+        return;
+    const int y = event->pos().y();
+    pressValue = valueAtY(y);
+    pressLow = low;
+    pressHigh = high;
+    if (qAbs(y - yOf(high)) <= HandleReach)
+        drag = Drag::High;
+    else if (qAbs(y - yOf(low)) <= HandleReach)
+        drag = Drag::Low;
+    else if (y < yOf(low) && y > yOf(high))
+        drag = Drag::Both;
+    else
+        drag = Drag::None;
+}
+
+void ColourBar::mouseMoveEvent(QMouseEvent *event)
+{
+    const int y = event->pos().y();
+    if (drag == Drag::None) {
+        const bool onHandle = qAbs(y - yOf(high)) <= HandleReach || qAbs(y - yOf(low)) <= HandleReach;
+        setCursor(onHandle ? Qt::SizeVerCursor : Qt::ArrowCursor);
+        return;
+    }
+    // The smallest span the bar can show: one of its pixel rows.
+    const double step = (axisHigh - axisLow) / qMax(1, barRect().height() - 1);
+    const double value = qBound(axisLow, valueAtY(y), axisHigh);
+    double newLow = low, newHigh = high;
+    switch (drag) {
+    case Drag::High:
+        newHigh = qMax(value, low + step);
+        break;
+    case Drag::Low:
+        newLow = qMin(value, high - step);
+        break;
+    case Drag::Both: {
+        double shift = value - pressValue;
+        shift = qBound(axisLow - pressLow, shift, axisHigh - pressHigh);
+        newLow = pressLow + shift;
+        newHigh = pressHigh + shift;
+        break;
+    }
+    case Drag::None:
+        break;
+    }
+    if (newLow != low || newHigh != high) {
+        setScale(newLow, newHigh);
+        emit scaleDragged(low, high, false);
+    }
+}
+
+void ColourBar::mouseReleaseEvent(QMouseEvent *)
+{
+    if (drag != Drag::None)
+        emit scaleDragged(low, high, true);
+    drag = Drag::None;
 }

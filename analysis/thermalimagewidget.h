@@ -2,49 +2,144 @@
 #define THERMALIMAGEWIDGET_H
 
 #include "imageanalysisk52_global.h"
+#include "measurement.h"
 #include "thermalframe.h"
 
 #include <QImage>
+#include <QList>
+#include <QPair>
+#include <QVector>
 #include <QWidget>
 
 class QPainter;
 
-// The palette picture scaled to the widget (aspect kept), with markers at
-// the hottest and the coldest pixel. Reports the frame pixel under the mouse.
+// The palette picture with the frame's hottest and coldest markers and the
+// measurements drawn over it. Fitted to the widget at first; the wheel
+// zooms around the mouse, a drag on empty space (or with the middle
+// button) pans. Everything is kept in frame pixels: the pixel shown at a
+// widget position is exactly the one pixelAt() gives for it.
+//
+// With a drawing tool, a drag creates a measurement; with the select tool
+// a measurement is picked, moved or resized by its handles, and the Delete
+// key asks for it to be removed. The owner keeps the list: it is told of
+// every change and gives the list back with setMeasurements().
 class IMAGEANALYSISK52_EXPORT ThermalImageWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum Tool { SelectTool, SpotTool, BoxTool, EllipseTool, LineTool, PickTool };
+    // Per measurement, its coldest and hottest pixel.
+    using Extremes = QVector<QPair<QPoint, QPoint>>;
+
     explicit ThermalImageWidget(QWidget *parent = nullptr);
 
+    // Keeps the zoom when the picture keeps its size.
     void setPicture(const QImage &picture, const QPoint &hottest, const QPoint &coldest);
 
-    // Where the picture lies in the widget.
+    // Where the whole picture lies in the widget (parts may be outside it).
     QRect pictureRect() const;
     // Frame pixel under a widget position; (-1, -1) outside the picture.
     QPoint pixelAt(const QPoint &position) const;
+    // Frame coordinates (pixel edges at whole numbers) of a widget position.
+    QPointF framePosition(const QPointF &position) const;
+
+    void setMeasurements(const QList<Measurement> &measurements);
+    const QList<Measurement> &measurements() const { return items; }
+    void setExtremes(const Extremes &extremes);
+    void setAreaExtremesShown(bool shown);
+    bool areaExtremesShown() const { return showAreaExtremes; }
+    int selectedIndex() const { return selected; }
+    void setSelectedIndex(int index);
+
+    Tool tool() const { return currentTool; }
+    void setTool(Tool tool);
+
+    double zoom() const { return scale; }
+    bool isFitted() const { return fitted; }
+    void fitToWidget();
+    void zoomOneToOne();
+    // Multiplies the zoom, keeping the frame point under anchor in place.
+    void zoomBy(double factor, const QPointF &anchor);
 
     // Draws the two markers onto a picture drawn into target; the report
     // uses it too.
     static void paintMarkers(QPainter &painter, const QRect &target, const QSize &frameSize,
                              const QPoint &hottest, const QPoint &coldest);
+    // Draws measurements with their labels onto a picture of frameSize
+    // drawn into target; selected gets handles; extremes, when given, are
+    // marked for areas and lines. Exports use it too.
+    static void paintMeasurements(QPainter &painter, const QRectF &target, const QSize &frameSize,
+                                  const QList<Measurement> &measurements, int selected = -1,
+                                  const Extremes &extremes = Extremes());
 
     QSize sizeHint() const override;
 
 signals:
     void pixelHovered(QPoint pixel);
     void pointerLeft();
+    // A new measurement, not yet labelled.
+    void measurementCreated(const Measurement &measurement);
+    // While dragging (finished false) and once at the end (finished true).
+    void measurementEdited(int index, const Measurement &measurement, bool finished);
+    void selectionChanged(int index);
+    void deleteRequested(int index);
+    void pixelPicked(QPoint pixel);
+    // A drag that gave no usable measurement.
+    void creationRefused(Measurement::Problem problem);
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    enum class Drag { None, Pan, Create, Move, Resize };
+
+    QSize frameSize() const;
+    QRectF pictureRectF() const;
+    void applyFit();
+    double minimumZoom() const;
+    void setView(double zoom, const QPointF &offset);
+    void rebuildScaled();
+    int handleAt(const QPointF &position) const;
+    int measurementAt(const QPointF &position) const;
+    Measurement draft(const QPointF &to) const;
+    Measurement moved(const Measurement &original, const QPointF &to) const;
+    Measurement resized(const Measurement &original, int handle, const QPointF &to) const;
+
     QImage picture;
+    QImage scaled; // picture at the current zoom, when small enough to keep
     QPoint hottest;
     QPoint coldest;
+
+    QList<Measurement> items;
+    Extremes extremes;
+    bool showAreaExtremes = true;
+    int selected = -1;
+    Tool currentTool = SelectTool;
+
+    bool fitted = true;
+    double scale = 1;
+    // Widget position of the frame's top left: exact for zooming around a
+    // point, and in whole pixels as drawn.
+    QPointF exactOffset;
+    QPoint offset;
+
+    Drag drag = Drag::None;
+    QPointF pressFrame;
+    QPoint pressWidget;
+    QPointF pressOffset;
+    int dragHandle = -1;
+    Measurement original;
+    Measurement preview;
+    bool previewShown = false;
 };
 
 #endif // THERMALIMAGEWIDGET_H

@@ -25,6 +25,33 @@ const Anchor rainbowAnchors[] = {
     {0.625, 255, 255, 0},  {0.875, 255, 0, 0},    {1.000, 128, 0, 0},
 };
 
+// High-contrast rainbow: two runs through the hues, so that small
+// differences show as different colours.
+const Anchor rainbowHighContrastAnchors[] = {
+    {0.000, 0, 0, 0},      {0.083, 0, 0, 255},    {0.167, 0, 255, 255},
+    {0.250, 0, 255, 0},    {0.333, 255, 255, 0},  {0.417, 255, 0, 0},
+    {0.500, 255, 0, 255},  {0.583, 0, 0, 255},    {0.667, 0, 255, 255},
+    {0.750, 0, 255, 0},    {0.833, 255, 255, 0},  {0.917, 255, 0, 0},
+    {1.000, 255, 255, 255},
+};
+
+// Lava: near black through purple and red to orange and pale yellow.
+const Anchor lavaAnchors[] = {
+    {0.00, 10, 10, 30},    {0.25, 70, 10, 90},    {0.50, 200, 20, 20},
+    {0.75, 255, 130, 0},   {1.00, 255, 240, 160},
+};
+
+// Arctic: blues for the cold part, white, then gold for the warm end.
+const Anchor arcticAnchors[] = {
+    {0.00, 0, 0, 60},      {0.30, 0, 60, 170},    {0.55, 80, 180, 230},
+    {0.75, 235, 235, 235}, {0.90, 255, 200, 60},  {1.00, 255, 140, 0},
+};
+
+// Amber: black to amber to a pale, warm white.
+const Anchor amberAnchors[] = {
+    {0.0, 0, 0, 0}, {0.5, 160, 90, 0}, {0.8, 255, 176, 0}, {1.0, 255, 235, 170},
+};
+
 const Anchor whiteHotAnchors[] = {{0.0, 0, 0, 0}, {1.0, 255, 255, 255}};
 const Anchor blackHotAnchors[] = {{0.0, 255, 255, 255}, {1.0, 0, 0, 0}};
 
@@ -56,7 +83,41 @@ QVector<QRgb> buildTable(ThermalPalette::Kind kind)
 
 QList<ThermalPalette::Kind> ThermalPalette::kinds()
 {
-    return {Iron, Rainbow, WhiteHot, BlackHot};
+    return {Iron, Rainbow, RainbowHighContrast, WhiteHot, BlackHot, Lava, Arctic, Amber};
+}
+
+QString ThermalPalette::key(Kind kind)
+{
+    switch (kind) {
+    case Iron:
+        return QStringLiteral("iron");
+    case Rainbow:
+        return QStringLiteral("rainbow");
+    case WhiteHot:
+        return QStringLiteral("whiteHot");
+    case BlackHot:
+        return QStringLiteral("blackHot");
+    case RainbowHighContrast:
+        return QStringLiteral("rainbowHC");
+    case Lava:
+        return QStringLiteral("lava");
+    case Arctic:
+        return QStringLiteral("arctic");
+    case Amber:
+        return QStringLiteral("amber");
+    }
+    return QStringLiteral("iron");
+}
+
+bool ThermalPalette::fromKey(const QString &text, Kind *kind)
+{
+    for (Kind each : kinds()) {
+        if (text == key(each)) {
+            *kind = each;
+            return true;
+        }
+    }
+    return false;
 }
 
 QString ThermalPalette::name(Kind kind)
@@ -70,6 +131,14 @@ QString ThermalPalette::name(Kind kind)
         return QCoreApplication::translate("ImageAnalysisK52", "白热");
     case BlackHot:
         return QCoreApplication::translate("ImageAnalysisK52", "黑热");
+    case RainbowHighContrast:
+        return QCoreApplication::translate("ThermalPalette", "高对比彩虹");
+    case Lava:
+        return QCoreApplication::translate("ThermalPalette", "熔岩");
+    case Arctic:
+        return QCoreApplication::translate("ThermalPalette", "极地");
+    case Amber:
+        return QCoreApplication::translate("ThermalPalette", "琥珀");
     }
     return QString();
 }
@@ -86,16 +155,25 @@ QRgb ThermalPalette::colourAt(Kind kind, double t)
         return interpolate(whiteHotAnchors, t);
     case BlackHot:
         return interpolate(blackHotAnchors, t);
+    case RainbowHighContrast:
+        return interpolate(rainbowHighContrastAnchors, t);
+    case Lava:
+        return interpolate(lavaAnchors, t);
+    case Arctic:
+        return interpolate(arcticAnchors, t);
+    case Amber:
+        return interpolate(amberAnchors, t);
     }
     return interpolate(ironAnchors, t);
 }
 
 const QVector<QRgb> &ThermalPalette::table(Kind kind)
 {
-    static const std::array<QVector<QRgb>, 4> tables = {
-        buildTable(Iron), buildTable(Rainbow), buildTable(WhiteHot), buildTable(BlackHot)};
+    static const std::array<QVector<QRgb>, KindCount> tables = {
+        buildTable(Iron), buildTable(Rainbow), buildTable(WhiteHot), buildTable(BlackHot),
+        buildTable(RainbowHighContrast), buildTable(Lava), buildTable(Arctic), buildTable(Amber)};
     const int index = int(kind);
-    return tables[size_t(index >= 0 && index < 4 ? index : 0)];
+    return tables[size_t(index >= 0 && index < KindCount ? index : 0)];
 }
 
 int ThermalPalette::level(qint32 value, qint32 minimum, qint32 maximum)
@@ -106,6 +184,14 @@ int ThermalPalette::level(qint32 value, qint32 minimum, qint32 maximum)
     const qint64 span = qint64(maximum) - minimum;
     const qint64 offset = qBound<qint64>(0, qint64(value) - minimum, span);
     return int((offset * 255 + span / 2) / span);
+}
+
+int ThermalPalette::level(qint32 value, double low, double high)
+{
+    if (!(high > low))
+        return 0;
+    const double t = (double(value) - low) / (high - low);
+    return qBound(0, int(t * 255 + 0.5), 255);
 }
 
 QRgb ThermalPalette::colour(Kind kind, qint32 value, qint32 minimum, qint32 maximum)
@@ -125,6 +211,22 @@ QImage ThermalPalette::render(const QVector<qint32> &raw, int width, int height,
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
             line[x] = colours.at(level(values[y * width + x], minimum, maximum));
+    }
+    return image;
+}
+
+QImage ThermalPalette::render(const QVector<qint32> &raw, int width, int height,
+                              double low, double high, Kind kind)
+{
+    if (width <= 0 || height <= 0 || raw.size() < width * height)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    const QVector<QRgb> &colours = table(kind);
+    const qint32 *values = raw.constData();
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = colours.at(level(values[y * width + x], low, high));
     }
     return image;
 }

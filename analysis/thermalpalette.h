@@ -14,11 +14,17 @@
 class IMAGEANALYSISK52_EXPORT ThermalPalette
 {
 public:
-    enum Kind { Iron, Rainbow, WhiteHot, BlackHot };
+    // Values are kept: stored choices and callers use them.
+    enum Kind { Iron, Rainbow, WhiteHot, BlackHot, RainbowHighContrast, Lava, Arctic, Amber };
+    static constexpr int KindCount = 8;
 
+    // In the order offered to the user.
     static QList<Kind> kinds();
     // Shown to the user, translated.
     static QString name(Kind kind);
+    // A stable name for the settings ("iron", "rainbowHC", ...).
+    static QString key(Kind kind);
+    static bool fromKey(const QString &key, Kind *kind);
 
     // Colour at position t of the palette, 0 cold .. 1 hot (clamped).
     static QRgb colourAt(Kind kind, double t);
@@ -30,9 +36,15 @@ public:
     static int level(qint32 value, qint32 minimum, qint32 maximum);
     static QRgb colour(Kind kind, qint32 value, qint32 minimum, qint32 maximum);
 
+    // As level(), for a scale with fractional limits (a scale typed as
+    // temperatures): the share of [low, high], rounded; 0 when high <= low.
+    static int level(qint32 value, double low, double high);
+
     // The raw values (width x height, row by row) as a picture.
     static QImage render(const QVector<qint32> &raw, int width, int height,
                          qint32 minimum, qint32 maximum, Kind kind);
+    static QImage render(const QVector<qint32> &raw, int width, int height,
+                         double low, double high, Kind kind);
 };
 
 #endif // THERMALPALETTE_H

@@ -39,3 +39,4 @@ foreach(fileops_test tst_fileoperations tst_pastefaults)
 endforeach()
 
 target_link_libraries(tst_picturestate PRIVATE velk_fixtures)
+target_link_libraries(tst_analysispage PRIVATE velk_fixtures)

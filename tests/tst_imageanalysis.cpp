@@ -164,6 +164,26 @@ private slots:
         QCOMPARE(ThermalPalette::level(value, minimum, maximum), level);
     }
 
+    void eightDistinctPalettes()
+    {
+        const QList<ThermalPalette::Kind> kinds = ThermalPalette::kinds();
+        QCOMPARE(kinds.size(), 8);
+        QSet<QString> names, keys;
+        for (ThermalPalette::Kind kind : kinds) {
+            names.insert(ThermalPalette::name(kind));
+            keys.insert(ThermalPalette::key(kind));
+            ThermalPalette::Kind back = ThermalPalette::Iron;
+            QVERIFY(ThermalPalette::fromKey(ThermalPalette::key(kind), &back));
+            QCOMPARE(back, kind);
+            for (ThermalPalette::Kind other : kinds) {
+                if (other != kind)
+                    QVERIFY(ThermalPalette::table(kind) != ThermalPalette::table(other));
+            }
+        }
+        QCOMPARE(names.size(), 8);
+        QCOMPARE(keys.size(), 8);
+    }
+
     void readsTheFixture()
     {
         const ThermalFrame frame = ThermalFrame::load(rampPicture());
@@ -307,10 +327,16 @@ private slots:
     {
         AnalysisView view(rampPicture());
         auto *box = view.findChild<QComboBox *>("paletteBox");
-        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->count(), 8);
         QCOMPARE(view.paletteKind(), ThermalPalette::Iron);
         box->setCurrentIndex(box->findData(int(ThermalPalette::BlackHot)));
         QCOMPARE(view.paletteKind(), ThermalPalette::BlackHot);
+        // The choice is kept for the next picture, and in the settings file
+        // for the next run.
+        AnalysisView next(rampPicture());
+        QCOMPARE(next.paletteKind(), ThermalPalette::BlackHot);
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("analysis/palette").toString(), QString("blackHot"));
         // Black hot: the coldest pixel is white in the export.
         const QString png = dir.filePath("blackhot.png");
         QVERIFY(view.exportPng(png));

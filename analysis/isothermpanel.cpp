@@ -1,0 +1,256 @@
+#include "isothermpanel.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// Colours offered to new bands in turn; none is common in the palettes.
+const QRgb BandColours[] = {0x00FF00, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x0000FF};
+
+QDoubleSpinBox *limitSpin(QWidget *parent, const char *name)
+{
+    auto *spin = new QDoubleSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(-1e9, 1e9);
+    spin->setKeyboardTracking(false);
+    return spin;
+}
+
+} // namespace
+
+IsothermPanel::IsothermPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    modeLabel = new QLabel(this);
+    modeBox = new QComboBox(this);
+    modeBox->setObjectName(QStringLiteral("isothermMode"));
+    for (Isotherm::Mode mode : {Isotherm::Above, Isotherm::Below, Isotherm::Interval})
+        modeBox->addItem(QString(), int(mode));
+    lowLabel = new QLabel(this);
+    lowSpin = limitSpin(this, "isothermLow");
+    highLabel = new QLabel(this);
+    highSpin = limitSpin(this, "isothermHigh");
+    colourButton = new QPushButton(this);
+    colourButton->setObjectName(QStringLiteral("isothermColour"));
+    addButton = new QPushButton(this);
+    addButton->setObjectName(QStringLiteral("isothermAdd"));
+    removeButton = new QPushButton(this);
+    removeButton->setObjectName(QStringLiteral("isothermRemove"));
+    table = new QTableWidget(0, 3, this);
+    table->setObjectName(QStringLiteral("isothermTable"));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumHeight(90);
+
+    layout->addWidget(modeLabel, 0, 0);
+    layout->addWidget(modeBox, 0, 1);
+    layout->addWidget(lowLabel, 1, 0);
+    layout->addWidget(lowSpin, 1, 1);
+    layout->addWidget(highLabel, 2, 0);
+    layout->addWidget(highSpin, 2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(colourButton);
+    buttons->addStretch(1);
+    buttons->addWidget(addButton);
+    buttons->addWidget(removeButton);
+    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addWidget(table, 4, 0, 1, 2);
+
+    connect(modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &IsothermPanel::controlsEdited);
+    connect(lowSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
+    connect(highSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
+    connect(colourButton, &QPushButton::clicked, this, &IsothermPanel::chooseColour);
+    connect(addButton, &QPushButton::clicked, this, [this] {
+        bands << edited();
+        colour = QColor(BandColours[bands.size() % (sizeof(BandColours) / sizeof(BandColours[0]))]);
+        showColour();
+        emit isothermsChanged(bands);
+    });
+    connect(removeButton, &QPushButton::clicked, this, [this] {
+        const int row = table->currentRow();
+        if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty())
+            return;
+        bands.removeAt(row);
+        emit isothermsChanged(bands);
+    });
+    connect(table, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetItem *> chosen = table->selectedItems();
+        removeButton->setEnabled(!chosen.isEmpty());
+        if (!chosen.isEmpty())
+            loadControls(chosen.first()->row());
+    });
+    removeButton->setEnabled(false);
+    retranslate();
+    showColour();
+}
+
+void IsothermPanel::retranslate()
+{
+    modeLabel->setText(tr("范围"));
+    modeBox->setItemText(0, tr("高于"));
+    modeBox->setItemText(1, tr("低于"));
+    modeBox->setItemText(2, tr("区间"));
+    lowLabel->setText(tr("下限"));
+    highLabel->setText(tr("上限"));
+    colourButton->setText(tr("颜色…"));
+    addButton->setText(tr("添加"));
+    removeButton->setText(tr("删除"));
+    table->setHorizontalHeaderLabels({tr("颜色"), tr("范围"), tr("占画面")});
+    fillTable();
+}
+
+QString IsothermPanel::describe(const Isotherm &iso, const ValueDisplay &display)
+{
+    // With a negative gain "above" in raw values is "below" in degrees.
+    const bool flipped = display.isTemperature() && display.calibration().gain() < 0;
+    const QString low = display.text(iso.low), high = display.text(iso.high);
+    switch (iso.mode) {
+    case Isotherm::Above:
+        return (flipped ? QStringLiteral("≤ ") : QStringLiteral("≥ ")) + low;
+    case Isotherm::Below:
+        return (flipped ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + high;
+    case Isotherm::Interval:
+        return flipped ? high + QStringLiteral(" … ") + low : low + QStringLiteral(" … ") + high;
+    }
+    return QString();
+}
+
+void IsothermPanel::setDisplay(const ValueDisplay &value)
+{
+    display = value;
+    for (QDoubleSpinBox *spin : {lowSpin, highSpin}) {
+        spin->setDecimals(display.decimals());
+        spin->setSuffix(display.isTemperature() ? QLatin1Char(' ') + display.unitText() : QString());
+    }
+    const int row = table->currentRow();
+    if (row >= 0 && row < bands.size() && !table->selectedItems().isEmpty())
+        loadControls(row);
+    else
+        setFrameRange(frameLow, frameHigh);
+    fillTable();
+}
+
+void IsothermPanel::setFrameRange(qint32 minimum, qint32 maximum)
+{
+    frameLow = minimum;
+    frameHigh = maximum;
+    // A new band starts at the upper quarter of the frame's range.
+    const QSignalBlocker a(lowSpin), b(highSpin);
+    const double quarter = minimum + (double(maximum) - minimum) * 0.75;
+    const double one = display.shown(quarter), other = display.shown(maximum);
+    lowSpin->setValue(qMin(one, other));
+    highSpin->setValue(qMax(one, other));
+}
+
+void IsothermPanel::setIsotherms(const QList<Isotherm> &list, const QVector<double> &values)
+{
+    bands = list;
+    shares = values;
+    fillTable();
+}
+
+Isotherm IsothermPanel::edited() const
+{
+    const Isotherm::Mode mode = Isotherm::Mode(modeBox->currentData().toInt());
+    const double a = display.raw(lowSpin->value());
+    const double b = display.raw(highSpin->value());
+    // Limits typed as temperatures map to raw values in either order.
+    Isotherm iso = Isotherm::interval(a, b, colour);
+    iso.mode = mode;
+    const bool flipped = display.isTemperature() && display.calibration().gain() < 0;
+    if (mode == Isotherm::Above)
+        iso.low = iso.high = flipped ? qMax(a, b) : a;
+    else if (mode == Isotherm::Below)
+        iso.low = iso.high = flipped ? qMin(a, b) : b;
+    if (flipped && mode != Isotherm::Interval)
+        iso.mode = mode == Isotherm::Above ? Isotherm::Below : Isotherm::Above;
+    return iso;
+}
+
+void IsothermPanel::fillTable()
+{
+    const QSignalBlocker blocker(table);
+    const int current = table->currentRow();
+    table->setRowCount(bands.size());
+    for (int row = 0; row < bands.size(); ++row) {
+        auto *swatch = new QTableWidgetItem;
+        swatch->setBackground(bands.at(row).colour);
+        table->setItem(row, 0, swatch);
+        table->setItem(row, 1, new QTableWidgetItem(describe(bands.at(row), display)));
+        auto *share = new QTableWidgetItem(QString::number(shares.value(row) * 100, 'f', 1) + QStringLiteral(" %"));
+        share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, 2, share);
+    }
+    if (current >= 0 && current < bands.size())
+        table->selectRow(current);
+    removeButton->setEnabled(!table->selectedItems().isEmpty());
+}
+
+void IsothermPanel::loadControls(int row)
+{
+    if (row < 0 || row >= bands.size())
+        return;
+    const Isotherm &iso = bands.at(row);
+    const QSignalBlocker a(modeBox), b(lowSpin), c(highSpin);
+    const bool flipped = display.isTemperature() && display.calibration().gain() < 0;
+    Isotherm::Mode mode = iso.mode;
+    if (flipped && mode != Isotherm::Interval)
+        mode = mode == Isotherm::Above ? Isotherm::Below : Isotherm::Above;
+    modeBox->setCurrentIndex(modeBox->findData(int(mode)));
+    const double one = display.shown(iso.low), other = display.shown(iso.high);
+    lowSpin->setValue(qMin(one, other));
+    highSpin->setValue(qMax(one, other));
+    colour = iso.colour;
+    showColour();
+}
+
+void IsothermPanel::controlsEdited()
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty())
+        return;
+    const Isotherm iso = edited();
+    if (iso == bands.at(row))
+        return;
+    bands[row] = iso;
+    emit isothermsChanged(bands);
+}
+
+void IsothermPanel::chooseColour()
+{
+    const QColor chosen = QColorDialog::getColor(colour, this, tr("等温线颜色"));
+    if (!chosen.isValid())
+        return;
+    colour = chosen;
+    showColour();
+    controlsEdited();
+}
+
+void IsothermPanel::showColour()
+{
+    QPixmap swatch(14, 14);
+    swatch.fill(colour);
+    colourButton->setIcon(QIcon(swatch));
+}
+
+void IsothermPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}

@@ -1,0 +1,113 @@
+#include "measurementtable.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+QString pointText(const QPoint &p)
+{
+    return QStringLiteral("%1, %2").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+MeasurementTable::MeasurementTable(QWidget *parent)
+    : QTableWidget(0, 7, parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetItem *> chosen = selectedItems();
+        emit measurementSelected(chosen.isEmpty() ? -1 : chosen.first()->row());
+    });
+    retranslate(ValueDisplay());
+}
+
+void MeasurementTable::retranslate(const ValueDisplay &display)
+{
+    lastDisplay = display;
+    const QString unit = display.unitText();
+    setHorizontalHeaderLabels({tr("标签"), tr("值/平均 (%1)").arg(unit), tr("最小 (%1)").arg(unit),
+                               tr("最大 (%1)").arg(unit), tr("最小点"), tr("最大点"), tr("像素")});
+}
+
+void MeasurementTable::setText(int row, int column, const QString &text)
+{
+    QTableWidgetItem *cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        if (column != LabelColumn)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(row, column, cell);
+    }
+    if (cell->text() != text)
+        cell->setText(text);
+}
+
+void MeasurementTable::setMeasurements(const QList<Measurement> &measurements,
+                                       const QList<MeasurementStatistics> &statistics,
+                                       const ValueDisplay &display)
+{
+    const QSignalBlocker blocker(this);
+    retranslate(display);
+    setRowCount(measurements.size());
+    for (int row = 0; row < measurements.size(); ++row)
+        updateRow(row, measurements.at(row), statistics.value(row), display);
+}
+
+void MeasurementTable::updateRow(int row, const Measurement &m, const MeasurementStatistics &raw,
+                                 const ValueDisplay &display)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    setText(row, LabelColumn, m.label);
+    if (raw.isEmpty()) {
+        for (int column = MeanColumn; column <= CountColumn; ++column)
+            setText(row, column, QString());
+        return;
+    }
+    const MeasurementStatistics s = display.calibration().convert(raw, display.unit());
+    // Converted values are already in the unit; show them as numbers.
+    const auto shown = [&display](double value, int extra) {
+        return QString::number(value, 'f', display.decimals() + extra);
+    };
+    setText(row, MeanColumn, shown(s.mean, m.kind == Measurement::Spot ? 0 : 1));
+    const bool spot = m.kind == Measurement::Spot;
+    setText(row, MinColumn, spot ? QString() : shown(s.minimum, 0));
+    setText(row, MaxColumn, spot ? QString() : shown(s.maximum, 0));
+    setText(row, MinAtColumn, pointText(s.minAt));
+    setText(row, MaxAtColumn, spot ? QString() : pointText(s.maxAt));
+    setText(row, CountColumn, QString::number(s.count));
+}
+
+void MeasurementTable::selectMeasurement(int index)
+{
+    const QSignalBlocker blocker(this);
+    if (index < 0 || index >= rowCount())
+        clearSelection();
+    else
+        selectRow(index);
+}
+
+void MeasurementTable::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace) && currentRow() >= 0
+        && !selectedItems().isEmpty()) {
+        emit deleteRequested(currentRow());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void MeasurementTable::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate(lastDisplay);
+}

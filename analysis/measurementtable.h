@@ -1,0 +1,45 @@
+#ifndef MEASUREMENTTABLE_H
+#define MEASUREMENTTABLE_H
+
+#include "imageanalysisk52_global.h"
+#include "measurement.h"
+#include "measurementstatistics.h"
+#include "valuedisplay.h"
+
+#include <QTableWidget>
+
+// Every measurement of the picture in one row: for a spot its value, for
+// an area or a line its minimum, maximum and mean with where the extremes
+// are, and the number of pixels used.
+class IMAGEANALYSISK52_EXPORT MeasurementTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column { LabelColumn, MeanColumn, MinColumn, MaxColumn, MinAtColumn, MaxAtColumn, CountColumn };
+
+    explicit MeasurementTable(QWidget *parent = nullptr);
+
+    // Statistics are raw, one per measurement.
+    void setMeasurements(const QList<Measurement> &measurements,
+                         const QList<MeasurementStatistics> &statistics, const ValueDisplay &display);
+    // Only the numbers of one row (while a measurement is dragged).
+    void updateRow(int row, const Measurement &measurement, const MeasurementStatistics &statistics,
+                   const ValueDisplay &display);
+    void selectMeasurement(int index);
+    void retranslate(const ValueDisplay &display);
+
+signals:
+    void measurementSelected(int index);
+    void deleteRequested(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setText(int row, int column, const QString &text);
+    ValueDisplay lastDisplay;
+};
+
+#endif // MEASUREMENTTABLE_H
