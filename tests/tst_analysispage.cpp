@@ -96,7 +96,8 @@ private:
         {
             view.resize(1280, 740);
             view.show();
-            QTest::qWaitForWindowExposed(&view);
+            if (!QTest::qWaitForWindowExposed(&view))
+                qWarning("the analysis view was not exposed");
             image = view.findChild<ThermalImageWidget *>("thermalImage");
             table = view.findChild<MeasurementTable *>("measurementTable");
         }
