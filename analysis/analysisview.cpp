@@ -36,6 +36,7 @@ const char *const viewStyle =
     "QLabel{font-family: PingFang SC; font-size: 14px; color: #333333;}\n"
     "QLabel#unitNote{color: #999999;}\n"
     "QLabel#sectionTitle{font-weight: bold;}\n"
+    "QTableWidget, QHeaderView{font-family: PingFang SC; font-size: 12px; color: #333333;}\n"
     "QPushButton, QToolButton{font-family: PingFang SC; font-size: 14px; color: #333333;"
     " background-color: #F8F8F8; border: 1px solid #ECECEC; padding: 4px 10px;}\n"
     "QPushButton:hover, QToolButton:hover{background-color: #ECECEC;}\n"
@@ -43,11 +44,6 @@ const char *const viewStyle =
 
 constexpr int HistogramBins = 64;
 const QSize FrameSize(ThermalFrame::Width, ThermalFrame::Height);
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("AnalysisView", text);
-}
 
 QLabel *sectionTitle(QWidget *parent)
 {
@@ -162,7 +158,7 @@ void AnalysisView::buildAnalysis()
 
     sideTabs = new QTabWidget(this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
-    sideTabs->setFixedWidth(400);
+    sideTabs->setFixedWidth(440);
 
     auto *measurePage = new QWidget(sideTabs);
     auto *measureLayout = new QVBoxLayout(measurePage);
@@ -380,7 +376,7 @@ void AnalysisView::refreshProfile()
         return;
     }
     const Measurement &m = state.measurements.at(line);
-    profile->setProfile(translate("%1 的剖面（%2 个像素）").arg(m.label).arg(stats.value(line).count),
+    profile->setProfile(QCoreApplication::translate("AnalysisView", "%1 的剖面（%2 个像素）").arg(m.label).arg(stats.value(line).count),
                         MeasurementStatistics::profile(thermalFrame.raw, FrameSize, m));
 }
 
@@ -389,7 +385,7 @@ void AnalysisView::refreshUnitNote()
     if (!unitNote)
         return;
     if (calibration.isValid())
-        unitNote->setText(translate("温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
+        unitNote->setText(QCoreApplication::translate("AnalysisView", "温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
                               .arg(thermalFrame.cameraType)
                               .arg(calibration.gain(), 0, 'g', 10)
                               .arg(calibration.offset(), 0, 'g', 10)
@@ -419,26 +415,26 @@ void AnalysisView::retranslate()
         QT_TRANSLATE_NOOP("AnalysisView", "拖动画出椭圆区域"),
         QT_TRANSLATE_NOOP("AnalysisView", "拖动画出测温线")};
     for (int i = 0; i < toolButtons.size(); ++i) {
-        toolButtons.at(i)->setText(translate(toolTexts[i]));
-        toolButtons.at(i)->setToolTip(translate(toolTips[i]));
+        toolButtons.at(i)->setText(QCoreApplication::translate("AnalysisView", toolTexts[i]));
+        toolButtons.at(i)->setToolTip(QCoreApplication::translate("AnalysisView", toolTips[i]));
     }
-    fitButton->setText(translate("适应窗口"));
+    fitButton->setText(QCoreApplication::translate("AnalysisView", "适应窗口"));
     oneToOneButton->setText(QStringLiteral("1:1"));
-    oneToOneButton->setToolTip(translate("一个红外像素对应一个屏幕像素；滚轮缩放"));
-    extremesBox->setText(translate("区域最高/最低点"));
+    oneToOneButton->setToolTip(QCoreApplication::translate("AnalysisView", "一个红外像素对应一个屏幕像素；滚轮缩放"));
+    extremesBox->setText(QCoreApplication::translate("AnalysisView", "区域最高/最低点"));
     paletteLabel->setText(QCoreApplication::translate("ImageAnalysisK52", "色板"));
     for (int i = 0; i < paletteBox->count(); ++i)
         paletteBox->setItemText(i, ThermalPalette::name(ThermalPalette::Kind(paletteBox->itemData(i).toInt())));
     pngButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 PNG"));
     csvButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"));
     pdfButton->setText(QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"));
-    sideTabs->setTabText(0, translate("测量"));
-    sideTabs->setTabText(1, translate("色标和等温线"));
-    sideTabs->setTabText(2, translate("校准"));
-    sideTabs->setTabText(3, translate("详情"));
-    scaleTitle->setText(translate("色标"));
-    isothermTitle->setText(translate("等温线"));
-    profile->setHint(translate("画一条线即可在此看到沿线的数值。"));
+    sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
+    sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
+    sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
+    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "详情"));
+    scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
+    isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
+    profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
     photo->setText(thermalFrame.photo.isNull() ? QCoreApplication::translate("ImageAnalysisK52", "没有可见光照片") : QString());
 
     while (details->rowCount() > 0)
@@ -451,7 +447,7 @@ void AnalysisView::retranslate()
         details->addRow(row.first, value);
     }
     if (stateUnusable)
-        status->setText(translate("此照片保存的测量无法读取，已忽略：%1")
+        status->setText(QCoreApplication::translate("AnalysisView", "此照片保存的测量无法读取，已忽略：%1")
                             .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
     reloadUnits();
 }
@@ -470,7 +466,7 @@ void AnalysisView::showPixel(const QPoint &pixel)
     hoveredPixel = pixel;
     const qint32 raw = thermalFrame.valueAt(pixel);
     if (calibration.isValid())
-        readout->setText(translate("x %1, y %2：%3（原始值 %4）")
+        readout->setText(QCoreApplication::translate("AnalysisView", "x %1, y %2：%3（原始值 %4）")
                              .arg(pixel.x()).arg(pixel.y()).arg(valueDisplay().text(raw)).arg(raw));
     else
         readout->setText(QCoreApplication::translate("ImageAnalysisK52", "x %1, y %2：原始值 %3")
@@ -480,7 +476,7 @@ void AnalysisView::showPixel(const QPoint &pixel)
 void AnalysisView::clearReadout()
 {
     hoveredPixel = QPoint(-1, -1);
-    readout->setText(calibration.isValid() ? translate("把鼠标移到图像上可查看该点的温度")
+    readout->setText(calibration.isValid() ? QCoreApplication::translate("AnalysisView", "把鼠标移到图像上可查看该点的温度")
                                            : QCoreApplication::translate("ImageAnalysisK52", "把鼠标移到图像上可查看该点的原始值"));
 }
 
@@ -601,7 +597,7 @@ void AnalysisView::saveState()
     // picture anew.
     stateUnusable = false;
     if (!state.save(stateKey))
-        status->setText(translate("无法保存此照片的测量：%1")
+        status->setText(QCoreApplication::translate("AnalysisView", "无法保存此照片的测量：%1")
                             .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
 }
 

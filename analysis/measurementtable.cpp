@@ -33,8 +33,9 @@ void MeasurementTable::retranslate(const ValueDisplay &display)
 {
     lastDisplay = display;
     const QString unit = display.unitText();
-    setHorizontalHeaderLabels({tr("标签"), tr("值/平均 (%1)").arg(unit), tr("最小 (%1)").arg(unit),
-                               tr("最大 (%1)").arg(unit), tr("最小点"), tr("最大点"), tr("像素")});
+    // The unit once, on the first value column: the row stays narrow.
+    setHorizontalHeaderLabels({tr("标签"), tr("值/平均 (%1)").arg(unit), tr("最小"), tr("最大"), tr("最小点"),
+                               tr("最大点"), tr("像素")});
 }
 
 void MeasurementTable::setText(int row, int column, const QString &text)

@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(cell(page.table, 0, MeasurementTable::MinColumn), QString::number(celsius(7000), 'f', 2));
         QCOMPARE(cell(page.table, 0, MeasurementTable::MaxColumn),
                  QString::number(celsius(page.view.frame().maximum), 'f', 2));
-        QVERIFY(page.table->horizontalHeaderItem(MeasurementTable::MinColumn)->text().contains(QChar(0x2103)));
+        QVERIFY(page.table->horizontalHeaderItem(MeasurementTable::MeanColumn)->text().contains(QChar(0x2103)));
         auto *readout = page.view.findChild<QLabel *>("readout");
         QMouseEvent move(QEvent::MouseMove, centreOf(page.image, {100, 0}), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(page.image, &move);

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisView</name>
+    <message>
+        <source>选择</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移</source>
+        <translation>Messungen auswählen, verschieben oder in der Größe ändern; die Entf-Taste löscht die ausgewählte; auf freier Fläche ziehen verschiebt das Bild</translation>
+    </message>
+    <message>
+        <source>点击放置测温点</source>
+        <translation>Klicken, um einen Messpunkt zu setzen</translation>
+    </message>
+    <message>
+        <source>拖动画出矩形区域</source>
+        <translation>Ziehen, um ein Rechteck zu zeichnen</translation>
+    </message>
+    <message>
+        <source>拖动画出椭圆区域</source>
+        <translation>Ziehen, um eine Ellipse zu zeichnen</translation>
+    </message>
+    <message>
+        <source>拖动画出测温线</source>
+        <translation>Ziehen, um eine Linie zu zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 的剖面（%2 个像素）</source>
+        <translation>Profil von %1 (%2 Pixel)</translation>
+    </message>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
+        <translation>Die Temperaturen stammen aus Ihrer Kalibrierung für %1 (℃ = %2 × Rohwert + %3) und werden in %4 angezeigt; die Datei der Kamera enthält nur Rohwerte.</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>一个红外像素对应一个屏幕像素；滚轮缩放</source>
+        <translation>Ein Infrarotpixel pro Bildschirmpixel; mit dem Mausrad zoomen</translation>
+    </message>
+    <message>
+        <source>区域最高/最低点</source>
+        <translation>Extremwerte der Bereiche</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>色标和等温线</source>
+        <translation>Skala und Isothermen</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>色标</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isothermen</translation>
+    </message>
+    <message>
+        <source>画一条线即可在此看到沿线的数值。</source>
+        <translation>Zeichnen Sie eine Linie, um hier die Werte entlang der Linie zu sehen.</translation>
+    </message>
+    <message>
+        <source>此照片保存的测量无法读取，已忽略：%1</source>
+        <translation>Die für dieses Bild gespeicherten Messungen konnten nicht gelesen werden und wurden ignoriert: %1</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：%3（原始值 %4）</source>
+        <translation>x %1, y %2: %3 (Rohwert %4)</translation>
+    </message>
+    <message>
+        <source>把鼠标移到图像上可查看该点的温度</source>
+        <translation>Bewegen Sie die Maus über das Bild, um die Temperatur an dieser Stelle zu sehen</translation>
+    </message>
+    <message>
+        <source>无法保存此照片的测量：%1</source>
+        <translation>Die Messungen dieses Bildes können nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -18,6 +125,61 @@
     <message>
         <source>原始值</source>
         <translation>Rohwert</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPanel</name>
+    <message>
+        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
+        <translation>Zwei Punkte: zwei Pixel im Bild wählen und die Temperaturen eingeben, die die Kamera für sie anzeigte</translation>
+    </message>
+    <message>
+        <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Verstärkung und Offset: ℃ = Verstärkung × Rohwert + Offset</translation>
+    </message>
+    <message>
+        <source>选取点 %1</source>
+        <translation>Punkt %1 wählen</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>偏移 (℃)</source>
+        <translation>Offset (℃)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>删除校准</source>
+        <translation>Kalibrierung entfernen</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：原始值 %3</source>
+        <translation>x %1, y %2: Rohwert %3</translation>
+    </message>
+    <message>
+        <source>请点击图像…</source>
+        <translation>Klicken Sie ins Bild…</translation>
+    </message>
+    <message>
+        <source>未选取</source>
+        <translation>nicht gewählt</translation>
+    </message>
+    <message>
+        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
+        <translation>Kalibrierung von %1: ℃ = %2 × Rohwert + %3</translation>
+    </message>
+    <message>
+        <source>%1 没有校准：显示原始值。</source>
+        <translation>%1 hat keine Kalibrierung: Es werden Rohwerte angezeigt.</translation>
+    </message>
+    <message>
+        <source>请先在图像上选取两个点。</source>
+        <translation>Wählen Sie zuerst zwei Punkte im Bild.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +519,57 @@
     </message>
 </context>
 <context>
+    <name>IsothermPanel</name>
+    <message>
+        <source>范围</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>高于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>低于</source>
+        <translation>Unter</translation>
+    </message>
+    <message>
+        <source>区间</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Untergrenze</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>颜色…</source>
+        <translation>Farbe…</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>占画面</source>
+        <translation>Anteil am Bild</translation>
+    </message>
+    <message>
+        <source>等温线颜色</source>
+        <translation>Farbe der Isotherme</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -373,6 +586,37 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>Eine Koordinate liegt außerhalb des zulässigen Bereichs (höchstens %1).</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>标签</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>值/平均 (%1)</source>
+        <translation>Wert/Mittel (%1)</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小点</source>
+        <translation>Min bei</translation>
+    </message>
+    <message>
+        <source>最大点</source>
+        <translation>Max bei</translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
@@ -403,6 +647,29 @@
     <message>
         <source>连接错误</source>
         <translation>Verbindungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePanel</name>
+    <message>
+        <source>自动（照片的范围）</source>
+        <translation>Automatisch (Bereich des Bildes)</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>锁定：下一张照片使用同一色标</source>
+        <translation>Sperren: das nächste Bild nutzt dieselbe Skala</translation>
+    </message>
+    <message>
+        <source>打开其他照片时保留此手动色标，以便在同一色标上比较照片。</source>
+        <translation>Behält diese manuelle Skala beim Öffnen eines anderen Bildes, damit Bilder auf einer Skala verglichen werden können.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +725,25 @@
     <message>
         <source>选择文件夹</source>
         <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalPalette</name>
+    <message>
+        <source>高对比彩虹</source>
+        <translation>Regenbogen, kontrastreich</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>极地</source>
+        <translation>Arktis</translation>
+    </message>
+    <message>
+        <source>琥珀</source>
+        <translation>Bernstein</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisView</name>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移</source>
+        <translation>Select, move or resize measurements; the Delete key removes the selected one; drag empty space to pan</translation>
+    </message>
+    <message>
+        <source>点击放置测温点</source>
+        <translation>Click to place a spot</translation>
+    </message>
+    <message>
+        <source>拖动画出矩形区域</source>
+        <translation>Drag to draw a box</translation>
+    </message>
+    <message>
+        <source>拖动画出椭圆区域</source>
+        <translation>Drag to draw an ellipse</translation>
+    </message>
+    <message>
+        <source>拖动画出测温线</source>
+        <translation>Drag to draw a line</translation>
+    </message>
+    <message>
+        <source>%1 的剖面（%2 个像素）</source>
+        <translation>Profile of %1 (%2 pixels)</translation>
+    </message>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
+        <translation>Temperatures come from the calibration you set for %1 (℃ = %2 × raw + %3) and are shown in %4; the camera's file itself holds raw values only.</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>一个红外像素对应一个屏幕像素；滚轮缩放</source>
+        <translation>One infrared pixel per screen pixel; zoom with the mouse wheel</translation>
+    </message>
+    <message>
+        <source>区域最高/最低点</source>
+        <translation>Area extremes</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>色标和等温线</source>
+        <translation>Scale &amp; isotherms</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>色标</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotherms</translation>
+    </message>
+    <message>
+        <source>画一条线即可在此看到沿线的数值。</source>
+        <translation>Draw a line to see the values along it here.</translation>
+    </message>
+    <message>
+        <source>此照片保存的测量无法读取，已忽略：%1</source>
+        <translation>The measurements stored for this picture could not be read and were ignored: %1</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：%3（原始值 %4）</source>
+        <translation>x %1, y %2: %3 (raw value %4)</translation>
+    </message>
+    <message>
+        <source>把鼠标移到图像上可查看该点的温度</source>
+        <translation>Move the mouse over the picture to see the temperature at that point</translation>
+    </message>
+    <message>
+        <source>无法保存此照片的测量：%1</source>
+        <translation>Cannot save the measurements of this picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -18,6 +125,61 @@
     <message>
         <source>原始值</source>
         <translation>raw</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPanel</name>
+    <message>
+        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
+        <translation>Two points: pick two pixels on the picture and type the temperatures the camera showed for them</translation>
+    </message>
+    <message>
+        <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Gain and offset: ℃ = gain × raw + offset</translation>
+    </message>
+    <message>
+        <source>选取点 %1</source>
+        <translation>Pick point %1</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>偏移 (℃)</source>
+        <translation>Offset (℃)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>删除校准</source>
+        <translation>Remove calibration</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：原始值 %3</source>
+        <translation>x %1, y %2: raw value %3</translation>
+    </message>
+    <message>
+        <source>请点击图像…</source>
+        <translation>Click the picture…</translation>
+    </message>
+    <message>
+        <source>未选取</source>
+        <translation>not picked</translation>
+    </message>
+    <message>
+        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
+        <translation>Calibration of %1: ℃ = %2 × raw + %3</translation>
+    </message>
+    <message>
+        <source>%1 没有校准：显示原始值。</source>
+        <translation>%1 has no calibration: raw values are shown.</translation>
+    </message>
+    <message>
+        <source>请先在图像上选取两个点。</source>
+        <translation>First pick two points on the picture.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +519,57 @@
     </message>
 </context>
 <context>
+    <name>IsothermPanel</name>
+    <message>
+        <source>范围</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>高于</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>低于</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>区间</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>颜色…</source>
+        <translation>Colour…</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>占画面</source>
+        <translation>Share of frame</translation>
+    </message>
+    <message>
+        <source>等温线颜色</source>
+        <translation>Isotherm colour</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -373,6 +586,37 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>A coordinate is out of range (at most %1).</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>值/平均 (%1)</source>
+        <translation>Value/mean (%1)</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小点</source>
+        <translation>Min at</translation>
+    </message>
+    <message>
+        <source>最大点</source>
+        <translation>Max at</translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation>Pixels</translation>
     </message>
 </context>
 <context>
@@ -403,6 +647,29 @@
     <message>
         <source>连接错误</source>
         <translation>Connection error</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePanel</name>
+    <message>
+        <source>自动（照片的范围）</source>
+        <translation>Automatic (the picture's range)</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>锁定：下一张照片使用同一色标</source>
+        <translation>Lock: the next picture uses the same scale</translation>
+    </message>
+    <message>
+        <source>打开其他照片时保留此手动色标，以便在同一色标上比较照片。</source>
+        <translation>Keeps this manual scale when another picture is opened, so that pictures can be compared on one scale.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +725,25 @@
     <message>
         <source>选择文件夹</source>
         <translation>Select folder</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalPalette</name>
+    <message>
+        <source>高对比彩虹</source>
+        <translation>High-contrast rainbow</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>极地</source>
+        <translation>Arctic</translation>
+    </message>
+    <message>
+        <source>琥珀</source>
+        <translation>Amber</translation>
     </message>
 </context>
 <context>

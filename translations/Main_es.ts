@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisView</name>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移</source>
+        <translation>Seleccionar, mover o redimensionar mediciones; la tecla Supr elimina la seleccionada; arrastrar un espacio vacío desplaza la imagen</translation>
+    </message>
+    <message>
+        <source>点击放置测温点</source>
+        <translation>Haga clic para colocar un punto</translation>
+    </message>
+    <message>
+        <source>拖动画出矩形区域</source>
+        <translation>Arrastre para dibujar un rectángulo</translation>
+    </message>
+    <message>
+        <source>拖动画出椭圆区域</source>
+        <translation>Arrastre para dibujar una elipse</translation>
+    </message>
+    <message>
+        <source>拖动画出测温线</source>
+        <translation>Arrastre para dibujar una línea</translation>
+    </message>
+    <message>
+        <source>%1 的剖面（%2 个像素）</source>
+        <translation>Perfil de %1 (%2 píxeles)</translation>
+    </message>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
+        <translation>Las temperaturas proceden de la calibración que usted definió para %1 (℃ = %2 × bruto + %3) y se muestran en %4; el archivo de la cámara solo contiene valores brutos.</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>一个红外像素对应一个屏幕像素；滚轮缩放</source>
+        <translation>Un píxel infrarrojo por píxel de pantalla; zoom con la rueda del ratón</translation>
+    </message>
+    <message>
+        <source>区域最高/最低点</source>
+        <translation>Extremos de las áreas</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>色标和等温线</source>
+        <translation>Escala e isotermas</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>色标</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotermas</translation>
+    </message>
+    <message>
+        <source>画一条线即可在此看到沿线的数值。</source>
+        <translation>Dibuje una línea para ver aquí los valores a lo largo de ella.</translation>
+    </message>
+    <message>
+        <source>此照片保存的测量无法读取，已忽略：%1</source>
+        <translation>No se pudieron leer las mediciones guardadas para esta imagen y se han ignorado: %1</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：%3（原始值 %4）</source>
+        <translation>x %1, y %2: %3 (valor bruto %4)</translation>
+    </message>
+    <message>
+        <source>把鼠标移到图像上可查看该点的温度</source>
+        <translation>Mueva el ratón sobre la imagen para ver la temperatura en ese punto</translation>
+    </message>
+    <message>
+        <source>无法保存此照片的测量：%1</source>
+        <translation>No se pueden guardar las mediciones de esta imagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -18,6 +125,61 @@
     <message>
         <source>原始值</source>
         <translation>bruto</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPanel</name>
+    <message>
+        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
+        <translation>Dos puntos: elija dos píxeles de la imagen y escriba las temperaturas que la cámara mostró para ellos</translation>
+    </message>
+    <message>
+        <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Ganancia y desplazamiento: ℃ = ganancia × bruto + desplazamiento</translation>
+    </message>
+    <message>
+        <source>选取点 %1</source>
+        <translation>Elegir punto %1</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>偏移 (℃)</source>
+        <translation>Desplazamiento (℃)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>删除校准</source>
+        <translation>Quitar calibración</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：原始值 %3</source>
+        <translation>x %1, y %2: valor bruto %3</translation>
+    </message>
+    <message>
+        <source>请点击图像…</source>
+        <translation>Haga clic en la imagen…</translation>
+    </message>
+    <message>
+        <source>未选取</source>
+        <translation>sin elegir</translation>
+    </message>
+    <message>
+        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
+        <translation>Calibración de %1: ℃ = %2 × bruto + %3</translation>
+    </message>
+    <message>
+        <source>%1 没有校准：显示原始值。</source>
+        <translation>%1 no tiene calibración: se muestran valores brutos.</translation>
+    </message>
+    <message>
+        <source>请先在图像上选取两个点。</source>
+        <translation>Elija primero dos puntos en la imagen.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +519,57 @@
     </message>
 </context>
 <context>
+    <name>IsothermPanel</name>
+    <message>
+        <source>范围</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>高于</source>
+        <translation>Por encima</translation>
+    </message>
+    <message>
+        <source>低于</source>
+        <translation>Por debajo</translation>
+    </message>
+    <message>
+        <source>区间</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Límite inferior</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Límite superior</translation>
+    </message>
+    <message>
+        <source>颜色…</source>
+        <translation>Color…</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>占画面</source>
+        <translation>Parte de la imagen</translation>
+    </message>
+    <message>
+        <source>等温线颜色</source>
+        <translation>Color de la isoterma</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -373,6 +586,37 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>Una coordenada está fuera del intervalo permitido (como máximo %1).</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>标签</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>值/平均 (%1)</source>
+        <translation>Valor/media (%1)</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>最小点</source>
+        <translation>Mín en</translation>
+    </message>
+    <message>
+        <source>最大点</source>
+        <translation>Máx en</translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation>Píxeles</translation>
     </message>
 </context>
 <context>
@@ -403,6 +647,29 @@
     <message>
         <source>连接错误</source>
         <translation>Error de conexión</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePanel</name>
+    <message>
+        <source>自动（照片的范围）</source>
+        <translation>Automática (rango de la imagen)</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>锁定：下一张照片使用同一色标</source>
+        <translation>Bloquear: la siguiente imagen usa la misma escala</translation>
+    </message>
+    <message>
+        <source>打开其他照片时保留此手动色标，以便在同一色标上比较照片。</source>
+        <translation>Mantiene esta escala manual al abrir otra imagen, para comparar imágenes en una misma escala.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +725,25 @@
     <message>
         <source>选择文件夹</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalPalette</name>
+    <message>
+        <source>高对比彩虹</source>
+        <translation>Arcoíris de alto contraste</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>极地</source>
+        <translation>Ártico</translation>
+    </message>
+    <message>
+        <source>琥珀</source>
+        <translation>Ámbar</translation>
     </message>
 </context>
 <context>

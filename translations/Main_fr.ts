@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisView</name>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移</source>
+        <translation>Sélectionner, déplacer ou redimensionner les mesures ; la touche Suppr supprime la mesure sélectionnée ; faire glisser une zone vide déplace l’image</translation>
+    </message>
+    <message>
+        <source>点击放置测温点</source>
+        <translation>Cliquer pour placer un point</translation>
+    </message>
+    <message>
+        <source>拖动画出矩形区域</source>
+        <translation>Faire glisser pour tracer un rectangle</translation>
+    </message>
+    <message>
+        <source>拖动画出椭圆区域</source>
+        <translation>Faire glisser pour tracer une ellipse</translation>
+    </message>
+    <message>
+        <source>拖动画出测温线</source>
+        <translation>Faire glisser pour tracer une ligne</translation>
+    </message>
+    <message>
+        <source>%1 的剖面（%2 个像素）</source>
+        <translation>Profil de %1 (%2 pixels)</translation>
+    </message>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
+        <translation>Les températures proviennent de l’étalonnage que vous avez défini pour %1 (℃ = %2 × brut + %3) et sont affichées en %4 ; le fichier de la caméra ne contient que des valeurs brutes.</translation>
+    </message>
+    <message>
+        <source>适应窗口</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>一个红外像素对应一个屏幕像素；滚轮缩放</source>
+        <translation>Un pixel infrarouge par pixel d’écran ; zoomer avec la molette</translation>
+    </message>
+    <message>
+        <source>区域最高/最低点</source>
+        <translation>Extrêmes des zones</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>色标和等温线</source>
+        <translation>Échelle et isothermes</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>色标</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isothermes</translation>
+    </message>
+    <message>
+        <source>画一条线即可在此看到沿线的数值。</source>
+        <translation>Tracez une ligne pour voir ici les valeurs le long de celle-ci.</translation>
+    </message>
+    <message>
+        <source>此照片保存的测量无法读取，已忽略：%1</source>
+        <translation>Les mesures enregistrées pour cette image sont illisibles et ont été ignorées : %1</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：%3（原始值 %4）</source>
+        <translation>x %1, y %2 : %3 (valeur brute %4)</translation>
+    </message>
+    <message>
+        <source>把鼠标移到图像上可查看该点的温度</source>
+        <translation>Déplacez la souris sur l’image pour voir la température en ce point</translation>
+    </message>
+    <message>
+        <source>无法保存此照片的测量：%1</source>
+        <translation>Impossible d’enregistrer les mesures de cette image : %1</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -18,6 +125,61 @@
     <message>
         <source>原始值</source>
         <translation>brut</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPanel</name>
+    <message>
+        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
+        <translation>Deux points : choisissez deux pixels sur l’image et saisissez les températures que la caméra affichait pour eux</translation>
+    </message>
+    <message>
+        <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Gain et décalage : ℃ = gain × brut + décalage</translation>
+    </message>
+    <message>
+        <source>选取点 %1</source>
+        <translation>Choisir le point %1</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>偏移 (℃)</source>
+        <translation>Décalage (℃)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>删除校准</source>
+        <translation>Supprimer l’étalonnage</translation>
+    </message>
+    <message>
+        <source>x %1, y %2：原始值 %3</source>
+        <translation>x %1, y %2 : valeur brute %3</translation>
+    </message>
+    <message>
+        <source>请点击图像…</source>
+        <translation>Cliquez sur l’image…</translation>
+    </message>
+    <message>
+        <source>未选取</source>
+        <translation>non choisi</translation>
+    </message>
+    <message>
+        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
+        <translation>Étalonnage de %1 : ℃ = %2 × brut + %3</translation>
+    </message>
+    <message>
+        <source>%1 没有校准：显示原始值。</source>
+        <translation>%1 n’a pas d’étalonnage : les valeurs brutes sont affichées.</translation>
+    </message>
+    <message>
+        <source>请先在图像上选取两个点。</source>
+        <translation>Choisissez d’abord deux points sur l’image.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +519,57 @@
     </message>
 </context>
 <context>
+    <name>IsothermPanel</name>
+    <message>
+        <source>范围</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>高于</source>
+        <translation>Au-dessus</translation>
+    </message>
+    <message>
+        <source>低于</source>
+        <translation>En dessous</translation>
+    </message>
+    <message>
+        <source>区间</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite basse</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite haute</translation>
+    </message>
+    <message>
+        <source>颜色…</source>
+        <translation>Couleur…</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>占画面</source>
+        <translation>Part de l’image</translation>
+    </message>
+    <message>
+        <source>等温线颜色</source>
+        <translation>Couleur de l’isotherme</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -373,6 +586,37 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>Une coordonnée est hors limites (au plus %1).</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>标签</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>值/平均 (%1)</source>
+        <translation>Valeur/moy. (%1)</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小点</source>
+        <translation>Min en</translation>
+    </message>
+    <message>
+        <source>最大点</source>
+        <translation>Max en</translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation>Pixels</translation>
     </message>
 </context>
 <context>
@@ -403,6 +647,29 @@
     <message>
         <source>连接错误</source>
         <translation>Erreur de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePanel</name>
+    <message>
+        <source>自动（照片的范围）</source>
+        <translation>Automatique (plage de l’image)</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>锁定：下一张照片使用同一色标</source>
+        <translation>Verrouiller : l’image suivante utilise la même échelle</translation>
+    </message>
+    <message>
+        <source>打开其他照片时保留此手动色标，以便在同一色标上比较照片。</source>
+        <translation>Conserve cette échelle manuelle à l’ouverture d’une autre image, pour comparer les images sur une même échelle.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +725,25 @@
     <message>
         <source>选择文件夹</source>
         <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalPalette</name>
+    <message>
+        <source>高对比彩虹</source>
+        <translation>Arc-en-ciel contrasté</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>极地</source>
+        <translation>Arctique</translation>
+    </message>
+    <message>
+        <source>琥珀</source>
+        <translation>Ambre</translation>
     </message>
 </context>
 <context>

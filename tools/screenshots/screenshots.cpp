@@ -1,7 +1,9 @@
 // Drives the main window through its four pages on the demo data and saves
 // a picture of each: screenshots OUTDIR (HOME must hold the demo album).
 
+#include "analysisview.h"
 #include "imagesys.h"
+#include "thermalimagewidget.h"
 #include "ttabwidget.h"
 #include "zanthermal.h"
 
@@ -90,6 +92,19 @@ int main(int argc, char *argv[])
         bar->selectTabwidget(2);
     }
     settle(1500);
+    // A few of each measurement and an isotherm, as a user would set up.
+    if (auto *view = window->findChild<AnalysisView *>()) {
+        const ThermalFrame &frame = view->frame();
+        view->addMeasurement(Measurement::spot(frame.hottest));
+        view->addMeasurement(Measurement::box(QRect(40, 40, 90, 60)));
+        view->addMeasurement(Measurement::ellipse(QRect(180, 120, 80, 70)));
+        view->addMeasurement(Measurement::line(QPoint(10, 200), QPoint(310, 60)));
+        const double top = frame.minimum + (double(frame.maximum) - frame.minimum) * 0.85;
+        view->setIsotherms({Isotherm::above(top, QColor(0, 255, 0))});
+        if (auto *image = view->findChild<ThermalImageWidget *>(QStringLiteral("thermalImage")))
+            image->setSelectedIndex(3);
+    }
+    settle(500);
     ok &= save(window, out + "/analysis.png");
 
     bar->selectTabwidget(3);
