@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,9 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     twoPointsRadio->setObjectName(QStringLiteral("calibrationTwoPoints"));
     twoPointsRadio->setChecked(true);
     layout->addWidget(twoPointsRadio, 0, 0, 1, 3);
+    twoPointsHint = new QLabel(this);
+    twoPointsHint->setWordWrap(true);
+    layout->addWidget(twoPointsHint, 1, 0, 1, 3);
     for (int i = 0; i < 2; ++i) {
         pickButtons[i] = new QPushButton(this);
         pickButtons[i]->setObjectName(QStringLiteral("calibrationPick%1").arg(i + 1));
@@ -26,9 +30,9 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
         temperatureSpins[i]->setObjectName(QStringLiteral("calibrationTemperature%1").arg(i + 1));
         temperatureSpins[i]->setRange(-1000, 10000);
         temperatureSpins[i]->setDecimals(2);
-        layout->addWidget(pickButtons[i], 1 + i, 0);
-        layout->addWidget(pointLabels[i], 1 + i, 1);
-        layout->addWidget(temperatureSpins[i], 1 + i, 2);
+        layout->addWidget(pickButtons[i], 2 + i, 0);
+        layout->addWidget(pointLabels[i], 2 + i, 1);
+        layout->addWidget(temperatureSpins[i], 2 + i, 2);
         connect(pickButtons[i], &QPushButton::clicked, this, [this, i](bool on) {
             picking = on ? i : -1;
             showState();
@@ -38,7 +42,7 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     }
     gainRadio = new QRadioButton(this);
     gainRadio->setObjectName(QStringLiteral("calibrationGainOffset"));
-    layout->addWidget(gainRadio, 3, 0, 1, 3);
+    layout->addWidget(gainRadio, 4, 0, 1, 3);
     gainLabel = new QLabel(this);
     gainSpin = new QDoubleSpinBox(this);
     gainSpin->setObjectName(QStringLiteral("calibrationGain"));
@@ -50,16 +54,19 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     offsetSpin->setObjectName(QStringLiteral("calibrationOffset"));
     offsetSpin->setRange(-1e6, 1e6);
     offsetSpin->setDecimals(4);
-    layout->addWidget(gainLabel, 4, 0);
-    layout->addWidget(gainSpin, 4, 1, 1, 2);
-    layout->addWidget(offsetLabel, 5, 0);
-    layout->addWidget(offsetSpin, 5, 1, 1, 2);
+    layout->addWidget(gainLabel, 5, 0);
+    layout->addWidget(gainSpin, 5, 1, 1, 2);
+    layout->addWidget(offsetLabel, 6, 0);
+    layout->addWidget(offsetSpin, 6, 1, 1, 2);
     applyButton = new QPushButton(this);
     applyButton->setObjectName(QStringLiteral("calibrationApply"));
     removeButton = new QPushButton(this);
     removeButton->setObjectName(QStringLiteral("calibrationRemove"));
-    layout->addWidget(applyButton, 6, 1);
-    layout->addWidget(removeButton, 6, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(removeButton);
+    layout->addLayout(buttons, 7, 0, 1, 3);
     currentLabel = new QLabel(this);
     currentLabel->setObjectName(QStringLiteral("calibrationCurrent"));
     currentLabel->setWordWrap(true);
@@ -67,9 +74,9 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     messageLabel->setObjectName(QStringLiteral("calibrationMessage"));
     messageLabel->setWordWrap(true);
     messageLabel->setStyleSheet(QStringLiteral("color: #C0392B;"));
-    layout->addWidget(currentLabel, 7, 0, 1, 3);
-    layout->addWidget(messageLabel, 8, 0, 1, 3);
-    layout->setRowStretch(9, 1);
+    layout->addWidget(currentLabel, 8, 0, 1, 3);
+    layout->addWidget(messageLabel, 9, 0, 1, 3);
+    layout->setRowStretch(10, 1);
 
     connect(twoPointsRadio, &QRadioButton::toggled, this, &CalibrationPanel::showState);
     connect(applyButton, &QPushButton::clicked, this, &CalibrationPanel::apply);
@@ -83,7 +90,8 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
 
 void CalibrationPanel::retranslate()
 {
-    twoPointsRadio->setText(tr("两点：在图像上选取两个像素，输入相机为它们显示的温度"));
+    twoPointsRadio->setText(tr("两点"));
+    twoPointsHint->setText(tr("在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。"));
     gainRadio->setText(tr("增益和偏移：℃ = 增益 × 原始值 + 偏移"));
     for (int i = 0; i < 2; ++i)
         pickButtons[i]->setText(tr("选取点 %1").arg(i + 1));

@@ -59,6 +59,7 @@ private:
     int picking = -1;
 
     QRadioButton *twoPointsRadio = nullptr;
+    QLabel *twoPointsHint = nullptr;
     QRadioButton *gainRadio = nullptr;
     QPushButton *pickButtons[2] = {nullptr, nullptr};
     QLabel *pointLabels[2] = {nullptr, nullptr};

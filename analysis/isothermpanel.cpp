@@ -95,6 +95,7 @@ IsothermPanel::IsothermPanel(QWidget *parent)
             loadControls(chosen.first()->row());
     });
     removeButton->setEnabled(false);
+    highSpin->setEnabled(false); // "above" uses the lower limit only
     retranslate();
     showColour();
 }
@@ -212,6 +213,8 @@ void IsothermPanel::loadControls(int row)
     if (flipped && mode != Isotherm::Interval)
         mode = mode == Isotherm::Above ? Isotherm::Below : Isotherm::Above;
     modeBox->setCurrentIndex(modeBox->findData(int(mode)));
+    lowSpin->setEnabled(mode != Isotherm::Below);
+    highSpin->setEnabled(mode != Isotherm::Above);
     const double one = display.shown(iso.low), other = display.shown(iso.high);
     lowSpin->setValue(qMin(one, other));
     highSpin->setValue(qMax(one, other));
@@ -221,6 +224,10 @@ void IsothermPanel::loadControls(int row)
 
 void IsothermPanel::controlsEdited()
 {
+    // Only the limits the band uses can be typed.
+    const Isotherm::Mode mode = Isotherm::Mode(modeBox->currentData().toInt());
+    lowSpin->setEnabled(mode != Isotherm::Below);
+    highSpin->setEnabled(mode != Isotherm::Above);
     const int row = table->currentRow();
     if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty())
         return;

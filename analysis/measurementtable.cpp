@@ -21,7 +21,6 @@ MeasurementTable::MeasurementTable(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetItem *> chosen = selectedItems();
         emit measurementSelected(chosen.isEmpty() ? -1 : chosen.first()->row());

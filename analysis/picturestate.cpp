@@ -110,7 +110,8 @@ QString PictureState::keyForFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // SHA-1: a content key, not a signature, and it is computed on every open.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     if (!hash.addData(&file))
         return QString();
     return QString::fromLatin1(hash.result().toHex());

@@ -131,7 +131,7 @@ private slots:
 
     void unusableStoredFileIsLeftAlone()
     {
-        const QString key(64, QLatin1Char('a'));
+        const QString key(40, QLatin1Char('a'));
         QDir().mkpath(PictureState::storeFolder());
         QVERIFY(FixtureWriter::writeBytes(PictureState::storePath(key), "{not json"));
         PictureState state;

@@ -130,10 +130,6 @@
 <context>
     <name>CalibrationPanel</name>
     <message>
-        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
-        <translation>Zwei Punkte: zwei Pixel im Bild wählen und die Temperaturen eingeben, die die Kamera für sie anzeigte</translation>
-    </message>
-    <message>
         <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
         <translation>Verstärkung und Offset: ℃ = Verstärkung × Rohwert + Offset</translation>
     </message>
@@ -180,6 +176,14 @@
     <message>
         <source>请先在图像上选取两个点。</source>
         <translation>Wählen Sie zuerst zwei Punkte im Bild.</translation>
+    </message>
+    <message>
+        <source>两点</source>
+        <translation>Zwei Punkte</translation>
+    </message>
+    <message>
+        <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
+        <translation>Wählen Sie zwei Pixel im Bild und geben Sie die Temperaturen ein, die die Kamera für sie anzeigte (auf ihrem Bildschirm oder im gespeicherten Bild).</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
-        <translation>Temperatures come from the calibration you set for %1 (℃ = %2 × raw + %3) and are shown in %4; the camera's file itself holds raw values only.</translation>
+        <translation>Temperatures come from the calibration you set for %1 (℃ = %2 × raw + %3) and are shown in %4; the camera&apos;s file itself holds raw values only.</translation>
     </message>
     <message>
         <source>适应窗口</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>色标和等温线</source>
-        <translation>Scale &amp; isotherms</translation>
+        <translation>Scale, isotherms</translation>
     </message>
     <message>
         <source>校准</source>
@@ -130,10 +130,6 @@
 <context>
     <name>CalibrationPanel</name>
     <message>
-        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
-        <translation>Two points: pick two pixels on the picture and type the temperatures the camera showed for them</translation>
-    </message>
-    <message>
         <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
         <translation>Gain and offset: ℃ = gain × raw + offset</translation>
     </message>
@@ -180,6 +176,14 @@
     <message>
         <source>请先在图像上选取两个点。</source>
         <translation>First pick two points on the picture.</translation>
+    </message>
+    <message>
+        <source>两点</source>
+        <translation>Two points</translation>
+    </message>
+    <message>
+        <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
+        <translation>Pick two pixels on the picture, then type the temperatures the camera showed for them (on its screen or in the picture it saved).</translation>
     </message>
 </context>
 <context>
@@ -653,7 +657,7 @@
     <name>ScalePanel</name>
     <message>
         <source>自动（照片的范围）</source>
-        <translation>Automatic (the picture's range)</translation>
+        <translation>Automatic (the picture&apos;s range)</translation>
     </message>
     <message>
         <source>最大</source>

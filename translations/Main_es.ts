@@ -130,10 +130,6 @@
 <context>
     <name>CalibrationPanel</name>
     <message>
-        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
-        <translation>Dos puntos: elija dos píxeles de la imagen y escriba las temperaturas que la cámara mostró para ellos</translation>
-    </message>
-    <message>
         <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
         <translation>Ganancia y desplazamiento: ℃ = ganancia × bruto + desplazamiento</translation>
     </message>
@@ -180,6 +176,14 @@
     <message>
         <source>请先在图像上选取两个点。</source>
         <translation>Elija primero dos puntos en la imagen.</translation>
+    </message>
+    <message>
+        <source>两点</source>
+        <translation>Dos puntos</translation>
+    </message>
+    <message>
+        <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
+        <translation>Elija dos píxeles de la imagen y escriba las temperaturas que la cámara mostró para ellos (en su pantalla o en la imagen guardada).</translation>
     </message>
 </context>
 <context>

@@ -130,10 +130,6 @@
 <context>
     <name>CalibrationPanel</name>
     <message>
-        <source>两点：在图像上选取两个像素，输入相机为它们显示的温度</source>
-        <translation>Deux points : choisissez deux pixels sur l’image et saisissez les températures que la caméra affichait pour eux</translation>
-    </message>
-    <message>
         <source>增益和偏移：℃ = 增益 × 原始值 + 偏移</source>
         <translation>Gain et décalage : ℃ = gain × brut + décalage</translation>
     </message>
@@ -180,6 +176,14 @@
     <message>
         <source>请先在图像上选取两个点。</source>
         <translation>Choisissez d’abord deux points sur l’image.</translation>
+    </message>
+    <message>
+        <source>两点</source>
+        <translation>Deux points</translation>
+    </message>
+    <message>
+        <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
+        <translation>Choisissez deux pixels sur l’image, puis saisissez les températures que la caméra affichait pour eux (sur son écran ou dans l’image enregistrée).</translation>
     </message>
 </context>
 <context>
