@@ -1,8 +1,9 @@
 #include "isothermpanel.h"
 
+#include "valuespinbox.h"
+
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,15 +16,6 @@ namespace {
 
 // Colours offered to new bands in turn; none is common in the palettes.
 const QRgb BandColours[] = {0x00FF00, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x0000FF};
-
-QDoubleSpinBox *limitSpin(QWidget *parent, const char *name)
-{
-    auto *spin = new QDoubleSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(-1e9, 1e9);
-    spin->setKeyboardTracking(false);
-    return spin;
-}
 
 } // namespace
 
@@ -38,9 +30,11 @@ IsothermPanel::IsothermPanel(QWidget *parent)
     for (Isotherm::Mode mode : {Isotherm::Above, Isotherm::Below, Isotherm::Interval})
         modeBox->addItem(QString(), int(mode));
     lowLabel = new QLabel(this);
-    lowSpin = limitSpin(this, "isothermLow");
+    lowSpin = new ValueSpinBox(this);
+    lowSpin->setObjectName(QStringLiteral("isothermLow"));
     highLabel = new QLabel(this);
-    highSpin = limitSpin(this, "isothermHigh");
+    highSpin = new ValueSpinBox(this);
+    highSpin->setObjectName(QStringLiteral("isothermHigh"));
     colourButton = new QPushButton(this);
     colourButton->setObjectName(QStringLiteral("isothermColour"));
     addButton = new QPushButton(this);
@@ -72,8 +66,8 @@ IsothermPanel::IsothermPanel(QWidget *parent)
     layout->addWidget(table, 4, 0, 1, 2);
 
     connect(modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &IsothermPanel::controlsEdited);
-    connect(lowSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
-    connect(highSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
+    connect(lowSpin, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
+    connect(highSpin, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
     connect(colourButton, &QPushButton::clicked, this, &IsothermPanel::chooseColour);
     connect(addButton, &QPushButton::clicked, this, [this] {
         bands << edited();
@@ -134,10 +128,8 @@ QString IsothermPanel::describe(const Isotherm &iso, const ValueDisplay &display
 void IsothermPanel::setDisplay(const ValueDisplay &value)
 {
     display = value;
-    for (QDoubleSpinBox *spin : {lowSpin, highSpin}) {
-        spin->setDecimals(display.decimals());
-        spin->setSuffix(display.isTemperature() ? QLatin1Char(' ') + display.unitText() : QString());
-    }
+    for (ValueSpinBox *spin : {lowSpin, highSpin})
+        spin->setDisplay(display);
     const int row = table->currentRow();
     if (row >= 0 && row < bands.size() && !table->selectedItems().isEmpty())
         loadControls(row);

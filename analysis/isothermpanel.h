@@ -10,8 +10,8 @@
 #include <QWidget>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
+class ValueSpinBox;
 class QPushButton;
 class QTableWidget;
 
@@ -61,9 +61,9 @@ private:
     QLabel *modeLabel = nullptr;
     QComboBox *modeBox = nullptr;
     QLabel *lowLabel = nullptr;
-    QDoubleSpinBox *lowSpin = nullptr;
+    ValueSpinBox *lowSpin = nullptr;
     QLabel *highLabel = nullptr;
-    QDoubleSpinBox *highSpin = nullptr;
+    ValueSpinBox *highSpin = nullptr;
     QPushButton *colourButton = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *removeButton = nullptr;

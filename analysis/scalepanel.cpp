@@ -1,24 +1,11 @@
 #include "scalepanel.h"
 
+#include "valuespinbox.h"
+
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-
-namespace {
-
-QDoubleSpinBox *limitSpin(QWidget *parent, const char *name)
-{
-    auto *spin = new QDoubleSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(-1e9, 1e9);
-    // Only a finished entry changes the picture, not every digit typed.
-    spin->setKeyboardTracking(false);
-    return spin;
-}
-
-} // namespace
 
 ScalePanel::ScalePanel(QWidget *parent)
     : QWidget(parent)
@@ -30,8 +17,10 @@ ScalePanel::ScalePanel(QWidget *parent)
     automaticBox->setChecked(true);
     lowLabel = new QLabel(this);
     highLabel = new QLabel(this);
-    lowSpin = limitSpin(this, "scaleLow");
-    highSpin = limitSpin(this, "scaleHigh");
+    lowSpin = new ValueSpinBox(this);
+    lowSpin->setObjectName(QStringLiteral("scaleLow"));
+    highSpin = new ValueSpinBox(this);
+    highSpin->setObjectName(QStringLiteral("scaleHigh"));
     lockBox = new QCheckBox(this);
     lockBox->setObjectName(QStringLiteral("scaleLock"));
     layout->addWidget(automaticBox, 0, 0, 1, 2);
@@ -48,8 +37,8 @@ ScalePanel::ScalePanel(QWidget *parent)
         showScale();
         emit scaleChanged(scale);
     });
-    connect(lowSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &ScalePanel::limitsEdited);
-    connect(highSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &ScalePanel::limitsEdited);
+    connect(lowSpin, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &ScalePanel::limitsEdited);
+    connect(highSpin, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &ScalePanel::limitsEdited);
     connect(lockBox, &QCheckBox::toggled, this, &ScalePanel::lockToggled);
     retranslate();
     showScale();
@@ -102,9 +91,8 @@ void ScalePanel::showScale()
     const double rawHigh = scale.manual ? scale.high : frameHigh;
     // A negative gain turns the raw order round.
     const double one = display.shown(rawLow), other = display.shown(rawHigh);
-    for (QDoubleSpinBox *spin : {lowSpin, highSpin}) {
-        spin->setDecimals(display.decimals());
-        spin->setSuffix(display.isTemperature() ? QLatin1Char(' ') + display.unitText() : QString());
+    for (ValueSpinBox *spin : {lowSpin, highSpin}) {
+        spin->setDisplay(display);
         spin->setEnabled(scale.manual);
     }
     lowSpin->setValue(qMin(one, other));

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
+class ValueSpinBox;
 
 // The scale's controls: automatic or manual, its limits as shown values,
 // and the lock that keeps it for the next picture.
@@ -46,8 +46,8 @@ private:
     QLabel *lowLabel = nullptr;
     QLabel *highLabel = nullptr;
     QCheckBox *automaticBox = nullptr;
-    QDoubleSpinBox *lowSpin = nullptr;
-    QDoubleSpinBox *highSpin = nullptr;
+    ValueSpinBox *lowSpin = nullptr;
+    ValueSpinBox *highSpin = nullptr;
     QCheckBox *lockBox = nullptr;
 };
 

@@ -79,6 +79,23 @@ QVector<QRgb> buildTable(ThermalPalette::Kind kind)
     return table;
 }
 
+// The values (width x height, row by row) through levelOf into the table.
+template <typename LevelOf>
+QImage renderWith(const QVector<qint32> &raw, int width, int height, ThermalPalette::Kind kind, LevelOf levelOf)
+{
+    if (width <= 0 || height <= 0 || raw.size() < width * height)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    const QVector<QRgb> &colours = ThermalPalette::table(kind);
+    const qint32 *values = raw.constData();
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = colours.at(levelOf(values[y * width + x]));
+    }
+    return image;
+}
+
 } // namespace
 
 QList<ThermalPalette::Kind> ThermalPalette::kinds()
@@ -202,31 +219,12 @@ QRgb ThermalPalette::colour(Kind kind, qint32 value, qint32 minimum, qint32 maxi
 QImage ThermalPalette::render(const QVector<qint32> &raw, int width, int height,
                               qint32 minimum, qint32 maximum, Kind kind)
 {
-    if (width <= 0 || height <= 0 || raw.size() < width * height)
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    const QVector<QRgb> &colours = table(kind);
-    const qint32 *values = raw.constData();
-    for (int y = 0; y < height; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = colours.at(level(values[y * width + x], minimum, maximum));
-    }
-    return image;
+    return renderWith(raw, width, height, kind,
+                      [minimum, maximum](qint32 v) { return level(v, minimum, maximum); });
 }
 
 QImage ThermalPalette::render(const QVector<qint32> &raw, int width, int height,
                               double low, double high, Kind kind)
 {
-    if (width <= 0 || height <= 0 || raw.size() < width * height)
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    const QVector<QRgb> &colours = table(kind);
-    const qint32 *values = raw.constData();
-    for (int y = 0; y < height; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = colours.at(level(values[y * width + x], low, high));
-    }
-    return image;
+    return renderWith(raw, width, height, kind, [low, high](qint32 v) { return level(v, low, high); });
 }
