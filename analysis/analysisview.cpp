@@ -260,8 +260,14 @@ void AnalysisView::buildAnalysis()
         scaleEdited(ColourScale::fixed(low, high), finished);
     });
     connect(isothermPanel, &IsothermPanel::isothermsChanged, this, &AnalysisView::setIsotherms);
-    connect(calibrationPanel, &CalibrationPanel::pickRequested, this, [this](int) {
-        toolBeforePick = int(image->tool());
+    connect(calibrationPanel, &CalibrationPanel::pickRequested, this, [this](int which) {
+        if (which < 0) {
+            if (image->tool() == ThermalImageWidget::PickTool)
+                image->setTool(ThermalImageWidget::Tool(toolBeforePick));
+            return;
+        }
+        if (image->tool() != ThermalImageWidget::PickTool)
+            toolBeforePick = int(image->tool());
         image->setTool(ThermalImageWidget::PickTool);
     });
     connect(calibrationPanel, &CalibrationPanel::calibrationChanged, this, &AnalysisView::setCalibration);
@@ -309,9 +315,7 @@ void AnalysisView::refreshAll()
     isothermPanel->setDisplay(display);
     refreshIsotherms();
     calibrationPanel->setDisplay(display);
-    const auto format = [display](double raw) { return display.text(raw); };
-    colourBar->setLabelFormat(format);
-    profile->setLabelFormat(format);
+    profile->setLabelFormat([display](double raw) { return display.text(raw); });
     refreshProfile();
     refreshUnitNote();
     if (hoveredPixel.x() < 0)
@@ -334,13 +338,22 @@ void AnalysisView::renderPicture()
 
 void AnalysisView::refreshColourBar()
 {
+    setUpColourBar(*colourBar);
+}
+
+void AnalysisView::setUpColourBar(ColourBar &bar) const
+{
+    // The axis shows the whole frame, and the scale where it goes beyond.
     const double low = state.scale.lowFor(thermalFrame);
     const double high = state.scale.highFor(thermalFrame);
     const double axisLow = qMin<double>(thermalFrame.minimum, low);
     const double axisHigh = qMax<double>(thermalFrame.maximum, high);
-    colourBar->setAxis(axisLow, axisHigh);
-    colourBar->setScale(low, high);
-    colourBar->setHistogram(ColourBar::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
+    bar.setPaletteKind(kind);
+    bar.setAxis(axisLow, axisHigh);
+    bar.setScale(low, high);
+    bar.setHistogram(ColourBar::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
+    const ValueDisplay display = valueDisplay();
+    bar.setLabelFormat([display](double raw) { return display.text(raw); });
 }
 
 void AnalysisView::refreshIsotherms()
@@ -628,15 +641,7 @@ QImage AnalysisView::shownPicture(int scale) const
                                                                                   : ThermalImageWidget::Extremes());
     // A bar like the page's: same scale, histogram and labels.
     ColourBar bar;
-    bar.setPaletteKind(kind);
-    const double low = state.scale.lowFor(thermalFrame), high = state.scale.highFor(thermalFrame);
-    const double axisLow = qMin<double>(thermalFrame.minimum, low);
-    const double axisHigh = qMax<double>(thermalFrame.maximum, high);
-    bar.setAxis(axisLow, axisHigh);
-    bar.setScale(low, high);
-    bar.setHistogram(ColourBar::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
-    const ValueDisplay display = valueDisplay();
-    bar.setLabelFormat([display](double raw) { return display.text(raw); });
+    setUpColourBar(bar);
     bar.resize(barWidth - 8, pictureSize.height());
     bar.render(&painter, QPoint(pictureSize.width() + 8, 0), QRegion(), QWidget::DrawChildren);
     return out;

@@ -76,6 +76,7 @@ private:
     void refreshAll();
     void renderPicture();
     void refreshColourBar();
+    void setUpColourBar(ColourBar &bar) const;
     void refreshIsotherms();
     void refreshProfile();
     void refreshExtremes();

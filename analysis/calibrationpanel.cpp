@@ -36,8 +36,7 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
         connect(pickButtons[i], &QPushButton::clicked, this, [this, i](bool on) {
             picking = on ? i : -1;
             showState();
-            if (on)
-                emit pickRequested(i);
+            emit pickRequested(picking);
         });
     }
     gainRadio = new QRadioButton(this);

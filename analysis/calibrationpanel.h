@@ -34,6 +34,7 @@ public:
     QString message() const;
 
 signals:
+    // A click on the picture is wanted for point which; -1: no longer.
     void pickRequested(int which);
     void calibrationChanged(const Calibration &calibration);
 

@@ -409,6 +409,19 @@ private slots:
         page.view.reloadUnits();
         QCOMPARE(cell(page.table, 0, MeasurementTable::MinColumn), QString::number(293.15, 'f', 2));
 
+        // Limits typed as temperatures are kept as raw values.
+        page.view.findChild<QCheckBox *>("scaleAutomatic")->click();
+        auto *scaleHigh = page.view.findChild<QDoubleSpinBox *>("scaleHigh");
+        scaleHigh->setValue(313.15); // 40 C: raw 9000
+        QVERIFY(qAbs(page.view.pictureState().scale.high - 9000) < 1e-6);
+        auto *isotherms = page.view.findChild<IsothermPanel *>("isothermPanel");
+        isotherms->findChild<QComboBox *>("isothermMode")->setCurrentIndex(0); // above
+        isotherms->findChild<QDoubleSpinBox *>("isothermLow")->setValue(298.15); // 25 C: raw 7500
+        isotherms->findChild<QPushButton *>("isothermAdd")->click();
+        QVERIFY(qAbs(page.view.pictureState().isotherms.first().low - 7500) < 1e-6);
+        QCOMPARE(isotherms->findChild<QTableWidget *>("isothermTable")->item(0, 1)->text(),
+                 QString::fromUtf8("\xE2\x89\xA5 298.15 K"));
+
         // A new picture of the same camera type starts calibrated.
         Page other(picture("other.jpg"));
         QVERIFY(other.view.valueDisplay().isTemperature());
@@ -418,6 +431,40 @@ private slots:
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readLine().split(',').first().toDouble(), 293.15);
+    }
+
+    void unitChangeThroughTheHost()
+    {
+        setUnit(QString(QChar(0x2103)));
+        Calibration::save("Q4815", Calibration(0.01, -50));
+        QWidget hostPage;
+        auto *layout = new QVBoxLayout(&hostPage);
+        ImageAnalysisK52 analysis(&hostPage, layout, picture());
+        analysis.closeImageAnalysis();
+        analysis.CreatImageAnalysis();
+        auto *view = qobject_cast<AnalysisView *>(analysis.view());
+        QVERIFY(view);
+        view->addMeasurement(Measurement::spot({0, 0})); // raw 7000: 20 C
+        auto *table = view->findChild<MeasurementTable *>();
+        QCOMPARE(cell(table, 0, MeasurementTable::MeanColumn), QString("20.00"));
+        setUnit(QString(QChar(0x2109)));
+        emit analysis.loadConfigAnalysisSignals(2); // the language: no unit change
+        QCOMPARE(cell(table, 0, MeasurementTable::MeanColumn), QString("20.00"));
+        emit analysis.loadConfigAnalysisSignals(1);
+        QCOMPARE(cell(table, 0, MeasurementTable::MeanColumn), QString("68.00"));
+    }
+
+    void pickingCanBeCancelled()
+    {
+        Page page(picture());
+        page.chooseTool("toolBox");
+        auto *panel = page.view.findChild<CalibrationPanel *>("calibrationPanel");
+        auto *pick = panel->findChild<QPushButton *>("calibrationPick1");
+        pick->click();
+        QCOMPARE(page.image->tool(), ThermalImageWidget::PickTool);
+        pick->click();
+        QCOMPARE(page.image->tool(), ThermalImageWidget::BoxTool);
+        QCOMPARE(panel->pickingPoint(), -1);
     }
 
     void calibrationRefusals()
