@@ -284,6 +284,9 @@ void TestThermalInspect::measure_data()
     // The hottest raw value is the coldest temperature here.
     QTest::newRow("negative gain") << QStringList{"--measure", "box:2,3,4,5", "--calibration", "-1,100"}
         << QJsonArray{measurement("box:2,3,4,5", 20, 43, 77, 60, {5, 7}, {2, 3}, "C")};
+    QTest::newRow("with equals signs") << QStringList{"--measure=spot:3,4", "--calibration=0.01,-50", "--unit=K"}
+        << QJsonArray{measurement("spot:3,4", 1, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15,
+                                  {3, 4}, {3, 4}, "K")};
     QTest::newRow("repeated option") << QStringList{"--measure", "spot:1,1", "--measure", "spot:2,2"}
         << QJsonArray{measurement("spot:1,1", 1, 11, 11, 11, {1, 1}, {1, 1}, "raw"),
                       measurement("spot:2,2", 1, 22, 22, 22, {2, 2}, {2, 2}, "raw")};

@@ -72,6 +72,8 @@ const char *const HelpText =
     "                GAIN x raw + OFFSET (GAIN not 0); without it values are\n"
     "                raw and unit is \"raw\"\n"
     "  --unit C|F|K  unit of the temperatures (default C)\n"
+    "                (--measure, --calibration and --unit also take their value\n"
+    "                after \"=\")\n"
     "  -h, --help    show this text\n"
     "  --            end of options\n"
     "\n"
@@ -319,6 +321,15 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
+bool isMeasureOption(const QString &arg)
+{
+    for (const char *name : {"--measure", "--calibration", "--unit"}) {
+        if (arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('=')))
+            return true;
+    }
+    return false;
+}
+
 const char *measureProblem(Measurement::Problem problem)
 {
     switch (problem) {
@@ -366,15 +377,16 @@ int main(int argc, char *argv[])
                 fputs("thermal-inspect: --export needs a folder\n", stderr);
                 return 2;
             }
-        } else if (!optionsDone
-                   && (arg == QLatin1String("--measure") || arg == QLatin1String("--calibration")
-                       || arg == QLatin1String("--unit"))) {
-            if (i + 1 >= args.size()) {
+        } else if (!optionsDone && isMeasureOption(arg)) {
+            // "--measure SPEC" or "--measure=SPEC", likewise the other two.
+            const int equals = arg.indexOf(QLatin1Char('='));
+            const QString name = equals < 0 ? arg : arg.left(equals);
+            if (equals < 0 && i + 1 >= args.size()) {
                 fprintf(stderr, "thermal-inspect: %s needs a value\n", qUtf8Printable(arg));
                 return 2;
             }
-            const QString value = args.at(++i);
-            if (arg == QLatin1String("--measure")) {
+            const QString value = equals < 0 ? args.at(++i) : arg.mid(equals + 1);
+            if (name == QLatin1String("--measure")) {
                 QList<Measurement> parsed;
                 QString item;
                 const Measurement::Problem problem = Measurement::parseList(
@@ -386,7 +398,7 @@ int main(int argc, char *argv[])
                 }
                 measure.measurements << parsed;
                 measure.specs << value.split(QLatin1Char(';'));
-            } else if (arg == QLatin1String("--calibration")) {
+            } else if (name == QLatin1String("--calibration")) {
                 const QStringList parts = value.split(QLatin1Char(','));
                 bool gainOk = false, offsetOk = false;
                 const double gain = parts.size() == 2 ? parts.at(0).trimmed().toDouble(&gainOk) : 0;
