@@ -10,8 +10,8 @@
 
 // Everything the analysis shows of one camera picture: the raw infrared
 // frame with its extremes, the visible photo and the recorded details.
-// The camera stores raw sensor values without a calibration, so no
-// temperature is derived from them.
+// The camera stores raw sensor values without a calibration: temperatures
+// come only from a calibration the user gives (Calibration).
 class IMAGEANALYSISK52_EXPORT ThermalFrame
 {
 public:
