@@ -85,6 +85,32 @@ private slots:
         QCOMPARE(state, sampleState());
     }
 
+    void damagedStatesNeverGiveUnusableMeasurements()
+    {
+        // Whatever a damaged file holds, what is taken can be measured.
+        const QByteArray good = sampleState().toJson();
+        quint32 seed = 7;
+        const auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(range));
+        };
+        const QByteArray digits = "-0123456789e.,:;[]{}\"";
+        int taken = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes = good;
+            for (int flips = 1 + next(3); flips > 0; --flips)
+                bytes[next(bytes.size())] = digits.at(next(digits.size()));
+            PictureState state;
+            if (!state.fromJson(bytes, Frame))
+                continue;
+            ++taken;
+            for (const Measurement &m : state.measurements)
+                QCOMPARE(m.check(Frame), Measurement::NoProblem);
+            QVERIFY(!state.scale.manual || state.scale.low < state.scale.high);
+        }
+        QVERIFY(taken > 0);
+    }
+
     void storedByContentInTheDataFolder()
     {
         const QString original = dir.filePath("camera/IR_0001.jpg");
