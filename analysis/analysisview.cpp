@@ -324,16 +324,33 @@ void AnalysisView::refreshAll()
         showPixel(hoveredPixel);
 }
 
+QImage AnalysisView::palettePicture() const
+{
+    QImage picture = ThermalPalette::renderRange(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
+                                                 state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
+                                                 kind);
+    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
+    return picture;
+}
+
+bool AnalysisView::hotIsLowRaw() const
+{
+    // With a negative gain the largest raw value is the coldest place.
+    return calibration.isValid() && calibration.gain() < 0;
+}
+
+QVector<QPair<QPoint, QPoint>> AnalysisView::shownExtremes() const
+{
+    ThermalImageWidget::Extremes extremes;
+    for (const MeasurementStatistics &s : stats)
+        extremes << (hotIsLowRaw() ? qMakePair(s.maxAt, s.minAt) : qMakePair(s.minAt, s.maxAt));
+    return extremes;
+}
+
 void AnalysisView::renderPicture()
 {
-    QImage picture = ThermalPalette::render(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
-                                            state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
-                                            kind);
-    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
-    // With a negative gain the largest raw value is the coldest place.
-    const bool flipped = calibration.isValid() && calibration.gain() < 0;
-    image->setPicture(picture, flipped ? thermalFrame.coldest : thermalFrame.hottest,
-                      flipped ? thermalFrame.hottest : thermalFrame.coldest);
+    image->setPicture(palettePicture(), hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
+                      hotIsLowRaw() ? thermalFrame.hottest : thermalFrame.coldest);
 }
 
 void AnalysisView::refreshColourBar()
@@ -366,11 +383,7 @@ void AnalysisView::refreshIsotherms()
 
 void AnalysisView::refreshExtremes()
 {
-    ThermalImageWidget::Extremes extremes;
-    const bool flipped = calibration.isValid() && calibration.gain() < 0;
-    for (const MeasurementStatistics &s : stats)
-        extremes << (flipped ? qMakePair(s.maxAt, s.minAt) : qMakePair(s.minAt, s.maxAt));
-    image->setExtremes(extremes);
+    image->setExtremes(shownExtremes());
 }
 
 void AnalysisView::refreshProfile()
@@ -619,10 +632,7 @@ QImage AnalysisView::shownPicture(int scale) const
     if (!thermalFrame.isValid())
         return QImage();
     scale = qMax(1, scale);
-    QImage picture = ThermalPalette::render(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
-                                            state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
-                                            kind);
-    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
+    const QImage picture = palettePicture();
     const QSize pictureSize = FrameSize * scale;
     const int barWidth = 150;
     QImage out(pictureSize.width() + barWidth, pictureSize.height(), QImage::Format_RGB32);
@@ -630,14 +640,11 @@ QImage AnalysisView::shownPicture(int scale) const
     QPainter painter(&out);
     const QRect target(QPoint(0, 0), pictureSize);
     painter.drawImage(target, picture);
-    const bool flipped = calibration.isValid() && calibration.gain() < 0;
-    ThermalImageWidget::paintMarkers(painter, target, FrameSize, flipped ? thermalFrame.coldest : thermalFrame.hottest,
-                                     flipped ? thermalFrame.hottest : thermalFrame.coldest);
-    ThermalImageWidget::Extremes extremes;
-    for (const MeasurementStatistics &s : stats)
-        extremes << (flipped ? qMakePair(s.maxAt, s.minAt) : qMakePair(s.minAt, s.maxAt));
+    ThermalImageWidget::paintMarkers(painter, target, FrameSize,
+                                     hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
+                                     hotIsLowRaw() ? thermalFrame.hottest : thermalFrame.coldest);
     ThermalImageWidget::paintMeasurements(painter, QRectF(target), FrameSize, state.measurements, -1,
-                                          extremesBox && extremesBox->isChecked() ? extremes
+                                          extremesBox && extremesBox->isChecked() ? shownExtremes()
                                                                                   : ThermalImageWidget::Extremes());
     // A bar like the page's: same scale, histogram and labels.
     ColourBar bar;

@@ -74,6 +74,9 @@ private:
     void buildMessage();
     void retranslate();
     void refreshAll();
+    QImage palettePicture() const;
+    bool hotIsLowRaw() const;
+    QVector<QPair<QPoint, QPoint>> shownExtremes() const;
     void renderPicture();
     void refreshColourBar();
     void setUpColourBar(ColourBar &bar) const;

@@ -203,7 +203,7 @@ int ThermalPalette::level(qint32 value, qint32 minimum, qint32 maximum)
     return int((offset * 255 + span / 2) / span);
 }
 
-int ThermalPalette::level(qint32 value, double low, double high)
+int ThermalPalette::levelInRange(qint32 value, double low, double high)
 {
     if (!(high > low))
         return 0;
@@ -223,8 +223,8 @@ QImage ThermalPalette::render(const QVector<qint32> &raw, int width, int height,
                       [minimum, maximum](qint32 v) { return level(v, minimum, maximum); });
 }
 
-QImage ThermalPalette::render(const QVector<qint32> &raw, int width, int height,
-                              double low, double high, Kind kind)
+QImage ThermalPalette::renderRange(const QVector<qint32> &raw, int width, int height,
+                                   double low, double high, Kind kind)
 {
-    return renderWith(raw, width, height, kind, [low, high](qint32 v) { return level(v, low, high); });
+    return renderWith(raw, width, height, kind, [low, high](qint32 v) { return levelInRange(v, low, high); });
 }

@@ -38,13 +38,14 @@ public:
 
     // As level(), for a scale with fractional limits (a scale typed as
     // temperatures): the share of [low, high], rounded; 0 when high <= low.
-    static int level(qint32 value, double low, double high);
+    // Named apart so that mixed int and double arguments are not ambiguous.
+    static int levelInRange(qint32 value, double low, double high);
 
     // The raw values (width x height, row by row) as a picture.
     static QImage render(const QVector<qint32> &raw, int width, int height,
                          qint32 minimum, qint32 maximum, Kind kind);
-    static QImage render(const QVector<qint32> &raw, int width, int height,
-                         double low, double high, Kind kind);
+    static QImage renderRange(const QVector<qint32> &raw, int width, int height,
+                              double low, double high, Kind kind);
 };
 
 #endif // THERMALPALETTE_H
