@@ -364,6 +364,18 @@ private slots:
         list->selectRow(0);
         panel->findChild<QComboBox *>("isothermMode")->setCurrentIndex(0); // above
         QCOMPARE(page.view.pictureState().isotherms.first().mode, Isotherm::Above);
+        TestSupport::answerNextModal([](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            if (!dialog) {
+                static_cast<QDialog *>(modal)->reject();
+                QFAIL("the modal widget is not a colour dialog");
+            }
+            dialog->setCurrentColor(QColor(255, 0, 128));
+            dialog->accept();
+        });
+        panel->findChild<QPushButton *>("isothermColour")->click();
+        QCOMPARE(page.view.pictureState().isotherms.first().colour, QColor(255, 0, 128));
+        QCOMPARE(page.view.shownPicture(1).pixel(250, 230), qRgb(255, 0, 128));
         panel->findChild<QPushButton *>("isothermRemove")->click();
         QVERIFY(page.view.pictureState().isotherms.isEmpty());
     }
