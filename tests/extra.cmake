@@ -37,3 +37,8 @@ foreach(fileops_test tst_fileoperations tst_pastefaults)
         target_link_libraries(${fileops_test} PRIVATE velk_fixtures)
     endif()
 endforeach()
+
+# Camera volumes on real file systems; they write camera pictures too.
+if(TARGET tst_realvolumes)
+    target_link_libraries(tst_realvolumes PRIVATE velk_fixtures)
+endif()
