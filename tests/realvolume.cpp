@@ -2,6 +2,7 @@
 
 #include "privatemount.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -187,9 +189,18 @@ bool RealVolume::mount(const QString &mountPoint)
     }
     mounted = true;
     // Detached now, the loop device goes away by itself once the driver
-    // lets go of it: a test that dies leaves none behind, and a later
-    // detach can never hit a device that someone else attached since.
+    // lets go of it, and a later detach can never hit a device that someone
+    // else attached since.
     run(QStringLiteral("losetup"), {QStringLiteral("-d"), loopDevice});
+    // The driver runs on after a test that crashed or was killed, holding
+    // the mount and the loop device: a watcher unmounts once this process
+    // is gone, which ends the driver too.
+    QProcess::startDetached(QStringLiteral("sh"),
+                            {QStringLiteral("-c"),
+                             QStringLiteral("while kill -0 \"$1\" 2>/dev/null; do sleep 1; done; umount -l \"$2\""),
+                             QStringLiteral("realvolume-watch"), QString::number(QCoreApplication::applicationPid()),
+                             point},
+                            QString(), &watcher);
     if (!isMountPoint()) {
         lastError = QStringLiteral("%1 did not show up as a mount").arg(point);
         unmount();
@@ -206,4 +217,7 @@ void RealVolume::unmount()
     // A file still open on the volume keeps a plain unmount from working.
     if (!run(QStringLiteral("umount"), {point}))
         run(QStringLiteral("umount"), {QStringLiteral("-l"), point});
+    if (watcher > 0)
+        ::kill(pid_t(watcher), SIGTERM);
+    watcher = 0;
 }

@@ -61,6 +61,7 @@ private:
     QString point;
     QString loopDevice;
     bool mounted = false;
+    qint64 watcher = 0;  // unmounts after a crash; see mount()
     QString lastError;
 };
 

@@ -2,10 +2,15 @@
 
 #include "archivetesthelpers.h"
 #include "privatemount.h"
+#include "folderbutton.h"
 #include "realvolume.h"
+#include "zanfolderbtnitem.h"
+#include "zanfolderbtntree.h"
 
+#include <QButtonGroup>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStorageInfo>
 
 // The camera-volume cases on the kinds of file system a camera card really
@@ -13,6 +18,7 @@
 namespace {
 
 const char *const NamespaceMarker = "VELK_REALVOLUMES_NAMESPACE";
+const QByteArray CameraIni = "[Q4815]\nversion=1\n";
 
 void addKindColumn()
 {
@@ -40,13 +46,132 @@ QString loopsBackedBy(const QString &image)
     return QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
 }
 
+// Camera pictures, the first name newest.
+bool writePictures(const QString &folder, const QStringList &names)
+{
+    qint64 time = Q_INT64_C(1600000000000);
+    for (const QString &name : names) {
+        if (!FixtureWriter::writeCameraPicture(folder + QLatin1Char('/') + name, ArchiveTest::smallPicture(time)))
+            return false;
+        time -= 1000;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestRealVolumes : public QObject
 {
     Q_OBJECT
 
+private:
+    ImageSys *page = nullptr;
+    QString album;
+
+    ZanFolderBtnTree *tree() const { return page->findChild<ZanFolderBtnTree *>("folderBtnTree"); }
+    QListWidget *list() const { return page->findChild<QListWidget *>("listWidget"); }
+    void call(const char *slot) { QMetaObject::invokeMethod(page, slot); }
+
+    QStringList groupTitles() const
+    {
+        QStringList titles;
+        for (int i = 0; i < tree()->count(); ++i)
+            titles << tree()->itemAt(i)->titleWidget()->text();
+        return titles;
+    }
+
+    // A mounted camera card: DCIM with its sys.ini and the pictures.
+    bool makeCamera(RealVolume &volume, const QStringList &pictures)
+    {
+        if (!volume.mount()) {
+            qWarning("%s", qPrintable(volume.error()));
+            return false;
+        }
+        const QString dcim = volume.mountPoint() + QStringLiteral("/DCIM");
+        return QDir().mkpath(dcim) && FixtureWriter::writeBytes(dcim + QStringLiteral("/sys.ini"), CameraIni)
+               && writePictures(dcim, pictures);
+    }
+
+    void rescan() { page->folderInit_K41(1, QStringLiteral("Q4815")); }
+
+    // Lists the card's DCIM: through its group's "ALL Photos" button where
+    // the scan found it, else through the folder dialog (see
+    // scanFindsAndListsCamera for the volumes the scan misses).
+    bool listCamera(const RealVolume &volume)
+    {
+        const QString dcim = volume.root() + "DCIM";
+        if (page->cameraFolders() == QStringList{dcim}) {
+            ZanFolderBtnItem *group = tree()->itemAt(0);
+            group->unfold();
+            QTest::mouseClick(group->buttonGroup()->button(0), Qt::LeftButton);
+        } else {
+            ArchiveTest::openFolderByDialog(page, dcim);
+        }
+        return QDir(page->currentFolder()) == QDir(dcim);
+    }
+
+    bool listPcFolder(const QString &name)
+    {
+        call("on_pcUpData_clicked");
+        for (QAbstractButton *button : page->pcFolderButtons()->buttons()) {
+            auto *folder = qobject_cast<FolderButton *>(button);
+            if (folder && folder->folderName() == name) {
+                QTest::mouseClick(folder, Qt::LeftButton);
+                return page->currentFolder() == album + "/" + name + "/";
+            }
+        }
+        return false;
+    }
+
+    bool take(const QStringList &names, bool cut)
+    {
+        ArchiveTest::selectNames(list(), names);
+        if (list()->selectedItems().size() != names.size())
+            return false;
+        call(cut ? "on_toolButton_cut_clicked" : "on_toolButton_copy_clicked");
+        return true;
+    }
+
+    static QStringList sorted(QStringList names)
+    {
+        names.sort();
+        return names;
+    }
+
+    static void addPasteColumns()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("cut");
+        for (RealVolume::Kind kind : {RealVolume::Tmpfs, RealVolume::ExFat, RealVolume::Vfat}) {
+            for (bool cut : {false, true}) {
+                const QString row = RealVolume::kindName(kind) + (cut ? " cut" : " copy");
+                QTest::newRow(qPrintable(row)) << int(kind) << cut;
+            }
+        }
+    }
+
 private slots:
+    void initTestCase()
+    {
+        const QString problem = PrivateMount::problem(NamespaceMarker);
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        page = ArchiveTest::startPage();
+        QVERIFY(page);
+        album = albumFolderPath();
+    }
+
+    void cleanupTestCase() { delete page; }
+
+    void init()
+    {
+        if (!page)
+            return;
+        for (const QString &entry : ArchiveTest::allEntries(album))
+            QVERIFY(QDir(album + "/" + entry).removeRecursively());
+        QVERIFY(QDir(album).mkpath("pc"));
+    }
+
     void volumeComesAndGoes_data() { addKindColumn(); }
 
     void volumeComesAndGoes()
@@ -73,6 +198,111 @@ private slots:
         QVERIFY(QStorageInfo(point).rootPath() != point);
         if (!image.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(loopsBackedBy(image), QString(), 10000);
+    }
+
+    void scanFindsAndListsCamera_data() { addKindColumn(); }
+
+    void scanFindsAndListsCamera()
+    {
+        FETCH_KIND(volumeKind);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {"b.jpg", "a.jpg", "c.jpg"}));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        // Left out: the upper-case name, and a JPEG without the camera's block.
+        QVERIFY(FixtureWriter::writeCameraPicture(dcim + "/UPPER.JPG", ArchiveTest::smallPicture()));
+        QVERIFY(FixtureWriter::writeBytes(dcim + "/plain.jpg", QByteArray(2000, 'j')));
+        rescan();
+        QEXPECT_FAIL("vfat", "fusefat reports a size of 0, and Qt's list of volumes leaves such volumes out",
+                     Abort);
+        QCOMPARE(groupTitles(), QStringList{"Q4815(" + card.root() + ")"});
+        QCOMPARE(page->cameraFolders(), QStringList{dcim});
+        QCOMPARE(page->currentFolder(), dcim + "/");
+        QCOMPARE(ArchiveTest::shownNames(list()), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+
+        // Unplugged: the next scan finds nothing.
+        card.unmount();
+        rescan();
+        QVERIFY(tree()->isEmpty());
+        QCOMPARE(list()->count(), 0);
+    }
+
+    void pasteFromCamera_data() { addPasteColumns(); }
+
+    void pasteFromCamera()
+    {
+        FETCH_KIND(volumeKind);
+        QFETCH(bool, cut);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {"a.jpg", "b.jpg", "c.jpg"}));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        const QByteArray a = ArchiveTest::fileBytes(dcim + "/a.jpg");
+        const QByteArray b = ArchiveTest::fileBytes(dcim + "/b.jpg");
+        rescan();
+        QVERIFY(listCamera(card));
+        QVERIFY(take({"a.jpg", "b.jpg"}, cut));
+        QVERIFY(listPcFolder("pc"));
+        call("on_toolButton_paste_clicked");
+        QCOMPARE(ArchiveTest::shownNames(list()), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/a.jpg"), a);
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/b.jpg"), b);
+        QCOMPARE(ArchiveTest::allEntries(dcim),
+                 cut ? (QStringList{"c.jpg", "sys.ini"}) : (QStringList{"a.jpg", "b.jpg", "c.jpg", "sys.ini"}));
+    }
+
+    void pasteToCamera_data() { addPasteColumns(); }
+
+    void pasteToCamera()
+    {
+        FETCH_KIND(volumeKind);
+        QFETCH(bool, cut);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {"c.jpg"}));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        QVERIFY(writePictures(album + "/pc", {"p.jpg", "q.jpg"}));
+        const QByteArray p = ArchiveTest::fileBytes(album + "/pc/p.jpg");
+        rescan();
+        QVERIFY(listPcFolder("pc"));
+        QVERIFY(take({"p.jpg", "q.jpg"}, cut));
+        QVERIFY(listCamera(card));
+        call("on_toolButton_paste_clicked");
+        QCOMPARE(sorted(ArchiveTest::shownNames(list())), (QStringList{"c.jpg", "p.jpg", "q.jpg"}));
+        QCOMPARE(ArchiveTest::fileBytes(dcim + "/p.jpg"), p);
+        QCOMPARE(ArchiveTest::allEntries(album + "/pc"), cut ? QStringList() : (QStringList{"p.jpg", "q.jpg"}));
+
+        // Pasted again: "新建" keeps both under new names on the card too.
+        if (!cut) {
+            QVERIFY(listPcFolder("pc"));
+            QVERIFY(take({"p.jpg"}, false));
+            QVERIFY(listCamera(card));
+            TestSupport::clickInNextMessageBox("新建");
+            call("on_toolButton_paste_clicked");
+            QCOMPARE(ArchiveTest::fileBytes(dcim + "/p_N1.jpg"), p);
+            QCOMPARE(ArchiveTest::fileBytes(dcim + "/p.jpg"), p);
+        }
+    }
+
+    void cutOntoItselfUnderOtherSpelling_data() { addKindColumn(); }
+
+    void cutOntoItselfUnderOtherSpelling()
+    {
+        // The card ignores case: "dcim" is the camera's own DCIM folder, and
+        // overwriting there would remove the very file being moved.
+        FETCH_KIND(volumeKind);
+        RealVolume card(volumeKind);
+        if (!card.ignoresCase())
+            QSKIP("tmpfs tells DCIM and dcim apart");
+        QVERIFY(makeCamera(card, {"x.jpg"}));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        const QByteArray x = ArchiveTest::fileBytes(dcim + "/x.jpg");
+        rescan();
+        ArchiveTest::openFolderByDialog(page, card.mountPoint() + "/dcim");
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"x.jpg"});
+        QVERIFY(take({"x.jpg"}, true));
+        QVERIFY(listCamera(card));
+        TestSupport::clickInNextMessageBox("是");
+        call("on_toolButton_paste_clicked");
+        QEXPECT_FAIL("", "paste still tells files apart by their path text", Continue);
+        QCOMPARE(ArchiveTest::fileBytes(dcim + "/x.jpg"), x);
     }
 };
 
