@@ -1,9 +1,13 @@
 #include "testsupport.h"
 
 #include "archivetesthelpers.h"
+#include "cameraidentity.h"
+#include "devicechangelogic.h"
+#include "devicewatcher_linux.h"
 #include "privatemount.h"
 #include "folderbutton.h"
 #include "realvolume.h"
+#include "sysfsfixture.h"
 #include "zanfolderbtnitem.h"
 #include "zanfolderbtntree.h"
 
@@ -11,7 +15,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 
 // The camera-volume cases on the kinds of file system a camera card really
 // is (exFAT, FAT32 through FUSE) as well as on tmpfs.
@@ -279,6 +285,54 @@ private slots:
             QCOMPARE(ArchiveTest::fileBytes(dcim + "/p_N1.jpg"), p);
             QCOMPARE(ArchiveTest::fileBytes(dcim + "/p.jpg"), p);
         }
+    }
+
+    void watcherAnnouncesCard_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("exfat") << int(RealVolume::ExFat);  // fuseblk, the loop device's number
+        QTest::newRow("vfat") << int(RealVolume::Vfat);    // fuse, a number of no device
+    }
+
+    void watcherAnnouncesCard()
+    {
+        // The real mount table with a fixture sysfs in which the loop device
+        // is the camera's USB disk: plugging in and out is announced like a
+        // kernel-mounted card.
+        FETCH_KIND(volumeKind);
+        QTemporaryDir tmp;
+        SysfsFixture sys(tmp.path() + "/sys");
+        const QString usb = sys.addUsbDevice("1-2", "5656", "010c", "VELK0001");
+        const QString partition = sys.addDisk(SysfsFixture::interfaceOf(usb), "sdb", "VELK", "Q4815", "8:16", "8:17");
+        DeviceWatcherLinux watcher(nullptr, sys.root);
+        watcher.start();
+        QSignalSpy notices(&watcher, &DeviceWatcher::notice);
+
+        RealVolume card(volumeKind);
+        QVERIFY2(card.mount(), qPrintable(card.error()));
+        const QString loop = QFileInfo(card.device()).fileName();
+        const QString number = CameraIdentity::readAttribute("/sys/class/block/" + loop + "/dev");
+        QVERIFY(!number.isEmpty());
+        QVERIFY(SysfsFixture::link(partition, sys.path("class/block/" + loop)));
+        sys.linkBlock(number, partition);
+        watcher.rescanMounts();  // the links came after the driver mounted
+
+        QTRY_COMPARE(notices.count(), 2);
+        DeviceChangeLogic logic;
+        QString pending;
+        QVector<DeviceEvent> events;
+        for (const QList<QVariant> &args : qAsConst(notices))
+            events += logic.process(args.at(0).value<DeviceNotice>(), pending);
+        QCOMPARE(events, (QVector<DeviceEvent>{{1, "Q4815"}}));
+        QCOMPARE(notices.at(1).at(0).value<DeviceNotice>().rootPath, card.root());
+
+        notices.clear();
+        card.unmount();
+        QTRY_COMPARE(notices.count(), 2);
+        events.clear();
+        for (const QList<QVariant> &args : qAsConst(notices))
+            events += logic.process(args.at(0).value<DeviceNotice>(), pending);
+        QCOMPARE(events, (QVector<DeviceEvent>{{3, "Q4815"}}));
     }
 
     void cutOntoItselfUnderOtherSpelling_data() { addKindColumn(); }
