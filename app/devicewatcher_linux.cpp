@@ -277,6 +277,12 @@ QVector<DeviceWatcherLinux::MountEntry> DeviceWatcherLinux::parseMountInfo(const
         entry.mountPoint = decodeMountField(fields.at(4));
         if (entry.mountPoint.isEmpty())
             continue;
+        // Optional fields end at the lone "-"; type and source follow it.
+        const int separator = fields.indexOf("-", 6);
+        if (separator > 0 && separator + 2 < fields.size()) {
+            entry.fsType = decodeMountField(fields.at(separator + 1));
+            entry.source = decodeMountField(fields.at(separator + 2));
+        }
         entries.append(entry);
     }
     return entries;
@@ -326,6 +332,25 @@ QString DeviceWatcherLinux::diskInterfacePath(const QString &majorMinor) const
            + pathField(serial) + QStringLiteral("&0#") + diskClass;
 }
 
+QString DeviceWatcherLinux::blockDeviceOf(const MountEntry &entry) const
+{
+    const bool fuse = entry.fsType == QLatin1String("fuseblk") || entry.fsType == QLatin1String("fuse")
+                      || entry.fsType.startsWith(QLatin1String("fuse."));
+    // Major 0 is the kernel's "no device" (tmpfs, FUSE without a block device).
+    if (!fuse || !entry.majorMinor.startsWith(QLatin1String("0:"))
+        || !entry.source.startsWith(QLatin1String("/dev/")))
+        return entry.majorMinor;
+    // /dev/disk/by-label/... and the like are links to the node; a node that
+    // is not there (another system's tree) is taken by its name.
+    const QString node = QFileInfo(entry.source).canonicalFilePath();
+    const QString name = QFileInfo(node.isEmpty() ? entry.source : node).fileName();
+    if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
+        return entry.majorMinor;
+    const QString number = CameraIdentity::readAttribute(sysRoot + QStringLiteral("/class/block/") + name
+                                                         + QStringLiteral("/dev"));
+    return number.isEmpty() ? entry.majorMinor : number;
+}
+
 QString DeviceWatcherLinux::videoInterfacePath(const QString &node) const
 {
     if (!CameraIdentity::isCameraNode(node, sysRoot))
@@ -365,7 +390,7 @@ DeviceWatcherLinux::readMounts(const QVector<KnownMount> &previous) const
         }
         // Only whole file systems are volumes, not bind mounts of a folder.
         if (!seen && entry.root == QLatin1String("/"))
-            known.interfacePath = diskInterfacePath(entry.majorMinor);
+            known.interfacePath = diskInterfacePath(blockDeviceOf(entry));
         now.append(known);
     }
     return now;

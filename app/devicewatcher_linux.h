@@ -27,6 +27,8 @@ public:
         QString majorMinor;  // "8:17"
         QString root;        // root of the mount within its file system
         QString mountPoint;
+        QString fsType;      // "vfat", "fuseblk", "fuse.sshfs"
+        QString source;      // "/dev/sdb1", or whatever the file system names
         bool operator==(const MountEntry &o) const
         {
             return id == o.id && majorMinor == o.majorMinor && root == o.root && mountPoint == o.mountPoint;
@@ -55,6 +57,10 @@ public:
     // The Windows-style interface path of the USB disk behind a block
     // device ("8:17"); empty when it is no USB disk.
     QString diskInterfacePath(const QString &majorMinor) const;
+    // The block device ("8:17") that holds a mount's file system. A FUSE
+    // driver (exfat-fuse, ntfs-3g, fusefat) may get a number of no device
+    // at all; its source then names the device it reads.
+    QString blockDeviceOf(const MountEntry &entry) const;
     // The interface path of the USB device of a camera video node; empty
     // when the node is not the camera's.
     QString videoInterfacePath(const QString &node) const;

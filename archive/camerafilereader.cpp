@@ -1,7 +1,6 @@
 #include "camerafilereader.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
@@ -48,12 +47,15 @@ qint64 subSat(qint64 a, qint64 b)
 
 // Copies the bytes of [offset, offset + length) that lie inside the file to
 // dest + (their distance from offset); the rest of dest is left untouched.
-// Returns false when the read itself failed. `size` is the file's size,
-// asked once per operation: every QFile::size() is a system call.
-bool readInto(QFile &file, qint64 size, qint64 offset, char *dest, qint64 length)
+// Returns false when the read itself failed. `size` is the device's size,
+// asked once per operation: for a file every size() is a system call.
+bool readInto(QIODevice &file, qint64 size, qint64 offset, char *dest, qint64 length)
 {
     if (length <= 0 || offset >= size || offset <= -length)
         return true;
+    // A pipe or socket has no offsets to read at.
+    if (file.isSequential())
+        return false;
     const qint64 begin = qMax<qint64>(offset, 0);
     const qint64 end = qMin(size, offset + length); // no overflow: offset < size
     if (!file.seek(begin))
@@ -70,34 +72,34 @@ bool readInto(QFile &file, qint64 size, qint64 offset, char *dest, qint64 length
 }
 
 // A small fixed-size field; bytes outside the file read as zero.
-QByteArray readField(QFile &file, qint64 size, qint64 offset, int length)
+QByteArray readField(QIODevice &file, qint64 size, qint64 offset, int length)
 {
     QByteArray bytes(length, '\0');
     readInto(file, size, offset, bytes.data(), length);
     return bytes;
 }
 
-qint32 readInt32(QFile &file, qint64 size, qint64 offset)
+qint32 readInt32(QIODevice &file, qint64 size, qint64 offset)
 {
     uchar b[4] = {0, 0, 0, 0};
     readInto(file, size, offset, reinterpret_cast<char *>(b), 4);
     return qFromBigEndian<qint32>(b);
 }
 
-QString readText(QFile &file, qint64 size, qint64 offset, int length)
+QString readText(QIODevice &file, qint64 size, qint64 offset, int length)
 {
     const QByteArray bytes = readField(file, size, offset, length);
     const int end = bytes.indexOf('\0');
     return QString::fromUtf8(bytes.constData(), end < 0 ? bytes.size() : end);
 }
 
-qint32 trailingCount(QFile &file, qint64 size)
+qint32 trailingCount(QIODevice &file, qint64 size)
 {
     return readInt32(file, size, size - 4);
 }
 
 // Offset of the field `distance` bytes before the end of the kind's data.
-qint64 fieldAt(QFile &file, qint64 size, qint64 distance, FileKind kind)
+qint64 fieldAt(QIODevice &file, qint64 size, qint64 distance, FileKind kind)
 {
     switch (kind) {
     case CameraPicture:
@@ -110,7 +112,7 @@ qint64 fieldAt(QFile &file, qint64 size, qint64 distance, FileKind kind)
 }
 
 // End T of a camera picture's block.
-qint64 blockEnd(QFile &file, qint64 size)
+qint64 blockEnd(QIODevice &file, qint64 size)
 {
     return fieldAt(file, size, 0, CameraPicture);
 }
@@ -129,12 +131,12 @@ FileKind CameraFileReader::fileKindForName(const QString &fileName)
     return OtherFile;
 }
 
-qint64 CameraFileReader::locateField(QFile &file, qint64 distance, FileKind kind)
+qint64 CameraFileReader::locateField(QIODevice &file, qint64 distance, FileKind kind)
 {
     return fieldAt(file, file.size(), distance, kind);
 }
 
-qint64 CameraFileReader::readCaptureTime(QFile &file, FileKind kind)
+qint64 CameraFileReader::readCaptureTime(QIODevice &file, FileKind kind)
 {
     uchar b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     if (kind == CameraPicture) {
@@ -153,13 +155,13 @@ qint64 CameraFileReader::readCaptureTime(QFile &file, FileKind kind)
     return 0;
 }
 
-QString CameraFileReader::readCameraType(QFile &file, FileKind kind)
+QString CameraFileReader::readCameraType(QIODevice &file, FileKind kind)
 {
     const qint64 size = file.size();
     return readText(file, size, fieldAt(file, size, CameraTypeDistance, kind), CameraTypeBytes);
 }
 
-QString CameraFileReader::readCameraTypeAndTime(QFile &file, qint64 *captureTime)
+QString CameraFileReader::readCameraTypeAndTime(QIODevice &file, qint64 *captureTime)
 {
     constexpr int FieldsBytes = int(CameraTypeDistance - CaptureTimeDistance) + 8;
     constexpr int TailBytes = int(CameraTypeDistance) + 4;
@@ -179,13 +181,15 @@ QString CameraFileReader::readCameraTypeAndTime(QFile &file, qint64 *captureTime
     return QString::fromUtf8(fields, end);
 }
 
-QVector<qint32> CameraFileReader::readInfraredRawValues(QFile &file)
+QVector<qint32> CameraFileReader::readInfraredRawValues(QIODevice &file)
 {
-    QVector<qint32> raw(FramePixels, 0);
+    // Most files that are not the camera's hold no part of a frame: they
+    // all share one frame of zeros instead of filling one each.
+    static const QVector<qint32> zeroFrame(FramePixels, 0);
     const qint64 size = file.size();
     const qint64 start = subSat(blockEnd(file, size), FrameDistance);
     if (start >= size || start <= -FrameBytes)
-        return raw;
+        return zeroFrame;
 
     // One read of the part of the frame that lies inside the file; the
     // buffer is never larger than the file.
@@ -193,7 +197,8 @@ QVector<qint32> CameraFileReader::readInfraredRawValues(QFile &file)
     const qint64 end = qMin(size, start + FrameBytes);
     QByteArray block(int(end - begin), Qt::Uninitialized);
     if (!readInto(file, size, begin, block.data(), block.size()))
-        return raw;
+        return zeroFrame;
+    QVector<qint32> raw = zeroFrame;
 
     const uchar *data = reinterpret_cast<const uchar *>(block.constData());
     const qint64 skip = begin - start; // frame bytes before the file's start
@@ -249,12 +254,12 @@ QImage CameraFileReader::infraredImageFromRaw(const QVector<qint32> &raw)
     return image;
 }
 
-QImage CameraFileReader::readInfraredImage(QFile &file)
+QImage CameraFileReader::readInfraredImage(QIODevice &file)
 {
     return infraredImageFromRaw(readInfraredRawValues(file));
 }
 
-QByteArray CameraFileReader::readVisiblePhotoBytes(QFile &file)
+QByteArray CameraFileReader::readVisiblePhotoBytes(QIODevice &file)
 {
     const qint64 size = file.size();
     const qint64 end = blockEnd(file, size);
@@ -274,7 +279,7 @@ QByteArray CameraFileReader::readVisiblePhotoBytes(QFile &file)
     return bytes;
 }
 
-QImage CameraFileReader::readVisiblePhoto(QFile &file)
+QImage CameraFileReader::readVisiblePhoto(QIODevice &file)
 {
     QByteArray bytes = readVisiblePhotoBytes(file);
     if (bytes.isEmpty())
@@ -291,19 +296,19 @@ QImage CameraFileReader::readVisiblePhoto(QFile &file)
     return reader.read();
 }
 
-QString CameraFileReader::readResolutionText(QFile &file)
+QString CameraFileReader::readResolutionText(QIODevice &file)
 {
     const qint64 size = file.size();
     return readText(file, size, subSat(blockEnd(file, size), ResolutionDistance), ResolutionBytes);
 }
 
-QString CameraFileReader::readRemarkText(QFile &file)
+QString CameraFileReader::readRemarkText(QIODevice &file)
 {
     const qint64 size = file.size();
     return readText(file, size, subSat(blockEnd(file, size), RemarkDistance), RemarkBytes);
 }
 
-bool CameraFileReader::hasQrText(QFile &file, FileKind kind)
+bool CameraFileReader::hasQrText(QIODevice &file, FileKind kind)
 {
     // Only emptiness matters: a text is empty exactly when its first byte is zero.
     char first = 0;
@@ -312,7 +317,7 @@ bool CameraFileReader::hasQrText(QFile &file, FileKind kind)
     return first != 0;
 }
 
-bool CameraFileReader::hasSoundNote(QFile &file)
+bool CameraFileReader::hasSoundNote(QIODevice &file)
 {
     const qint64 size = file.size();
     const qint32 n = trailingCount(file, size);

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-class QFile;
+class QIODevice;
 
 // How distances to the camera's fields are measured in a file.
 // Other codes are accepted and measured like a video.
@@ -20,7 +20,8 @@ enum FileKind : qint8 {
 };
 
 // Reads the data the thermal camera stores in its files. Every function
-// takes an open, readable file, moves its position freely and keeps no
+// takes an open, readable, random-access device (a file, or a QBuffer over
+// bytes already in memory), moves its position freely and keeps no
 // state. Nothing here reports an error: bytes that lie outside the file
 // read as zero, so a damaged or foreign file gives empty texts, zero
 // numbers and null images, never a read outside the file or an allocation
@@ -38,36 +39,36 @@ public:
 
     // Offset of the field that lies `distance` bytes before the end of the
     // kind's data; for a camera picture this reads the trailing count N.
-    static qint64 locateField(QFile &file, qint64 distance, FileKind kind);
+    static qint64 locateField(QIODevice &file, qint64 distance, FileKind kind);
 
     // Milliseconds since 1970-01-01T00:00:00 UTC; 0 for videos and other
     // kinds (nothing is read for them).
-    static qint64 readCaptureTime(QFile &file, FileKind kind);
-    static QString readCameraType(QFile &file, FileKind kind);
+    static qint64 readCaptureTime(QIODevice &file, FileKind kind);
+    static QString readCameraType(QIODevice &file, FileKind kind);
     // readCameraType and readCaptureTime of a camera picture at once, for a
     // folder listing that needs both of every file: the two fields lie 20
     // bytes apart, and a picture without a trailing block has both in its
     // last 72 bytes, so one read of the file's tail usually does.
-    static QString readCameraTypeAndTime(QFile &file, qint64 *captureTime);
+    static QString readCameraTypeAndTime(QIODevice &file, qint64 *captureTime);
 
     // The 320 x 240 infrared frame as a grey RGB888 picture. A frame whose
     // values are all equal comes out black.
-    static QImage readInfraredImage(QFile &file);
+    static QImage readInfraredImage(QIODevice &file);
     // The frame's raw values (the second integer of each record), row by row.
-    static QVector<qint32> readInfraredRawValues(QFile &file);
+    static QVector<qint32> readInfraredRawValues(QIODevice &file);
     // Grey mapping of raw values; `raw` must hold FramePixels values.
     static QImage infraredImageFromRaw(const QVector<qint32> &raw);
 
     // The visible-light photo decoded as JPEG; null when it cannot be.
-    static QImage readVisiblePhoto(QFile &file);
+    static QImage readVisiblePhoto(QIODevice &file);
     // The photo's bytes exactly as stored; empty when its length prefix
     // does not fit inside the file.
-    static QByteArray readVisiblePhotoBytes(QFile &file);
+    static QByteArray readVisiblePhotoBytes(QIODevice &file);
 
-    static QString readResolutionText(QFile &file);
-    static QString readRemarkText(QFile &file);
-    static bool hasQrText(QFile &file, FileKind kind);
-    static bool hasSoundNote(QFile &file);
+    static QString readResolutionText(QIODevice &file);
+    static QString readRemarkText(QIODevice &file);
+    static bool hasQrText(QIODevice &file, FileKind kind);
+    static bool hasSoundNote(QIODevice &file);
 };
 
 #endif // CAMERAFILEREADER_H

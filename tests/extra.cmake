@@ -40,3 +40,7 @@ endforeach()
 
 target_link_libraries(tst_picturestate PRIVATE velk_fixtures)
 target_link_libraries(tst_analysispage PRIVATE velk_fixtures)
+# Camera volumes on real file systems; they write camera pictures too.
+if(TARGET tst_realvolumes)
+    target_link_libraries(tst_realvolumes PRIVATE velk_fixtures)
+endif()

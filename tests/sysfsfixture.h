@@ -76,7 +76,8 @@ public:
     }
 
     // A SCSI disk with one partition behind a USB device (or any parent
-    // directory); dev/block/<partitionMajorMinor> leads to the partition.
+    // directory); dev/block/<partitionMajorMinor> and class/block/<disk>1
+    // lead to the partition.
     QString addDisk(const QString &parentDir, const QString &disk, const QByteArray &vendor,
                     const QByteArray &model, const QString &diskMajorMinor,
                     const QString &partitionMajorMinor)
@@ -93,6 +94,8 @@ public:
         write(partition + "/dev", partitionMajorMinor.toLatin1() + "\n");
         link(block, path("dev/block/" + diskMajorMinor));
         link(partition, path("dev/block/" + partitionMajorMinor));
+        link(block, path("class/block/" + disk));
+        link(partition, path("class/block/" + disk + "1"));
         return partition;
     }
 

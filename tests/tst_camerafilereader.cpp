@@ -40,6 +40,48 @@ bool typeAndTimeAgree(QFile &file)
         && time == CameraFileReader::readCaptureTime(file, CameraPicture);
 }
 
+// Hands out at most a few bytes per read, as a slow device may: a reader
+// that takes one short read for the whole field gets it wrong.
+class TrickleBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override { return QBuffer::readData(data, qMin<qint64>(maxSize, 7)); }
+};
+
+// A pipe-like device: no seeking, no size.
+class SequentialBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+};
+
+// Everything the reader gives for one device, in one comparable list.
+QVariantList everyField(QIODevice &device)
+{
+    QVariantList fields;
+    for (FileKind kind : {CameraPicture, VideoFile, BitmapFile, OtherFile}) {
+        fields << CameraFileReader::locateField(device, 48, kind)
+               << CameraFileReader::readCaptureTime(device, kind)
+               << CameraFileReader::readCameraType(device, kind)
+               << CameraFileReader::hasQrText(device, kind);
+    }
+    qint64 time = -7;
+    fields << CameraFileReader::readCameraTypeAndTime(device, &time) << time;
+    const QVector<qint32> raw = CameraFileReader::readInfraredRawValues(device);
+    fields << QByteArray(reinterpret_cast<const char *>(raw.constData()), int(raw.size() * sizeof(qint32)))
+           << CameraFileReader::readInfraredImage(device)
+           << CameraFileReader::readVisiblePhotoBytes(device)
+           << CameraFileReader::readVisiblePhoto(device)
+           << CameraFileReader::readResolutionText(device)
+           << CameraFileReader::readRemarkText(device)
+           << CameraFileReader::hasSoundNote(device);
+    return fields;
+}
+
 } // namespace
 
 class TestCameraFileReader : public QObject
@@ -71,6 +113,9 @@ private slots:
     void hostileFiles();
     void truncatedPicture_data();
     void truncatedPicture();
+    void memoryReadsAsFile_data();
+    void memoryReadsAsFile();
+    void unseekableDeviceReadsAsEmpty();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -490,6 +535,61 @@ void TestCameraFileReader::truncatedPicture()
         QVERIFY(CameraFileReader::readVisiblePhotoBytes(file).size() <= bytes.size());
         CameraFileReader::readVisiblePhoto(file);
     }
+}
+
+void TestCameraFileReader::memoryReadsAsFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("camera picture") << m_picture;
+    QTest::newRow("with sound note and QR text") << cameraPictureBytes([] {
+        CameraPictureSpec s;
+        s.trailing = Trailing::SoundNote;
+        s.soundNoteBytes = 1000;
+        s.qrText = "https://example.org/velk";
+        return s;
+    }());
+    QTest::newRow("start cut off") << m_picture.right(620000);
+    QTest::newRow("end cut off") << m_picture.left(650000);
+    QTest::newRow("N = INT_MIN") << patched(m_picture, -4, std::numeric_limits<qint32>::min());
+    QTest::newRow("N = -1") << patched(m_picture, -4, -1);
+    QTest::newRow("3 bytes") << QByteArray("abc");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestCameraFileReader::memoryReadsAsFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFile file(write("same.jpg", bytes));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QVariantList fromFile = everyField(file);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(everyField(buffer), fromFile);
+
+    TrickleBuffer trickle(&bytes);
+    QVERIFY(trickle.open(QIODevice::ReadOnly));
+    QCOMPARE(everyField(trickle), fromFile);
+}
+
+void TestCameraFileReader::unseekableDeviceReadsAsEmpty()
+{
+    // Nothing can be located without seeking: empty values, and no read
+    // that waits for more bytes.
+    QByteArray bytes = m_picture;
+    SequentialBuffer pipe(&bytes);
+    QVERIFY(pipe.open(QIODevice::ReadOnly));
+    QByteArray none;
+    QBuffer empty(&none);
+    QVERIFY(empty.open(QIODevice::ReadOnly));
+    QVariantList got = everyField(pipe);
+    QVariantList expected = everyField(empty);
+    // Offsets count back from the size, which a pipe reports as what it holds.
+    for (int i = 0; i < 4; ++i) {
+        got[i * 4] = 0;
+        expected[i * 4] = 0;
+    }
+    QCOMPARE(got, expected);
 }
 
 VELK_TEST_MAIN(TestCameraFileReader)

@@ -24,10 +24,10 @@ const char *const baseMounts =
     "28 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw,errors=remount-ro\n";
 
 QByteArray mountLine(int id, const QByteArray &majorMinor, const QByteArray &escapedMountPoint,
-                     const QByteArray &root = "/")
+                     const QByteArray &root = "/", const QByteArray &typeAndSource = "vfat /dev/sdb1")
 {
     return QByteArray::number(id) + " 28 " + majorMinor + " " + root + " " + escapedMountPoint
-           + " rw,nosuid,nodev,relatime shared:300 - vfat /dev/sdb1 rw,fmask=0022\n";
+           + " rw,nosuid,nodev,relatime shared:300 - " + typeAndSource + " rw,fmask=0022\n";
 }
 
 // A fixture system: the camera's disk (8:17), a USB stick (8:33), an
@@ -114,6 +114,28 @@ private slots:
         }
     }
 
+    void mountSourceParsing_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("fsType");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("no optional fields") << QByteArray("41 28 0:52 / /mnt/x rw - fuseblk /dev/sdb1 rw") << "fuseblk" << "/dev/sdb1";
+        QTest::newRow("two optional fields") << QByteArray("41 28 0:52 / /mnt/x rw shared:3 master:1 - fuseblk /dev/sdb1 rw") << "fuseblk" << "/dev/sdb1";
+        QTest::newRow("escaped source") << QByteArray("41 28 0:52 / /mnt/x rw - fuse.sshfs me@h:/a\\040b rw") << "fuse.sshfs" << "me@h:/a b";
+        QTest::newRow("cut after the separator") << QByteArray("41 28 0:52 / /mnt/x rw - fuseblk") << "" << "";
+    }
+
+    void mountSourceParsing()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, fsType);
+        QFETCH(QString, source);
+        const auto entries = DeviceWatcherLinux::parseMountInfo(line);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].fsType, fsType);
+        QCOMPARE(entries[0].source, source);
+    }
+
     // A new mount of each kind of device, then its removal.
     void mountArrivalAndRemoval_data()
     {
@@ -121,12 +143,23 @@ private slots:
         QTest::addColumn<QByteArray>("root");
         QTest::addColumn<int>("notices");
         QTest::addColumn<int>("arrivalCode");
-        QTest::newRow("camera disk") << QByteArray("8:17") << QByteArray("/") << 2 << 1;
-        QTest::newRow("camera disk, no partition") << QByteArray("8:16") << QByteArray("/") << 2 << 1;
-        QTest::newRow("usb stick") << QByteArray("8:33") << QByteArray("/") << 2 << 0;
-        QTest::newRow("disk without USB parent") << QByteArray("8:49") << QByteArray("/") << 0 << 0;
-        QTest::newRow("no block device (tmpfs)") << QByteArray("0:41") << QByteArray("/") << 0 << 0;
-        QTest::newRow("folder of the camera disk bound elsewhere") << QByteArray("8:17") << QByteArray("/DCIM") << 0 << 0;
+        QTest::addColumn<QByteArray>("typeAndSource");
+        QTest::newRow("camera disk") << QByteArray("8:17") << QByteArray("/") << 2 << 1 << QByteArray("vfat /dev/sdb1");
+        QTest::newRow("camera disk, no partition") << QByteArray("8:16") << QByteArray("/") << 2 << 1 << QByteArray("vfat /dev/sdb");
+        QTest::newRow("usb stick") << QByteArray("8:33") << QByteArray("/") << 2 << 0 << QByteArray("vfat /dev/sdc1");
+        QTest::newRow("disk without USB parent") << QByteArray("8:49") << QByteArray("/") << 0 << 0 << QByteArray("ext4 /dev/sdd1");
+        QTest::newRow("no block device (tmpfs)") << QByteArray("0:41") << QByteArray("/") << 0 << 0 << QByteArray("tmpfs tmpfs");
+        QTest::newRow("folder of the camera disk bound elsewhere") << QByteArray("8:17") << QByteArray("/DCIM") << 0 << 0 << QByteArray("vfat /dev/sdb1");
+        // FUSE drivers may get a number of no device: the source names it.
+        QTest::newRow("camera disk through exfat-fuse") << QByteArray("0:52") << QByteArray("/") << 2 << 1 << QByteArray("fuseblk /dev/sdb1");
+        QTest::newRow("camera disk through plain fuse") << QByteArray("0:52") << QByteArray("/") << 2 << 1 << QByteArray("fuse /dev/sdb1");
+        QTest::newRow("camera disk through fusefat") << QByteArray("0:52") << QByteArray("/") << 2 << 1 << QByteArray("fuse.fusefat /dev/sdb");
+        QTest::newRow("usb stick through ntfs-3g") << QByteArray("0:52") << QByteArray("/") << 2 << 0 << QByteArray("fuseblk /dev/sdc1");
+        QTest::newRow("camera folder of a FUSE disk bound elsewhere") << QByteArray("0:52") << QByteArray("/DCIM") << 0 << 0 << QByteArray("fuseblk /dev/sdb1");
+        QTest::newRow("FUSE without a device (sshfs)") << QByteArray("0:52") << QByteArray("/") << 0 << 0 << QByteArray("fuse.sshfs user@host:/");
+        QTest::newRow("FUSE naming a device not there") << QByteArray("0:52") << QByteArray("/") << 0 << 0 << QByteArray("fuseblk /dev/sdz9");
+        QTest::newRow("FUSE naming no device") << QByteArray("0:52") << QByteArray("/") << 0 << 0 << QByteArray("fuseblk /dev/..");
+        QTest::newRow("camera source on a non-FUSE mount") << QByteArray("0:41") << QByteArray("/") << 0 << 0 << QByteArray("tmpfs /dev/sdb1");
     }
 
     void mountArrivalAndRemoval()
@@ -135,6 +168,7 @@ private slots:
         QFETCH(QByteArray, root);
         QFETCH(int, notices);
         QFETCH(int, arrivalCode);
+        QFETCH(QByteArray, typeAndSource);
         Fixture f;
         DeviceWatcherLinux watcher(nullptr, f.sys.root, f.mountInfo);
         int pair[2];
@@ -143,7 +177,7 @@ private slots:
         watcher.start();
         QSignalSpy spy(&watcher, &DeviceWatcher::notice);
 
-        f.setMounts(mountLine(300, majorMinor, "/media/user/CAM\\040DISK", root));
+        f.setMounts(mountLine(300, majorMinor, "/media/user/CAM\\040DISK", root, typeAndSource));
         watcher.rescanMounts();
         QCOMPARE(spy.count(), notices);
         if (notices) {

@@ -1,16 +1,17 @@
 // libFuzzer target: any bytes, under every file kind, through every reader
 // function. Built and run by tools/fuzz-reader.sh, outside the main build.
+// The bytes are read in memory: writing each input to a file made the
+// file system, not the reader, the bottleneck.
 
 #include "camerafilereader.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -18,17 +19,12 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
 
-// A plain buffer: it must outlive every exit handler.
-char scratch[4096];
+const qint32 zeroFrame[CameraFileReader::FramePixels] = {};
 
-QString scratchPath()
+void checkFrameImage(const QImage &image)
 {
-    return QString::fromLocal8Bit(scratch);
-}
-
-void removeScratch()
-{
-    remove(scratch);
+    if (image.width() != CameraFileReader::FrameWidth || image.height() != CameraFileReader::FrameHeight)
+        abort();
 }
 
 } // namespace
@@ -37,23 +33,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // Decoders complain about every broken photo; that is not a finding.
     qInstallMessageHandler(quiet);
-    const QByteArray path = QFile::encodeName(QDir::temp().filePath(
-        QStringLiteral("velk-fuzz-%1.jpg").arg(QCoreApplication::applicationPid())));
-    qstrncpy(scratch, path.constData(), sizeof scratch);
-    atexit(removeScratch);
+    checkFrameImage(CameraFileReader::infraredImageFromRaw(
+        QVector<qint32>(CameraFileReader::FramePixels, 0)));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    {
-        QFile out(scratchPath());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            abort();
-        if (out.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
-            abort();
-    }
-    QFile file(scratchPath());
+    // No copy: a read past the input is then caught by the sanitizer.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    QBuffer file;
+    file.setData(bytes);
     if (!file.open(QIODevice::ReadOnly))
         abort();
 
@@ -67,9 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CameraFileReader::readCameraType(file, kind);
         CameraFileReader::hasQrText(file, kind);
     }
-    const QImage ir = CameraFileReader::readInfraredImage(file);
-    if (ir.width() != CameraFileReader::FrameWidth || ir.height() != CameraFileReader::FrameHeight)
+    // The listing's combined read must agree with the two separate ones.
+    qint64 time = 0;
+    if (CameraFileReader::readCameraTypeAndTime(file, &time)
+            != CameraFileReader::readCameraType(file, CameraPicture)
+        || time != CameraFileReader::readCaptureTime(file, CameraPicture))
         abort();
+    // Most inputs hold no part of the frame, which then reads as zeros and
+    // maps the same way every time: mapped once at start, not per input.
+    const QVector<qint32> raw = CameraFileReader::readInfraredRawValues(file);
+    if (raw.size() != CameraFileReader::FramePixels)
+        abort();
+    if (std::memcmp(raw.constData(), zeroFrame, sizeof zeroFrame) != 0)
+        checkFrameImage(CameraFileReader::infraredImageFromRaw(raw));
     if (CameraFileReader::readVisiblePhotoBytes(file).size() > qint64(size))
         abort();
     CameraFileReader::readVisiblePhoto(file);
