@@ -22,10 +22,18 @@ public:
         bool replace = false;
     };
 
+    // A file that was not copied or moved, and why (translated text).
+    struct Failure
+    {
+        QString source;
+        QString reason;
+    };
     struct Result
     {
         int pasted = 0;
         int failed = 0;
+        // One entry per file counted in failed.
+        QVector<Failure> failures;
     };
 
     PasteTask(QVector<Item> items, qint8 mode);

@@ -1,6 +1,6 @@
 # Sourced by ./run and ./test: installs the Debian packages the build and
 # the tests need, only those that are missing.
-VELK_PACKAGES="cmake make g++ pkg-config
+VELK_PACKAGES="cmake make g++ pkg-config ccache
 qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
 libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
 libqt5svg5 fonts-wqy-microhei
