@@ -30,7 +30,7 @@ bool DesktopTrash::moveToTrash(const QString &path, QString *error)
         return true;
     if (error)
         *error = file.errorString().isEmpty()
-            ? QCoreApplication::translate("DesktopTrash", "Could not move to the trash")
+            ? QCoreApplication::translate("DesktopTrash", "无法移到回收站")
             : file.errorString();
     return false;
 }

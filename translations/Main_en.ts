@@ -187,6 +187,13 @@
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>无法移到回收站</source>
+        <translation>Could not move to the trash</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
