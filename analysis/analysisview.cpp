@@ -5,6 +5,7 @@
 #include "colourbar.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
+#include "picturerenderer.h"
 #include "profileplot.h"
 #include "reportwriter.h"
 #include "scalepanel.h"
@@ -629,29 +630,8 @@ void AnalysisView::saveState()
 
 QImage AnalysisView::shownPicture(int scale) const
 {
-    if (!thermalFrame.isValid())
-        return QImage();
-    scale = qMax(1, scale);
-    const QImage picture = palettePicture();
-    const QSize pictureSize = FrameSize * scale;
-    const int barWidth = 150;
-    QImage out(pictureSize.width() + barWidth, pictureSize.height(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter painter(&out);
-    const QRect target(QPoint(0, 0), pictureSize);
-    painter.drawImage(target, picture);
-    ThermalImageWidget::paintMarkers(painter, target, FrameSize,
-                                     hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
-                                     hotIsLowRaw() ? thermalFrame.hottest : thermalFrame.coldest);
-    ThermalImageWidget::paintMeasurements(painter, QRectF(target), FrameSize, state.measurements, -1,
-                                          extremesBox && extremesBox->isChecked() ? shownExtremes()
-                                                                                  : ThermalImageWidget::Extremes());
-    // A bar like the page's: same scale, histogram and labels.
-    ColourBar bar;
-    setUpColourBar(bar);
-    bar.resize(barWidth - 8, pictureSize.height());
-    bar.render(&painter, QPoint(pictureSize.width() + 8, 0), QRegion(), QWidget::DrawChildren);
-    return out;
+    return PictureRenderer::shownPicture(thermalFrame, state, calibration, unit, kind, scale,
+                                         extremesBox && extremesBox->isChecked(), stats);
 }
 
 bool AnalysisView::exportPng(const QString &path) const
@@ -665,21 +645,9 @@ bool AnalysisView::exportPng(const QString &path) const
 
 bool AnalysisView::exportCsv(const QString &path) const
 {
-    if (!calibration.isValid() || !thermalFrame.isValid())
-        return ReportWriter::writeCsv(path, thermalFrame);
-    // Temperatures in the unit of the settings, as many digits as a double
-    // needs to come back unchanged.
-    QByteArray csv;
-    csv.reserve(thermalFrame.raw.size() * 8);
-    for (int y = 0; y < ThermalFrame::Height; ++y) {
-        for (int x = 0; x < ThermalFrame::Width; ++x) {
-            if (x > 0)
-                csv += ',';
-            csv += QByteArray::number(calibration.value(thermalFrame.raw.at(y * ThermalFrame::Width + x), unit),
-                                      'g', QLocale::FloatingPointShortest);
-        }
-        csv += '\n';
-    }
+    if (!thermalFrame.isValid())
+        return false;
+    const QByteArray csv = ReportWriter::csvText(thermalFrame, calibration, unit);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -94,6 +95,28 @@ bool ReportWriter::writeCsv(const QString &path, const ThermalFrame &frame)
     // Written whole or not at all: a half-written table would look complete.
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+QByteArray ReportWriter::csvText(const ThermalFrame &frame, const Calibration &calibration,
+                                 TemperatureUnit::Unit unit)
+{
+    QByteArray csv;
+    if (!frame.isValid())
+        return csv;
+    csv.reserve(frame.raw.size() * 8);
+    for (int y = 0; y < ThermalFrame::Height; ++y) {
+        for (int x = 0; x < ThermalFrame::Width; ++x) {
+            if (x > 0)
+                csv += ',';
+            const qint32 raw = frame.raw.at(y * ThermalFrame::Width + x);
+            if (calibration.isValid())
+                csv += QByteArray::number(calibration.value(raw, unit), 'g', QLocale::FloatingPointShortest);
+            else
+                csv += QByteArray::number(raw);
+        }
+        csv += '\n';
+    }
+    return csv;
 }
 
 QString ReportWriter::reportPath(const QString &folder, const QString &picturePath)

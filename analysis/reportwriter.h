@@ -2,6 +2,8 @@
 #define REPORTWRITER_H
 
 #include "imageanalysisk52_global.h"
+#include "calibration.h"
+#include "temperatureunit.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
 
@@ -23,6 +25,10 @@ public:
     static bool writePng(const QString &path, const ThermalFrame &frame, ThermalPalette::Kind kind);
     // Height lines of Width raw values, comma-separated, row by row.
     static bool writeCsv(const QString &path, const ThermalFrame &frame);
+    // The same table as text: raw values, or temperatures in unit with a
+    // calibration (as many digits as a double needs to come back unchanged).
+    static QByteArray csvText(const ThermalFrame &frame, const Calibration &calibration,
+                              TemperatureUnit::Unit unit);
 
     // A report path in folder named after the picture that does not exist
     // yet: name.pdf, else name_1.pdf, name_2.pdf, ...
