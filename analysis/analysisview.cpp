@@ -3,10 +3,14 @@
 #include "analysissettings.h"
 #include "calibrationpanel.h"
 #include "colourbar.h"
+#include "compareview.h"
+#include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
 #include "picturerenderer.h"
 #include "profileplot.h"
+#include "reportheaderdialog.h"
+#include "reportitem.h"
 #include "reportwriter.h"
 #include "scalepanel.h"
 #include "thermalimagewidget.h"
@@ -15,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -147,6 +152,9 @@ void AnalysisView::buildAnalysis()
     tools->addWidget(pngButton);
     tools->addWidget(csvButton);
     tools->addWidget(pdfButton);
+    compareButton = new QPushButton(this);
+    compareButton->setObjectName(QStringLiteral("compareWith"));
+    tools->addWidget(compareButton);
     layout->addLayout(tools);
 
     auto *body = new QHBoxLayout;
@@ -275,6 +283,7 @@ void AnalysisView::buildAnalysis()
     connect(pngButton, &QPushButton::clicked, this, [this] { choosePathAndExport(true); });
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
+    connect(compareButton, &QPushButton::clicked, this, &AnalysisView::chooseAndCompare);
 
     scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
     scalePanel->setLocked(ColourScale::locked().has_value());
@@ -455,6 +464,7 @@ void AnalysisView::retranslate()
     pngButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 PNG"));
     csvButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"));
     pdfButton->setText(QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"));
+    compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
@@ -652,10 +662,17 @@ bool AnalysisView::exportCsv(const QString &path) const
     return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
 }
 
-QString AnalysisView::writeReport() const
+QString AnalysisView::writeReport(QString *error) const
 {
-    return ReportWriter::writePdf(thermalFrame, kind, AnalysisSettings::pdfPath(),
-                                  AnalysisSettings::pdfExcel());
+    ExportOptions options = ExportOptions::fromSettings();
+    options.unit = unit;
+    options.palette = kind;
+    QString why;
+    const QString path = ExportEngine::writePictureReport(
+        ReportItem::fromAnalysis(thermalFrame, state, calibration, unit, kind), options, &why);
+    if (error)
+        *error = why;
+    return path;
 }
 
 QString AnalysisView::defaultExportPath(const QString &suffix) const
@@ -682,13 +699,48 @@ void AnalysisView::choosePathAndExport(bool png)
 
 void AnalysisView::createReport()
 {
-    const QString path = writeReport();
+    ReportHeaderDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    const QString path = writeReport(&error);
     if (!path.isEmpty())
         status->setText(QCoreApplication::translate("ImageAnalysisK52", "已保存：%1").arg(QDir::toNativeSeparators(path)));
     else
         QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
                               QCoreApplication::translate("ImageAnalysisK52", "无法在此文件夹中保存报告：%1")
-                                  .arg(QDir::toNativeSeparators(AnalysisSettings::pdfPath())));
+                                      .arg(QDir::toNativeSeparators(AnalysisSettings::pdfPath()))
+                                  + QLatin1Char('\n') + error);
+}
+
+void AnalysisView::chooseAndCompare()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("AnalysisView", "对比…"), QFileInfo(thermalFrame.path).absolutePath(),
+        QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+    if (!path.isEmpty())
+        compareWith(path);
+}
+
+QWidget *AnalysisView::compareWith(const QString &path)
+{
+    auto *window = new QDialog(this);
+    window->setObjectName(QStringLiteral("compareWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QCoreApplication::translate("AnalysisView", "对比…"));
+    auto *compare = new CompareView(this, path, window);
+    if (!compare->isValid()) {
+        delete window;
+        QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
+                              QCoreApplication::translate("ImageAnalysisK52", "无法读取此文件，或它不是热像仪拍摄的照片。\n%1")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(compare);
+    window->resize(1100, 560);
+    window->show();
+    return window;
 }
 
 void AnalysisView::changeEvent(QEvent *event)

@@ -68,6 +68,9 @@ public:
             const QString candidate = ExportEngine::freePath(folder, base, suffix);
             if (QFile::rename(temp.fileName(), candidate)) {
                 temp.setAutoRemove(false);
+                // A temporary file is private to its owner; the result is not.
+                QFile::setPermissions(candidate, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ReadGroup | QFileDevice::ReadOther);
                 *path = candidate;
                 return true;
             }
@@ -153,6 +156,24 @@ QString ExportEngine::freePath(const QString &folder, const QString &base, const
     for (int number = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++number)
         candidate = dir.filePath(QStringLiteral("%1_%2.%3").arg(base).arg(number).arg(suffix));
     return candidate;
+}
+
+QString ExportEngine::writePictureReport(const ReportItem &item, const ExportOptions &options, QString *error)
+{
+    const QString problem = folderProblem(options.folder);
+    if (!problem.isEmpty()) {
+        *error = problem;
+        return QString();
+    }
+    const QString name = QFileInfo(item.path).completeBaseName();
+    PendingFile file(options.folder, name.isEmpty() ? QStringLiteral("report") : name, QStringLiteral("pdf"));
+    ReportDocument document(options.header, options.templateName);
+    document.addPicture(item);
+    QString path;
+    if (file.open(error) && document.writePdf(file.device(), ReportDocument::Progress(), error)
+        && file.commit(&path, error))
+        return path;
+    return QString();
 }
 
 void ExportEngine::step(const QString &current)

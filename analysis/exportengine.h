@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+class ReportItem;
+
 // What a batch export writes, and where.
 struct IMAGEANALYSISK52_EXPORT ExportOptions
 {
@@ -72,6 +74,11 @@ public:
     // folder/base.suffix, else base_1.suffix, base_2.suffix, ... that does
     // not exist yet.
     static QString freePath(const QString &folder, const QString &base, const QString &suffix);
+
+    // The report of one picture into options.folder, named after the
+    // picture (name.pdf, name_1.pdf, ...): the analysis page's report.
+    // Returns the path written, or empty with *error set.
+    static QString writePictureReport(const ReportItem &item, const ExportOptions &options, QString *error);
 
 signals:
     // done of total steps; current is the picture or file in hand.

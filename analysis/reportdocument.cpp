@@ -1,5 +1,6 @@
 #include "reportdocument.h"
 
+#include "analysissettings.h"
 #include "calibration.h"
 #include "isotherm.h"
 #include "reportitem.h"
@@ -142,7 +143,7 @@ void ReportDocument::addPicture(const ReportItem &item)
                        .arg(item.calibration.offset(), 0, 'g', 10)
                        .arg(TemperatureUnit::symbol(item.unit));
     else
-        unitNote = ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), QStringLiteral("m"));
+        unitNote = ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), AnalysisSettings::unitDistence());
     html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(unitNote));
 
     const ValueDisplay display = item.display();
@@ -204,8 +205,9 @@ void ReportDocument::addPicture(const ReportItem &item)
     }
 
     // Room for the inspector's notes, or the notes given.
-    html += QStringLiteral("<h3>%1</h3><table class=\"notes\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\"><tr><td height=\"70\">%2</td></tr></table>")
-                .arg(esc(QCoreApplication::translate("ReportDocument", "注释")), item.notes.isEmpty() ? QStringLiteral("&nbsp;") : esc(item.notes));
+    html += QStringLiteral("<h3>%1</h3><table class=\"notes\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\"><tr><td>%2</td></tr></table>")
+                .arg(esc(QCoreApplication::translate("ReportDocument", "注释")),
+                     item.notes.isEmpty() ? QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;") : esc(item.notes));
     body += html;
 }
 

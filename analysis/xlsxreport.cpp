@@ -40,9 +40,8 @@ XlsxReport::XlsxReport(const ReportHeader &reportHeader)
 
 XlsxReport::~XlsxReport()
 {
-    // Not closed: nothing is written. The workbook's memory is freed by
-    // closing it into nowhere is not possible, so it is closed here into
-    // its path; callers remove that path when they did not close.
+    // Never closed (a failure or a cancel): closing is the only way to free
+    // the workbook; it writes its temporary path, which the caller removes.
     if (workbook)
         workbook_close(workbook);
 }
