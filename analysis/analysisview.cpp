@@ -664,6 +664,9 @@ bool AnalysisView::exportCsv(const QString &path) const
 
 QString AnalysisView::writeReport(QString *error) const
 {
+    // A page that shows a message has nothing to report.
+    if (!thermalFrame.isValid())
+        return QString();
     ExportOptions options = ExportOptions::fromSettings();
     options.unit = unit;
     options.palette = kind;

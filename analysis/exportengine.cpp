@@ -12,10 +12,52 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
 
+// Why a write failed: the device's own words, else the system's.
+QString writeError(QIODevice *device, int systemError)
+{
+    const auto *file = qobject_cast<QFileDevice *>(device);
+    if (file && file->error() != QFileDevice::NoError && file->errorString() != QLatin1String("Unknown error"))
+        return file->errorString();
+    return systemError ? QString::fromLocal8Bit(strerror(systemError)) : device->errorString();
+}
+
+
+// Passes writes on to a file and remembers the first failure: writers such
+// as the PDF engine close their device at the end, and closing a file
+// forgets a failed write when the last flush succeeds.
+class WriteGuard : public QIODevice
+{
+public:
+    explicit WriteGuard(QFile *target) : file(target) {}
+
+    bool failed = false;
+    QString reason;
+
+    bool seek(qint64 position) override { return QIODevice::seek(position) && file->seek(position); }
+    qint64 size() const override { return file->size(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        errno = 0;
+        const qint64 written = file->write(data, length);
+        if (written != length && !failed) {
+            failed = true;
+            reason = writeError(file, errno);
+        }
+        return written;
+    }
+
+private:
+    QFile *file;
+};
 
 // A file written under a temporary name beside its final place and renamed
 // there once complete; removed when it is given up or fails.
@@ -31,13 +73,15 @@ public:
 
     bool open(QString *error)
     {
-        if (temp.open())
+        if (temp.open() && guard.open(QIODevice::WriteOnly))
             return true;
         *error = temp.errorString();
         return false;
     }
 
-    QIODevice *device() { return &temp; }
+    QIODevice *device() { return &guard; }
+    // Why writing failed.
+    QString failure() const { return guard.failed ? guard.reason : temp.errorString(); }
     QString tempPath() const { return temp.fileName(); }
 
     // For writers that open the path themselves: the name stays reserved.
@@ -52,14 +96,19 @@ public:
     // Moves the complete file to a free name; *path is where it went.
     bool commit(QString *path, QString *error)
     {
+        if (guard.failed) {
+            *error = guard.reason;
+            return false;
+        }
         if (temp.isOpen()) {
+            errno = 0;
             if (!temp.flush() || temp.error() != QFileDevice::NoError) {
-                *error = temp.errorString();
+                *error = writeError(&temp, errno);
                 return false;
             }
             temp.close();
             if (temp.error() != QFileDevice::NoError) {
-                *error = temp.errorString();
+                *error = writeError(&temp, errno);
                 return false;
             }
         }
@@ -86,6 +135,7 @@ private:
     QString base;
     QString suffix;
     QTemporaryFile temp;
+    WriteGuard guard{&temp};
 };
 
 } // namespace
@@ -210,8 +260,10 @@ void ExportEngine::runReport(ExportResult &result)
     std::unique_ptr<ReportDocument> document;
     if (options.pdf || options.odt)
         document = std::make_unique<ReportDocument>(options.header, options.templateName);
-    std::unique_ptr<XlsxReport> workbook;
+    // The file outlives the workbook: an unfinished workbook writes its
+    // temporary path when it is freed, and the file then removes it.
     std::unique_ptr<PendingFile> workbookFile;
+    std::unique_ptr<XlsxReport> workbook;
     QString workbookError;
     if (options.xlsx) {
         workbookFile = std::make_unique<PendingFile>(options.folder, base, QStringLiteral("xlsx"));
@@ -316,12 +368,12 @@ void ExportEngine::runPerPicture(ExportResult &result)
                 } else if (suffix == QLatin1String("png")) {
                     ok = item.shownPicture(2).save(file.device(), "PNG");
                     if (!ok)
-                        error = file.device()->errorString();
+                        error = file.failure();
                 } else {
                     const QByteArray csv = ReportWriter::csvText(item.frame, item.calibration, item.unit);
                     ok = file.device()->write(csv) == csv.size();
                     if (!ok)
-                        error = file.device()->errorString();
+                        error = file.failure();
                 }
             }
             if (cancelled)

@@ -22,8 +22,8 @@ namespace {
 constexpr int Dpi = 96;
 constexpr int FooterHeight = 28;
 // Shown sizes in 96-dpi units; the page body is 680 wide.
-constexpr int PictureWidth = 560;
-constexpr int PhotoWidth = 300;
+constexpr int PictureWidth = 480;
+constexpr int PhotoWidth = 260;
 
 QString esc(const QString &text)
 {
@@ -215,9 +215,9 @@ QString ReportDocument::html() const
 {
     return QStringLiteral(
                "<html><head><meta charset=\"utf-8\"><style>"
-               "h1 { font-size: 16pt; color: #333333; }"
+               "h1 { font-size: 16pt; color: #333333; margin-bottom: 4px; }"
                "h2 { font-size: 12pt; color: #333333; margin-top: 6px; }"
-               "h3 { font-size: 10pt; color: #333333; margin-top: 8px; margin-bottom: 2px; }"
+               "h3 { font-size: 10pt; color: #333333; margin-top: 6px; margin-bottom: 2px; }"
                "td.label { color: #666666; padding-right: 8px; }"
                "th { background-color: #ECECEC; }"
                "p.note { font-size: 8pt; color: #777777; }"
