@@ -14,6 +14,9 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
@@ -58,8 +61,46 @@ QString cell(const QString &html, const char *align = "left")
 ReportDocument::ReportDocument(const ReportHeader &reportHeader, const QString &name)
     : header(reportHeader)
     , templateName(name)
+    , doc(std::make_unique<QTextDocument>())
 {
     // "PDF 1" is the only template; other names get it too.
+    doc->setDefaultFont(reportFont());
+    doc->setDocumentMargin(0);
+    doc->setDefaultStyleSheet(QStringLiteral(
+        "h1 { font-size: 16pt; color: #333333; margin-bottom: 4px; }"
+        "h2 { font-size: 12pt; color: #333333; margin-top: 6px; }"
+        "h3 { font-size: 10pt; color: #333333; margin-top: 6px; margin-bottom: 2px; }"
+        "td.label { color: #666666; padding-right: 8px; }"
+        "th { background-color: #ECECEC; }"
+        "p.note { font-size: 8pt; color: #777777; }"
+        "p.problem { color: #B00000; }"));
+    // A4 less 15 mm margins and the footer, at 96 dpi.
+    const double pxPerMm = Dpi / 25.4;
+    doc->setPageSize(QSizeF((210 - 30) * pxPerMm, (297 - 30) * pxPerMm - FooterHeight));
+    append(headerHtml());
+}
+
+void ReportDocument::append(const QString &html, bool newPage)
+{
+    QTextCursor cursor(doc.get());
+    cursor.movePosition(QTextCursor::End);
+    // The first inserted block merges into the last one: start a fresh one
+    // so that a paragraph that ends the previous picture stays its own.
+    if (!cursor.block().text().isEmpty() || cursor.block().blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto)
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    const int start = cursor.position();
+    cursor.insertHtml(html);
+    if (newPage) {
+        // Inserted HTML loses a page break of its first block; set it here.
+        QTextCursor first(doc.get());
+        first.setPosition(start);
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        first.mergeBlockFormat(format);
+    }
+    // Laid out now, a picture at a time: printing a long report then starts
+    // at once instead of laying out everything in one go.
+    doc->pageCount();
 }
 
 ReportDocument::~ReportDocument() = default;
@@ -100,17 +141,17 @@ void ReportDocument::addPicture(const ReportItem &item)
     const int number = ++pictures;
     QString html;
     // Every picture after the first starts a page of its own.
-    const QString pageBreak = number > 1 ? QStringLiteral(" style=\"page-break-before: always\"") : QString();
-    html += QStringLiteral("<h2%1>%2. %3</h2>").arg(pageBreak).arg(number).arg(esc(QFileInfo(item.path).fileName()));
+    const bool newPage = number > 1;
+    html += QStringLiteral("<h2>%1. %2</h2>").arg(number).arg(esc(QFileInfo(item.path).fileName()));
     if (!item.isReadable()) {
         html += QStringLiteral("<p class=\"problem\">%1</p>").arg(esc(item.problemText()));
-        body += html;
+        append(html, newPage);
         return;
     }
 
     const QImage picture = item.shownPicture(2);
     const QUrl pictureUrl(QStringLiteral("report:ir%1.jpg").arg(number));
-    resources.append({pictureUrl, jpegBytes(picture, 95)});
+    doc->addResource(QTextDocument::ImageResource, pictureUrl, jpegBytes(picture, 95));
     const int pictureHeight = qRound(double(PictureWidth) * picture.height() / picture.width());
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                 .arg(pictureUrl.toString()).arg(PictureWidth).arg(pictureHeight);
@@ -120,7 +161,7 @@ void ReportDocument::addPicture(const ReportItem &item)
     const QByteArray photo = item.photoBytes();
     if (!photo.isEmpty()) {
         const QUrl photoUrl(QStringLiteral("report:photo%1.jpg").arg(number));
-        resources.append({photoUrl, photo});
+        doc->addResource(QTextDocument::ImageResource, photoUrl, photo);
         const QSize size = item.frame.photo.size();
         const int photoHeight = qRound(double(PhotoWidth) * size.height() / qMax(1, size.width()));
         html += QStringLiteral("<td width=\"%1\"><img src=\"%2\" width=\"%1\" height=\"%3\"></td>")
@@ -208,36 +249,7 @@ void ReportDocument::addPicture(const ReportItem &item)
     html += QStringLiteral("<h3>%1</h3><table class=\"notes\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\"><tr><td>%2</td></tr></table>")
                 .arg(esc(QCoreApplication::translate("ReportDocument", "注释")),
                      item.notes.isEmpty() ? QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;") : esc(item.notes));
-    body += html;
-}
-
-QString ReportDocument::html() const
-{
-    return QStringLiteral(
-               "<html><head><meta charset=\"utf-8\"><style>"
-               "h1 { font-size: 16pt; color: #333333; margin-bottom: 4px; }"
-               "h2 { font-size: 12pt; color: #333333; margin-top: 6px; }"
-               "h3 { font-size: 10pt; color: #333333; margin-top: 6px; margin-bottom: 2px; }"
-               "td.label { color: #666666; padding-right: 8px; }"
-               "th { background-color: #ECECEC; }"
-               "p.note { font-size: 8pt; color: #777777; }"
-               "p.problem { color: #B00000; }"
-               "</style></head><body>")
-        + headerHtml() + body + QStringLiteral("</body></html>");
-}
-
-std::unique_ptr<QTextDocument> ReportDocument::build() const
-{
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(reportFont());
-    doc->setDocumentMargin(0);
-    for (const auto &resource : resources)
-        doc->addResource(QTextDocument::ImageResource, resource.first, resource.second);
-    doc->setHtml(html());
-    // A4 less 15 mm margins and the footer, at 96 dpi.
-    const double pxPerMm = Dpi / 25.4;
-    doc->setPageSize(QSizeF((210 - 30) * pxPerMm, (297 - 30) * pxPerMm - FooterHeight));
-    return doc;
+    append(html, newPage);
 }
 
 bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QString *error) const
@@ -254,7 +266,6 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
     writer.setTitle(header.shownTitle());
     writer.setCreator(QStringLiteral("VELK Thermal Camera"));
 
-    const std::unique_ptr<QTextDocument> doc = build();
     const QSizeF page = doc->pageSize();
     const int pages = doc->pageCount();
     QPainter painter;
@@ -269,7 +280,9 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
         painter.save();
         painter.translate(0, -i * page.height());
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height() - 1);
+        // A block that starts the next page would show in this one's footer.
+        painter.setClipRect(context.clip);
         context.palette.setColor(QPalette::Text, Qt::black);
         doc->documentLayout()->draw(&painter, context);
         painter.restore();
@@ -292,7 +305,6 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
 
 bool ReportDocument::writeOdt(QIODevice *device, QString *error) const
 {
-    const std::unique_ptr<QTextDocument> doc = build();
     QTextDocumentWriter writer(device, "odf");
     if (writer.write(doc.get()))
         return true;

@@ -21,7 +21,7 @@ class ReportItem;
 // The report "PDF 1" as a document: the header, then per picture its
 // infrared picture with overlays and colour bar, the photo, the details,
 // the measurements and isotherms in the page's unit, and a notes field.
-// One HTML text with the pictures as resources; the same document prints
+// HTML pieces with the pictures as resources; the same document prints
 // to PDF (paginated, a page number in each footer) and writes an
 // OpenDocument text. Pictures are added one at a time and only their
 // compressed bytes are kept, so long reports stay small in memory. Works
@@ -39,10 +39,8 @@ public:
     void addPicture(const ReportItem &item);
     int pictureCount() const { return pictures; }
 
-    // A document of the HTML and the resources; its page size is A4 less
-    // the margins, in 96-dpi units.
-    std::unique_ptr<QTextDocument> build() const;
-    QString html() const;
+    // The document; its page size is A4 less the margins, in 96-dpi units.
+    const QTextDocument *document() const { return doc.get(); }
 
     // False with *error set when the device fails or progress cancels
     // (then *error is empty).
@@ -54,11 +52,11 @@ public:
 
 private:
     QString headerHtml() const;
+    void append(const QString &html, bool newPage = false);
 
     ReportHeader header;
     QString templateName;
-    QString body;
-    QList<QPair<QUrl, QByteArray>> resources;
+    std::unique_ptr<QTextDocument> doc;
     int pictures = 0;
 };
 

@@ -184,6 +184,7 @@ private slots:
         for (const QString &expected : {Remark, QString::fromUtf8("Müller & Söhne"), QString::fromUtf8("Иван Петров"),
                                         QString::fromUtf8("北京热力"), QString("first.jpg"), QString("Sp1"), QString("Bx1")})
             QVERIFY2(page1.simplified().contains(expected.simplified()), qPrintable(expected + " missing in:\n" + page1));
+        QVERIFY2(!page1.contains("broken.jpg"), qPrintable(page1));
         // The unreadable picture is a page that says so, with its name.
         const QString page2 = pdfText(pdf, 2);
         QVERIFY2(page2.contains("broken.jpg"), qPrintable(page2));
