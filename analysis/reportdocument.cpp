@@ -32,6 +32,10 @@ QString esc(const QString &text)
 {
     QString out = text.toHtmlEscaped();
     out.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    // WenQuanYi Micro Hei maps the degree signs to empty glyphs, which
+    // stops the font fallback: name a font that draws them.
+    for (const QChar sign : {QChar(0x2103), QChar(0x2109)})
+        out.replace(sign, QStringLiteral("<span style=\"font-family: 'DejaVu Sans', 'Segoe UI Symbol', sans-serif\">%1</span>").arg(sign));
     return out;
 }
 
@@ -238,7 +242,7 @@ void ReportDocument::addPicture(const ReportItem &item)
                     + QStringLiteral(" – ") + display.text(iso.high);
                 break;
             }
-            html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"40\">&nbsp;</td><td>%2</td><td align=\"right\">%3 %</td></tr>")
+            html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3 %</td></tr>")
                         .arg(iso.colour.name(), esc(range))
                         .arg(iso.share(item.frame.raw) * 100, 0, 'f', 1);
         }
