@@ -491,18 +491,6 @@
         <translation>Wärmebild-Analysebericht</translation>
     </message>
     <message>
-        <source>文件：%1</source>
-        <translation>Datei: %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Aufnahmezeit: %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Bemerkung: %1</translation>
-    </message>
-    <message>
         <source>铁红</source>
         <translation>Eisen</translation>
     </message>

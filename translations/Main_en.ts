@@ -491,18 +491,6 @@
         <translation>Thermal Analysis Report</translation>
     </message>
     <message>
-        <source>文件：%1</source>
-        <translation>File: %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Capture time: %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Remark: %1</translation>
-    </message>
-    <message>
         <source>铁红</source>
         <translation>Iron</translation>
     </message>

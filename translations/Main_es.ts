@@ -491,18 +491,6 @@
         <translation>Informe de análisis térmico</translation>
     </message>
     <message>
-        <source>文件：%1</source>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Hora de captura: %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Observación: %1</translation>
-    </message>
-    <message>
         <source>铁红</source>
         <translation>Hierro</translation>
     </message>

@@ -491,18 +491,6 @@
         <translation>Rapport d’analyse thermique</translation>
     </message>
     <message>
-        <source>文件：%1</source>
-        <translation>Fichier : %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Date de prise de vue : %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Remarque : %1</translation>
-    </message>
-    <message>
         <source>铁红</source>
         <translation>Fer</translation>
     </message>
