@@ -309,6 +309,7 @@ void AnalysisView::setPaletteKind(ThermalPalette::Kind value)
     }
     renderPicture();
     colourBar->setPaletteKind(kind);
+    emit pictureChanged();
 }
 
 void AnalysisView::refreshAll()
@@ -628,6 +629,7 @@ void AnalysisView::pixelPicked(const QPoint &pixel)
 
 void AnalysisView::saveState()
 {
+    emit pictureChanged();
     if (stateKey.isEmpty())
         return;
     // A file that could not be read stays until the user sets up the

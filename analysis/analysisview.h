@@ -71,6 +71,10 @@ public:
     // settings with the remembered header; empty on failure (why in *error).
     QString writeReport(QString *error = nullptr) const;
 
+signals:
+    // Measurements, scale, isotherms or palette changed.
+    void pictureChanged();
+
 protected:
     void changeEvent(QEvent *event) override;
 

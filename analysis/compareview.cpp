@@ -59,6 +59,12 @@ CompareView::CompareView(AnalysisView *firstView, const QString &secondPath, QWi
     layout->addWidget(scaleNote, 3, 0, 1, 3);
     connect(toSecond, &QPushButton::clicked, this, &CompareView::copyToSecond);
     connect(toFirst, &QPushButton::clicked, this, &CompareView::copyToFirst);
+    // What changes on the page shows here too.
+    if (first)
+        connect(first.data(), &AnalysisView::pictureChanged, this, [this] {
+            retranslate();
+            refresh();
+        });
     retranslate();
     refresh();
 }

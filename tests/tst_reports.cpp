@@ -15,6 +15,7 @@
 #include "reportitem.h"
 #include "reportwriter.h"
 #include "thermalframe.h"
+#include "thermalimagewidget.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -554,8 +555,12 @@ print('ok')
             QCOMPARE(b.size, a.size);
         }
 
-        // Back the other way, through the page.
+        // What is placed on the page shows beside at once.
+        auto *shownFirst = compare.findChild<ThermalImageWidget *>("compareFirst");
+        QVERIFY(shownFirst);
         view.addMeasurement(Measurement::line(QPoint(0, 0), QPoint(50, 50)));
+        QCOMPARE(shownFirst->measurements().size(), 3);
+        // Back the other way, through the page.
         CompareView again(&view, rightPath);
         QCOMPARE(again.copyToSecond(), 1);
         const int before = view.pictureState().measurements.size();
