@@ -3,9 +3,14 @@
 #include "analysissettings.h"
 #include "calibrationpanel.h"
 #include "colourbar.h"
+#include "compareview.h"
+#include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
+#include "picturerenderer.h"
 #include "profileplot.h"
+#include "reportheaderdialog.h"
+#include "reportitem.h"
 #include "reportwriter.h"
 #include "scalepanel.h"
 #include "thermalimagewidget.h"
@@ -14,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -146,6 +152,9 @@ void AnalysisView::buildAnalysis()
     tools->addWidget(pngButton);
     tools->addWidget(csvButton);
     tools->addWidget(pdfButton);
+    compareButton = new QPushButton(this);
+    compareButton->setObjectName(QStringLiteral("compareWith"));
+    tools->addWidget(compareButton);
     layout->addLayout(tools);
 
     auto *body = new QHBoxLayout;
@@ -274,6 +283,7 @@ void AnalysisView::buildAnalysis()
     connect(pngButton, &QPushButton::clicked, this, [this] { choosePathAndExport(true); });
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
+    connect(compareButton, &QPushButton::clicked, this, &AnalysisView::chooseAndCompare);
 
     scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
     scalePanel->setLocked(ColourScale::locked().has_value());
@@ -299,6 +309,7 @@ void AnalysisView::setPaletteKind(ThermalPalette::Kind value)
     }
     renderPicture();
     colourBar->setPaletteKind(kind);
+    emit pictureChanged();
 }
 
 void AnalysisView::refreshAll()
@@ -454,6 +465,7 @@ void AnalysisView::retranslate()
     pngButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 PNG"));
     csvButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"));
     pdfButton->setText(QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"));
+    compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
@@ -617,6 +629,7 @@ void AnalysisView::pixelPicked(const QPoint &pixel)
 
 void AnalysisView::saveState()
 {
+    emit pictureChanged();
     if (stateKey.isEmpty())
         return;
     // A file that could not be read stays until the user sets up the
@@ -629,29 +642,8 @@ void AnalysisView::saveState()
 
 QImage AnalysisView::shownPicture(int scale) const
 {
-    if (!thermalFrame.isValid())
-        return QImage();
-    scale = qMax(1, scale);
-    const QImage picture = palettePicture();
-    const QSize pictureSize = FrameSize * scale;
-    const int barWidth = 150;
-    QImage out(pictureSize.width() + barWidth, pictureSize.height(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter painter(&out);
-    const QRect target(QPoint(0, 0), pictureSize);
-    painter.drawImage(target, picture);
-    ThermalImageWidget::paintMarkers(painter, target, FrameSize,
-                                     hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
-                                     hotIsLowRaw() ? thermalFrame.hottest : thermalFrame.coldest);
-    ThermalImageWidget::paintMeasurements(painter, QRectF(target), FrameSize, state.measurements, -1,
-                                          extremesBox && extremesBox->isChecked() ? shownExtremes()
-                                                                                  : ThermalImageWidget::Extremes());
-    // A bar like the page's: same scale, histogram and labels.
-    ColourBar bar;
-    setUpColourBar(bar);
-    bar.resize(barWidth - 8, pictureSize.height());
-    bar.render(&painter, QPoint(pictureSize.width() + 8, 0), QRegion(), QWidget::DrawChildren);
-    return out;
+    return PictureRenderer::shownPicture(thermalFrame, state, calibration, unit, kind, scale,
+                                         extremesBox && extremesBox->isChecked(), stats);
 }
 
 bool AnalysisView::exportPng(const QString &path) const
@@ -665,29 +657,27 @@ bool AnalysisView::exportPng(const QString &path) const
 
 bool AnalysisView::exportCsv(const QString &path) const
 {
-    if (!calibration.isValid() || !thermalFrame.isValid())
-        return ReportWriter::writeCsv(path, thermalFrame);
-    // Temperatures in the unit of the settings, as many digits as a double
-    // needs to come back unchanged.
-    QByteArray csv;
-    csv.reserve(thermalFrame.raw.size() * 8);
-    for (int y = 0; y < ThermalFrame::Height; ++y) {
-        for (int x = 0; x < ThermalFrame::Width; ++x) {
-            if (x > 0)
-                csv += ',';
-            csv += QByteArray::number(calibration.value(thermalFrame.raw.at(y * ThermalFrame::Width + x), unit),
-                                      'g', QLocale::FloatingPointShortest);
-        }
-        csv += '\n';
-    }
+    if (!thermalFrame.isValid())
+        return false;
+    const QByteArray csv = ReportWriter::csvText(thermalFrame, calibration, unit);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
 }
 
-QString AnalysisView::writeReport() const
+QString AnalysisView::writeReport(QString *error) const
 {
-    return ReportWriter::writePdf(thermalFrame, kind, AnalysisSettings::pdfPath(),
-                                  AnalysisSettings::pdfExcel());
+    // A page that shows a message has nothing to report.
+    if (!thermalFrame.isValid())
+        return QString();
+    ExportOptions options = ExportOptions::fromSettings();
+    options.unit = unit;
+    options.palette = kind;
+    QString why;
+    const QString path = ExportEngine::writePictureReport(
+        ReportItem::fromAnalysis(thermalFrame, state, calibration, unit, kind), options, &why);
+    if (error)
+        *error = why;
+    return path;
 }
 
 QString AnalysisView::defaultExportPath(const QString &suffix) const
@@ -714,13 +704,48 @@ void AnalysisView::choosePathAndExport(bool png)
 
 void AnalysisView::createReport()
 {
-    const QString path = writeReport();
+    ReportHeaderDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    const QString path = writeReport(&error);
     if (!path.isEmpty())
         status->setText(QCoreApplication::translate("ImageAnalysisK52", "已保存：%1").arg(QDir::toNativeSeparators(path)));
     else
         QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
                               QCoreApplication::translate("ImageAnalysisK52", "无法在此文件夹中保存报告：%1")
-                                  .arg(QDir::toNativeSeparators(AnalysisSettings::pdfPath())));
+                                      .arg(QDir::toNativeSeparators(AnalysisSettings::pdfPath()))
+                                  + QLatin1Char('\n') + error);
+}
+
+void AnalysisView::chooseAndCompare()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("AnalysisView", "对比…"), QFileInfo(thermalFrame.path).absolutePath(),
+        QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+    if (!path.isEmpty())
+        compareWith(path);
+}
+
+QWidget *AnalysisView::compareWith(const QString &path)
+{
+    auto *window = new QDialog(this);
+    window->setObjectName(QStringLiteral("compareWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QCoreApplication::translate("AnalysisView", "对比…"));
+    auto *compare = new CompareView(this, path, window);
+    if (!compare->isValid()) {
+        delete window;
+        QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
+                              QCoreApplication::translate("ImageAnalysisK52", "无法读取此文件，或它不是热像仪拍摄的照片。\n%1")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(compare);
+    window->resize(1100, 560);
+    window->show();
+    return window;
 }
 
 void AnalysisView::changeEvent(QEvent *event)

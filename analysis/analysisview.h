@@ -63,8 +63,17 @@ public:
     // The exports behind the buttons, without asking for a path.
     bool exportPng(const QString &path) const;
     bool exportCsv(const QString &path) const;
-    // Written into the report folder of the settings; empty on failure.
-    QString writeReport() const;
+    // A window with path beside this picture on one scale; null (after a
+    // message) when path cannot be read.
+    QWidget *compareWith(const QString &path);
+
+    // The report of this picture, written into the report folder of the
+    // settings with the remembered header; empty on failure (why in *error).
+    QString writeReport(QString *error = nullptr) const;
+
+signals:
+    // Measurements, scale, isotherms or palette changed.
+    void pictureChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -94,6 +103,7 @@ private:
     void saveState();
     void choosePathAndExport(bool png);
     void createReport();
+    void chooseAndCompare();
     QString defaultExportPath(const QString &suffix) const;
 
     ThermalFrame thermalFrame;
@@ -121,6 +131,7 @@ private:
     QPushButton *pngButton = nullptr;
     QPushButton *csvButton = nullptr;
     QPushButton *pdfButton = nullptr;
+    QPushButton *compareButton = nullptr;
     ThermalImageWidget *image = nullptr;
     ColourBar *colourBar = nullptr;
     QTabWidget *sideTabs = nullptr;

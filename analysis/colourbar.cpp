@@ -109,10 +109,26 @@ void ColourBar::paint(QPainter &painter, const QRect &area, ThermalPalette::Kind
     painter.restore();
 }
 
+namespace {
+
+QRect barRectIn(const QRect &area, int textHeight)
+{
+    return QRect(area.left() + 10, area.top() + textHeight / 2 + 6, BarWidth,
+                 qMax(10, area.height() - textHeight - 12));
+}
+
+double yOfIn(const QRect &bar, double axisLow, double axisHigh, double value)
+{
+    if (!(axisHigh > axisLow))
+        return bar.bottom();
+    return bar.bottom() - (value - axisLow) / (axisHigh - axisLow) * (bar.height() - 1);
+}
+
+} // namespace
+
 QRect ColourBar::barRect() const
 {
-    const int textHeight = fontMetrics().height();
-    return QRect(10, textHeight / 2 + 6, BarWidth, qMax(10, height() - textHeight - 12));
+    return barRectIn(rect(), fontMetrics().height());
 }
 
 double ColourBar::valueAtY(double y) const
@@ -124,19 +140,27 @@ double ColourBar::valueAtY(double y) const
 
 double ColourBar::yOf(double value) const
 {
-    const QRect bar = barRect();
-    if (!(axisHigh > axisLow))
-        return bar.bottom();
-    return bar.bottom() - (value - axisLow) / (axisHigh - axisLow) * (bar.height() - 1);
+    return yOfIn(barRect(), axisLow, axisHigh, value);
 }
 
 void ColourBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect bar = barRect();
+    paintScale(painter, rect(), kind, axisLow, axisHigh, low, high, bins,
+               [this](double value) { return label(value); });
+}
+
+void ColourBar::paintScale(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
+                           double axisLow, double axisHigh, double low, double high,
+                           const QVector<int> &bins, const std::function<QString(double)> &label)
+{
+    painter.save();
+    const int textHeight = painter.fontMetrics().height();
+    const QRect bar = barRectIn(area, textHeight);
     const QVector<QRgb> &colours = ThermalPalette::table(kind);
     for (int y = 0; y < bar.height(); ++y) {
-        const double v = valueAtY(bar.top() + y);
+        const double t = double(bar.height() - 1 - y) / qMax(1, bar.height() - 1);
+        const double v = axisLow + t * (axisHigh - axisLow);
         const int index = high > low ? qBound(0, int((v - low) / (high - low) * 255 + 0.5), 255)
                                      : (bar.height() > 1 ? 255 - (y * 255) / (bar.height() - 1) : 255);
         painter.setPen(QColor(colours.at(index)));
@@ -167,19 +191,20 @@ void ColourBar::paintEvent(QPaintEvent *)
     // Handles and labels of the scale's limits.
     painter.setRenderHint(QPainter::Antialiasing);
     const int textLeft = bar.right() + HistogramWidth + 8;
-    const int textHeight = fontMetrics().height();
     for (const double value : {high, low}) {
-        const double y = qBound<double>(bar.top(), yOf(value), bar.bottom());
+        const double y = qBound<double>(bar.top(), yOfIn(bar, axisLow, axisHigh, value), bar.bottom());
         QPolygonF handle;
         handle << QPointF(bar.left() - 1, y) << QPointF(bar.left() - 8, y - 5) << QPointF(bar.left() - 8, y + 5);
         painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
         painter.setBrush(Qt::white);
         painter.drawPolygon(handle);
         painter.drawLine(QPointF(bar.left(), y), QPointF(bar.right() + HistogramWidth + 4, y));
-        const double textY = qBound<double>(0, y - textHeight / 2.0, height() - textHeight);
-        painter.drawText(QRectF(textLeft, textY, width() - textLeft, textHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, label(value));
+        const double textY = qBound<double>(area.top(), y - textHeight / 2.0, area.bottom() + 1 - textHeight);
+        painter.drawText(QRectF(textLeft, textY, area.right() + 1 - textLeft, textHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         label ? label(value) : QString::number(qRound64(value)));
     }
+    painter.restore();
 }
 
 void ColourBar::mousePressEvent(QMouseEvent *event)

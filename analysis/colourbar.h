@@ -42,6 +42,12 @@ public:
     static void paint(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
                       qint32 minimum, qint32 maximum);
 
+    // What the widget paints, into area: for exports, without a widget (so
+    // also off the GUI thread).
+    static void paintScale(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
+                           double axisLow, double axisHigh, double low, double high,
+                           const QVector<int> &bins, const std::function<QString(double)> &label);
+
     // The bins of a histogram of raw values over [low, high].
     static QVector<int> histogram(const QVector<qint32> &raw, double low, double high, int bins);
 

@@ -2,6 +2,8 @@
 #define REPORTWRITER_H
 
 #include "imageanalysisk52_global.h"
+#include "calibration.h"
+#include "temperatureunit.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
 
@@ -10,9 +12,9 @@
 #include <QPair>
 #include <QString>
 
-// What leaves the analysis: the palette picture as PNG, the raw frame as
-// CSV and the one-page PDF report. Also the texts that the view and the
-// report share, so both say the same.
+// What leaves the analysis: the palette picture as PNG and the frame as
+// CSV (reports are ReportDocument's). Also the texts that the view and the
+// reports share, so all say the same.
 class IMAGEANALYSISK52_EXPORT ReportWriter
 {
 public:
@@ -23,15 +25,10 @@ public:
     static bool writePng(const QString &path, const ThermalFrame &frame, ThermalPalette::Kind kind);
     // Height lines of Width raw values, comma-separated, row by row.
     static bool writeCsv(const QString &path, const ThermalFrame &frame);
-
-    // A report path in folder named after the picture that does not exist
-    // yet: name.pdf, else name_1.pdf, name_2.pdf, ...
-    static QString reportPath(const QString &folder, const QString &picturePath);
-    // Writes the report for templateName (only "PDF 1" exists; any other
-    // value gets it too) into folder, created when missing. Returns the
-    // file written, or an empty text when nothing could be written.
-    static QString writePdf(const ThermalFrame &frame, ThermalPalette::Kind kind,
-                            const QString &folder, const QString &templateName);
+    // The same table as text: raw values, or temperatures in unit with a
+    // calibration (as many digits as a double needs to come back unchanged).
+    static QByteArray csvText(const ThermalFrame &frame, const Calibration &calibration,
+                              TemperatureUnit::Unit unit);
 
     static QString captureTimeText(qint64 captureTimeMs);
     // Label and value of each detail; the remark only when asked for.

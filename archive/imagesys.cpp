@@ -2,6 +2,7 @@
 #include "ui_imagesys.h"
 
 #include "camerafilereader.h"
+#include "batchexportdialog.h"
 #include "cameravolumes.h"
 #include "currentsettings.h"
 #include "eventpump.h"
@@ -355,6 +356,7 @@ void ImageSys::retranslateMenus()
         {QStringLiteral("allcancel"), tr("全部取消")},
         {QStringLiteral("all"), tr("选择全部")},
         {QStringLiteral("explorerShow"), tr("打开文件夹所在位置")},
+        {QStringLiteral("export"), tr("导出…")},
     };
     const QHash<QString, QString> areaTexts = {
         {QStringLiteral("newFolder"), tr("新建文件夹")},
@@ -730,6 +732,7 @@ void ImageSys::buildContextMenus()
                &ImageSys::on_toolButton_allcancel_clicked);
     makeAction(fileListActions, QStringLiteral("explorerShow"), tr("打开文件夹所在位置"),
                &ImageSys::on_openExplorerFile_clicked);
+    makeAction(fileListActions, QStringLiteral("export"), tr("导出…"), &ImageSys::exportSelected);
 
     pastePending = false;
 }
@@ -751,7 +754,20 @@ void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
         fileListMenu->addAction(fileListActions.value(QStringLiteral("paste")));
     fileListMenu->addAction(fileListActions.value(QStringLiteral("allcancel")));
     fileListMenu->addAction(fileListActions.value(QStringLiteral("explorerShow")));
+    if (!ui->listWidget->selectedItems().isEmpty())
+        fileListMenu->addAction(fileListActions.value(QStringLiteral("export")));
     fileListMenu->exec(QCursor::pos());
+}
+
+void ImageSys::exportSelected()
+{
+    QStringList paths;
+    for (const QListWidgetItem *item : ui->listWidget->selectedItems())
+        paths << item->data(Qt::WhatsThisRole).toString();
+    if (paths.isEmpty())
+        return;
+    BatchExportDialog dialog(paths, this);
+    dialog.exec();
 }
 
 void ImageSys::showError(const QString &title, const QString &text)

@@ -105,6 +105,8 @@ private:
     void uncheckPcFolderButtons();
     void scanCameras();
     void buildContextMenus();
+    // The selected pictures to the batch export dialog.
+    void exportSelected();
     void retranslateMenus();
     void showError(const QString &title, const QString &text);
     // Copy and cut: the selected files go to the page's clipboard.

@@ -44,3 +44,12 @@ target_link_libraries(tst_analysispage PRIVATE velk_fixtures)
 if(TARGET tst_realvolumes)
     target_link_libraries(tst_realvolumes PRIVATE velk_fixtures)
 endif()
+
+# Reports and exports: camera pictures in, PDF, ODT and xlsx read back.
+if(TARGET tst_reports)
+    target_link_libraries(tst_reports PRIVATE velk_fixtures)
+    add_dependencies(tst_reports thermal-inspect)
+endif()
+if(TARGET tst_batchexport)
+    target_link_libraries(tst_batchexport PRIVATE velk_fixtures)
+endif()

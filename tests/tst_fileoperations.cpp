@@ -206,13 +206,14 @@ private slots:
             << false << false << QStringList{"选择全部", "全部取消", "打开文件夹所在位置"};
         QTest::newRow("a selection")
             << true << false
-            << QStringList{"选择全部", "复制", "剪切", "删除", "重命名", "全部取消", "打开文件夹所在位置"};
+            << QStringList{"选择全部", "复制", "剪切", "删除", "重命名", "全部取消", "打开文件夹所在位置",
+                           "导出…"};
         QTest::newRow("after a copy, nothing selected")
             << false << true << QStringList{"选择全部", "粘贴", "全部取消", "打开文件夹所在位置"};
         QTest::newRow("after a copy, a selection")
             << true << true
             << QStringList{"选择全部", "复制", "剪切", "删除", "重命名", "粘贴", "全部取消",
-                           "打开文件夹所在位置"};
+                           "打开文件夹所在位置", "导出…"};
     }
 
     void fileListMenu()

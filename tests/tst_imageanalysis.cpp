@@ -3,6 +3,7 @@
 #include "analysisview.h"
 #include "fixturewriter.h"
 #include "imageanalysisk52.h"
+#include "reportheaderdialog.h"
 #include "reportwriter.h"
 #include "thermalframe.h"
 #include "thermalimagewidget.h"
@@ -428,14 +429,23 @@ private slots:
         view.show();
         QVERIFY(view.writeReport().isEmpty());
         bool asked = false;
+        // First the report's header, then the failure.
         TestSupport::answerNextModal([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box) {
+            auto *header = qobject_cast<ReportHeaderDialog *>(modal);
+            if (!header) {
                 static_cast<QDialog *>(modal)->reject();
-                QFAIL("the modal widget is not a message box");
+                QFAIL("the report header is not asked for");
             }
-            asked = box->icon() == QMessageBox::Critical;
-            box->accept();
+            TestSupport::answerNextModal([&](QWidget *next) {
+                auto *box = qobject_cast<QMessageBox *>(next);
+                if (!box) {
+                    static_cast<QDialog *>(next)->reject();
+                    QFAIL("the modal widget is not a message box");
+                }
+                asked = box->icon() == QMessageBox::Critical;
+                box->accept();
+            });
+            header->accept();
         });
         QTest::mouseClick(view.findChild<QPushButton *>("exportPdf"), Qt::LeftButton);
         QTRY_VERIFY(asked);

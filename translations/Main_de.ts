@@ -107,6 +107,97 @@
         <source>无法保存此照片的测量：%1</source>
         <translation>Die Messungen dieses Bildes können nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>对比…</source>
+        <translation>Vergleichen mit…</translation>
+    </message>
+    <message>
+        <source>热像照片 (*.jpg)</source>
+        <translation>Wärmebilder (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExportDialog</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>写入内容</source>
+        <translation>Was geschrieben wird</translation>
+    </message>
+    <message>
+        <source>一份包含所有照片的报告</source>
+        <translation>Ein Bericht mit allen Bildern</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (ODT)</source>
+        <translation>OpenDocument-Text (ODT)</translation>
+    </message>
+    <message>
+        <source>每张照片单独的文件</source>
+        <translation>Dateien für jedes Bild</translation>
+    </message>
+    <message>
+        <source>保存到</source>
+        <translation>Speichern in</translation>
+    </message>
+    <message>
+        <source>选择…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>报告信息</source>
+        <translation>Berichtsangaben</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>已选择 %1 张照片</source>
+        <translation>%1 Bilder ausgewählt</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>热像报告</source>
+        <translation>Thermografiebericht</translation>
+    </message>
+    <message>
+        <source>正在准备…</source>
+        <translation>Wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>正在导出：%1</source>
+        <translation>Exportiere: %1</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
 </context>
 <context>
     <name>Calibration</name>
@@ -187,6 +278,25 @@
     </message>
 </context>
 <context>
+    <name>CompareView</name>
+    <message>
+        <source>测量复制到右图 →</source>
+        <translation>Messungen nach rechts kopieren →</translation>
+    </message>
+    <message>
+        <source>← 测量复制到左图</source>
+        <translation>← Messungen nach links kopieren</translation>
+    </message>
+    <message>
+        <source>两张照片使用左图的手动色标和色板。</source>
+        <translation>Beide Bilder verwenden die manuelle Skala und die Farbpalette des linken Bildes.</translation>
+    </message>
+    <message>
+        <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
+        <translation>Beide Bilder verwenden eine gemeinsame Skala (über die Bereiche beider Bilder) und die Farbpalette des linken Bildes.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>无法移到回收站</source>
@@ -198,6 +308,53 @@
     <message>
         <source>MyLabl</source>
         <translation>Meine Beschriftung</translation>
+    </message>
+</context>
+<context>
+    <name>ExportEngine</name>
+    <message>
+        <source>无法重命名临时文件 %1</source>
+        <translation>Die temporäre Datei %1 kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>导出已取消。</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>没有写入任何文件。</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个文件到 %2：</source>
+        <translation>%1 Datei(en) geschrieben nach %2:</translation>
+    </message>
+    <message>
+        <source>%1 项失败：</source>
+        <translation>%1 fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>没有选择文件夹。</source>
+        <translation>Es wurde kein Ordner gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 不是文件夹。</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>无法在文件夹 %1 中写入文件：%2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>Die Arbeitsmappe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -332,18 +489,6 @@
     <message>
         <source>热像分析报告</source>
         <translation>Wärmebild-Analysebericht</translation>
-    </message>
-    <message>
-        <source>文件：%1</source>
-        <translation>Datei: %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Aufnahmezeit: %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Bemerkung: %1</translation>
     </message>
     <message>
         <source>铁红</source>
@@ -528,6 +673,10 @@
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Der Ordner kann nicht angezeigt werden, weil kein Dateimanager gefunden wurde.</translation>
     </message>
+    <message>
+        <source>导出…</source>
+        <translation>Exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -661,6 +810,56 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>公司</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Berichtsdatum</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>报告信息</source>
+        <translation>Berichtsangaben</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>生成报告</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+</context>
+<context>
     <name>ScalePanel</name>
     <message>
         <source>自动（照片的范围）</source>
@@ -755,6 +954,49 @@
     <message>
         <source>琥珀</source>
         <translation>Bernstein</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReport</name>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>Die Arbeitsmappe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>最小点 x</source>
+        <translation>Min. bei x</translation>
+    </message>
+    <message>
+        <source>最小点 y</source>
+        <translation>Min. bei y</translation>
+    </message>
+    <message>
+        <source>最大点 x</source>
+        <translation>Max. bei x</translation>
+    </message>
+    <message>
+        <source>最大点 y</source>
+        <translation>Max. bei y</translation>
+    </message>
+    <message>
+        <source>无法添加工作表 %1</source>
+        <translation>Das Tabellenblatt %1 kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>240 行 × 320 列，从第 4 行 A 列开始</source>
+        <translation>240 Zeilen × 320 Spalten, ab Zeile 4, Spalte A</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,97 @@
         <source>无法保存此照片的测量：%1</source>
         <translation>Cannot save the measurements of this picture: %1</translation>
     </message>
+    <message>
+        <source>对比…</source>
+        <translation>Compare with…</translation>
+    </message>
+    <message>
+        <source>热像照片 (*.jpg)</source>
+        <translation>Thermal pictures (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExportDialog</name>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>写入内容</source>
+        <translation>What to write</translation>
+    </message>
+    <message>
+        <source>一份包含所有照片的报告</source>
+        <translation>One report of all pictures</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (ODT)</source>
+        <translation>OpenDocument text (ODT)</translation>
+    </message>
+    <message>
+        <source>每张照片单独的文件</source>
+        <translation>Files for each picture</translation>
+    </message>
+    <message>
+        <source>保存到</source>
+        <translation>Save to</translation>
+    </message>
+    <message>
+        <source>选择…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>报告信息</source>
+        <translation>Report details</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>已选择 %1 张照片</source>
+        <translation>%1 pictures selected</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>热像报告</source>
+        <translation>Thermal report</translation>
+    </message>
+    <message>
+        <source>正在准备…</source>
+        <translation>Preparing…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在导出：%1</source>
+        <translation>Exporting: %1</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelling…</translation>
+    </message>
 </context>
 <context>
     <name>Calibration</name>
@@ -187,6 +278,25 @@
     </message>
 </context>
 <context>
+    <name>CompareView</name>
+    <message>
+        <source>测量复制到右图 →</source>
+        <translation>Copy measurements to the right →</translation>
+    </message>
+    <message>
+        <source>← 测量复制到左图</source>
+        <translation>← Copy measurements to the left</translation>
+    </message>
+    <message>
+        <source>两张照片使用左图的手动色标和色板。</source>
+        <translation>Both pictures use the left picture&apos;s manual scale and palette.</translation>
+    </message>
+    <message>
+        <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
+        <translation>Both pictures use one scale (covering both pictures&apos; ranges) and the left picture&apos;s palette.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>无法移到回收站</source>
@@ -198,6 +308,53 @@
     <message>
         <source>MyLabl</source>
         <translation>My label</translation>
+    </message>
+</context>
+<context>
+    <name>ExportEngine</name>
+    <message>
+        <source>无法重命名临时文件 %1</source>
+        <translation>Cannot rename the temporary file %1</translation>
+    </message>
+    <message>
+        <source>导出已取消。</source>
+        <translation>The export was cancelled.</translation>
+    </message>
+    <message>
+        <source>没有写入任何文件。</source>
+        <translation>No file was written.</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个文件到 %2：</source>
+        <translation>%1 file(s) written to %2:</translation>
+    </message>
+    <message>
+        <source>%1 项失败：</source>
+        <translation>%1 failed:</translation>
+    </message>
+    <message>
+        <source>没有选择文件夹。</source>
+        <translation>No folder was chosen.</translation>
+    </message>
+    <message>
+        <source>%1 不是文件夹。</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>无法在文件夹 %1 中写入文件：%2</source>
+        <translation>Cannot write files in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>Cannot create the workbook</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -332,18 +489,6 @@
     <message>
         <source>热像分析报告</source>
         <translation>Thermal Analysis Report</translation>
-    </message>
-    <message>
-        <source>文件：%1</source>
-        <translation>File: %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Capture time: %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Remark: %1</translation>
     </message>
     <message>
         <source>铁红</source>
@@ -528,6 +673,10 @@
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Cannot show the folder because no file manager was found.</translation>
     </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -661,6 +810,56 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>公司</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>报告信息</source>
+        <translation>Report details</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>生成报告</source>
+        <translation>Write report</translation>
+    </message>
+</context>
+<context>
     <name>ScalePanel</name>
     <message>
         <source>自动（照片的范围）</source>
@@ -755,6 +954,49 @@
     <message>
         <source>琥珀</source>
         <translation>Amber</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReport</name>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>Cannot create the workbook</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>最小点 x</source>
+        <translation>Min at x</translation>
+    </message>
+    <message>
+        <source>最小点 y</source>
+        <translation>Min at y</translation>
+    </message>
+    <message>
+        <source>最大点 x</source>
+        <translation>Max at x</translation>
+    </message>
+    <message>
+        <source>最大点 y</source>
+        <translation>Max at y</translation>
+    </message>
+    <message>
+        <source>无法添加工作表 %1</source>
+        <translation>Cannot add the sheet %1</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>240 行 × 320 列，从第 4 行 A 列开始</source>
+        <translation>240 rows × 320 columns, from row 4, column A</translation>
     </message>
 </context>
 <context>

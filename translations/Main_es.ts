@@ -107,6 +107,97 @@
         <source>无法保存此照片的测量：%1</source>
         <translation>No se pueden guardar las mediciones de esta imagen: %1</translation>
     </message>
+    <message>
+        <source>对比…</source>
+        <translation>Comparar con…</translation>
+    </message>
+    <message>
+        <source>热像照片 (*.jpg)</source>
+        <translation>Imágenes térmicas (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExportDialog</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>写入内容</source>
+        <translation>Qué escribir</translation>
+    </message>
+    <message>
+        <source>一份包含所有照片的报告</source>
+        <translation>Un informe con todas las imágenes</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (ODT)</source>
+        <translation>Texto OpenDocument (ODT)</translation>
+    </message>
+    <message>
+        <source>每张照片单独的文件</source>
+        <translation>Archivos para cada imagen</translation>
+    </message>
+    <message>
+        <source>保存到</source>
+        <translation>Guardar en</translation>
+    </message>
+    <message>
+        <source>选择…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>报告信息</source>
+        <translation>Datos del informe</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>已选择 %1 张照片</source>
+        <translation>%1 imágenes seleccionadas</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>热像报告</source>
+        <translation>Informe termográfico</translation>
+    </message>
+    <message>
+        <source>正在准备…</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>正在导出：%1</source>
+        <translation>Exportando: %1</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelando…</translation>
+    </message>
 </context>
 <context>
     <name>Calibration</name>
@@ -187,6 +278,25 @@
     </message>
 </context>
 <context>
+    <name>CompareView</name>
+    <message>
+        <source>测量复制到右图 →</source>
+        <translation>Copiar mediciones a la derecha →</translation>
+    </message>
+    <message>
+        <source>← 测量复制到左图</source>
+        <translation>← Copiar mediciones a la izquierda</translation>
+    </message>
+    <message>
+        <source>两张照片使用左图的手动色标和色板。</source>
+        <translation>Ambas imágenes usan la escala manual y la paleta de la imagen izquierda.</translation>
+    </message>
+    <message>
+        <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
+        <translation>Ambas imágenes usan una misma escala (que cubre los rangos de las dos) y la paleta de la imagen izquierda.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>无法移到回收站</source>
@@ -198,6 +308,53 @@
     <message>
         <source>MyLabl</source>
         <translation>Mi etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>ExportEngine</name>
+    <message>
+        <source>无法重命名临时文件 %1</source>
+        <translation>No se puede renombrar el archivo temporal %1</translation>
+    </message>
+    <message>
+        <source>导出已取消。</source>
+        <translation>La exportación se canceló.</translation>
+    </message>
+    <message>
+        <source>没有写入任何文件。</source>
+        <translation>No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个文件到 %2：</source>
+        <translation>%1 archivo(s) escrito(s) en %2:</translation>
+    </message>
+    <message>
+        <source>%1 项失败：</source>
+        <translation>%1 con error:</translation>
+    </message>
+    <message>
+        <source>没有选择文件夹。</source>
+        <translation>No se eligió ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 不是文件夹。</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>无法在文件夹 %1 中写入文件：%2</source>
+        <translation>No se pueden escribir archivos en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>No se puede crear el libro</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -332,18 +489,6 @@
     <message>
         <source>热像分析报告</source>
         <translation>Informe de análisis térmico</translation>
-    </message>
-    <message>
-        <source>文件：%1</source>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Hora de captura: %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Observación: %1</translation>
     </message>
     <message>
         <source>铁红</source>
@@ -528,6 +673,10 @@
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>No se puede mostrar la carpeta porque no se encontró ningún administrador de archivos.</translation>
     </message>
+    <message>
+        <source>导出…</source>
+        <translation>Exportar…</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -661,6 +810,56 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>公司</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Fecha del informe</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>报告信息</source>
+        <translation>Datos del informe</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>生成报告</source>
+        <translation>Crear informe</translation>
+    </message>
+</context>
+<context>
     <name>ScalePanel</name>
     <message>
         <source>自动（照片的范围）</source>
@@ -755,6 +954,49 @@
     <message>
         <source>琥珀</source>
         <translation>Ámbar</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReport</name>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>No se puede crear el libro</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>最小点 x</source>
+        <translation>Mín. en x</translation>
+    </message>
+    <message>
+        <source>最小点 y</source>
+        <translation>Mín. en y</translation>
+    </message>
+    <message>
+        <source>最大点 x</source>
+        <translation>Máx. en x</translation>
+    </message>
+    <message>
+        <source>最大点 y</source>
+        <translation>Máx. en y</translation>
+    </message>
+    <message>
+        <source>无法添加工作表 %1</source>
+        <translation>No se puede añadir la hoja %1</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>240 行 × 320 列，从第 4 行 A 列开始</source>
+        <translation>240 filas × 320 columnas, desde la fila 4, columna A</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,97 @@
         <source>无法保存此照片的测量：%1</source>
         <translation>Impossible d’enregistrer les mesures de cette image : %1</translation>
     </message>
+    <message>
+        <source>对比…</source>
+        <translation>Comparer avec…</translation>
+    </message>
+    <message>
+        <source>热像照片 (*.jpg)</source>
+        <translation>Images thermiques (*.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchExportDialog</name>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>写入内容</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>一份包含所有照片的报告</source>
+        <translation>Un rapport de toutes les images</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (ODT)</source>
+        <translation>Texte OpenDocument (ODT)</translation>
+    </message>
+    <message>
+        <source>每张照片单独的文件</source>
+        <translation>Fichiers pour chaque image</translation>
+    </message>
+    <message>
+        <source>保存到</source>
+        <translation>Enregistrer dans</translation>
+    </message>
+    <message>
+        <source>选择…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>报告信息</source>
+        <translation>Informations du rapport</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>已选择 %1 张照片</source>
+        <translation>%1 images sélectionnées</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>热像报告</source>
+        <translation>Rapport thermique</translation>
+    </message>
+    <message>
+        <source>正在准备…</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>正在导出：%1</source>
+        <translation>Exportation : %1</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Annulation…</translation>
+    </message>
 </context>
 <context>
     <name>Calibration</name>
@@ -187,6 +278,25 @@
     </message>
 </context>
 <context>
+    <name>CompareView</name>
+    <message>
+        <source>测量复制到右图 →</source>
+        <translation>Copier les mesures à droite →</translation>
+    </message>
+    <message>
+        <source>← 测量复制到左图</source>
+        <translation>← Copier les mesures à gauche</translation>
+    </message>
+    <message>
+        <source>两张照片使用左图的手动色标和色板。</source>
+        <translation>Les deux images utilisent l&apos;échelle manuelle et la palette de l&apos;image de gauche.</translation>
+    </message>
+    <message>
+        <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
+        <translation>Les deux images utilisent une même échelle (couvrant les plages des deux images) et la palette de l&apos;image de gauche.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>无法移到回收站</source>
@@ -198,6 +308,53 @@
     <message>
         <source>MyLabl</source>
         <translation>Mon libellé</translation>
+    </message>
+</context>
+<context>
+    <name>ExportEngine</name>
+    <message>
+        <source>无法重命名临时文件 %1</source>
+        <translation>Impossible de renommer le fichier temporaire %1</translation>
+    </message>
+    <message>
+        <source>导出已取消。</source>
+        <translation>L&apos;exportation a été annulée.</translation>
+    </message>
+    <message>
+        <source>没有写入任何文件。</source>
+        <translation>Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个文件到 %2：</source>
+        <translation>%1 fichier(s) écrit(s) dans %2 :</translation>
+    </message>
+    <message>
+        <source>%1 项失败：</source>
+        <translation>%1 échec(s) :</translation>
+    </message>
+    <message>
+        <source>没有选择文件夹。</source>
+        <translation>Aucun dossier n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>%1 不是文件夹。</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>无法在文件夹 %1 中写入文件：%2</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>Impossible de créer le classeur</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -332,18 +489,6 @@
     <message>
         <source>热像分析报告</source>
         <translation>Rapport d’analyse thermique</translation>
-    </message>
-    <message>
-        <source>文件：%1</source>
-        <translation>Fichier : %1</translation>
-    </message>
-    <message>
-        <source>拍摄时间：%1</source>
-        <translation>Date de prise de vue : %1</translation>
-    </message>
-    <message>
-        <source>备注：%1</source>
-        <translation>Remarque : %1</translation>
     </message>
     <message>
         <source>铁红</source>
@@ -528,6 +673,10 @@
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Impossible d’afficher le dossier : aucun gestionnaire de fichiers n’a été trouvé.</translation>
     </message>
+    <message>
+        <source>导出…</source>
+        <translation>Exporter…</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -661,6 +810,56 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>公司</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Date du rapport</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderDialog</name>
+    <message>
+        <source>报告信息</source>
+        <translation>Informations du rapport</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>生成报告</source>
+        <translation>Créer le rapport</translation>
+    </message>
+</context>
+<context>
     <name>ScalePanel</name>
     <message>
         <source>自动（照片的范围）</source>
@@ -755,6 +954,49 @@
     <message>
         <source>琥珀</source>
         <translation>Ambre</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReport</name>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>Impossible de créer le classeur</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>最小点 x</source>
+        <translation>Min à x</translation>
+    </message>
+    <message>
+        <source>最小点 y</source>
+        <translation>Min à y</translation>
+    </message>
+    <message>
+        <source>最大点 x</source>
+        <translation>Max à x</translation>
+    </message>
+    <message>
+        <source>最大点 y</source>
+        <translation>Max à y</translation>
+    </message>
+    <message>
+        <source>无法添加工作表 %1</source>
+        <translation>Impossible d&apos;ajouter la feuille %1</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>240 行 × 320 列，从第 4 行 A 列开始</source>
+        <translation>240 lignes × 320 colonnes, à partir de la ligne 4, colonne A</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,12 @@
 // Drives the main window through its four pages on the demo data and saves
-// a picture of each: screenshots OUTDIR (HOME must hold the demo album).
+// a picture of each, then the first page of a report (through pdftoppm)
+// and the batch export dialog: screenshots OUTDIR (HOME must hold the demo
+// album).
 
 #include "analysisview.h"
+#include "batchexportdialog.h"
+#include "calibration.h"
+#include "reportheader.h"
 #include "imagesys.h"
 #include "thermalimagewidget.h"
 #include "ttabwidget.h"
@@ -12,6 +17,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
@@ -110,5 +116,39 @@ int main(int argc, char *argv[])
     bar->selectTabwidget(3);
     settle(800);
     ok &= save(window, out + "/settings.png");
+
+    // A report as an inspector hands it over: header filled in, a
+    // calibration, so the table shows temperatures.
+    if (auto *view = window->findChild<AnalysisView *>()) {
+        ReportHeader header;
+        header.company = QStringLiteral("Nordlicht Haustechnik GmbH");
+        header.inspector = QString::fromUtf8("Léa Dubois");
+        header.customer = QString::fromUtf8("Café Müller");
+        header.site = QStringLiteral("Kitchen, ground floor");
+        header.save();
+        Calibration::save(view->frame().cameraType, Calibration(0.01, -50));
+        view->setCalibration(Calibration(0.01, -50));
+        const QString pdf = view->writeReport();
+        const bool written = !pdf.isEmpty()
+            && QProcess::execute(QStringLiteral("pdftoppm"),
+                                 {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
+                                  QStringLiteral("-singlefile"), pdf, out + QStringLiteral("/report")})
+                == 0;
+        std::printf("%s %s\n", written ? "wrote" : "FAILED", qPrintable(out + "/report.png"));
+        ok &= written;
+    }
+
+    // The archive page's export of a selection.
+    bar->selectTabwidget(0);
+    settle(1500);
+    list->selectAll();
+    QStringList paths;
+    for (const QListWidgetItem *item : list->selectedItems())
+        paths << item->data(Qt::WhatsThisRole).toString();
+    auto *dialog = new BatchExportDialog(paths, window);
+    dialog->show();
+    settle(800);
+    ok &= save(dialog, out + "/batchexport.png");
     return ok ? 0 : 1;
 }

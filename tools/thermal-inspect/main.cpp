@@ -2,6 +2,7 @@
 // JSON lines, and optionally exports the infrared frame and the photo.
 
 #include "calibration.h"
+#include "exportengine.h"
 #include "camerafilereader.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
@@ -9,6 +10,7 @@
 #include "thermalframe.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <limits>
 
 namespace {
@@ -27,6 +31,7 @@ namespace {
 const char *const HelpText =
     "Usage: thermal-inspect [--export DIR] FILE...\n"
     "       thermal-inspect --measure SPEC [--calibration GAIN,OFFSET [--unit C|F|K]] FILE...\n"
+    "       thermal-inspect [--report OUT.pdf] [--odt OUT.odt] [--xlsx OUT.xlsx] FILE...\n"
     "\n"
     "Prints what a thermal camera stored in each FILE as one JSON object per\n"
     "line, in the order the files are given.\n"
@@ -74,6 +79,23 @@ const char *const HelpText =
     "  --unit C|F|K  unit of the temperatures (default C)\n"
     "                (--measure, --calibration and --unit also take their value\n"
     "                after \"=\")\n"
+    "  --report OUT.pdf  write one PDF report of all FILEs, in their order:\n"
+    "                the header (title, company, inspector, customer, site of\n"
+    "                the program's settings file), then per picture its\n"
+    "                infrared picture with the measurements, isotherms and\n"
+    "                colour bar kept for it, the photo, the details, the\n"
+    "                measurement and isotherm tables and a notes field. A\n"
+    "                file that cannot be read gets a page that says so.\n"
+    "                Unit, palette and calibrations are the program's\n"
+    "                settings; without a calibration values are raw.\n"
+    "  --odt OUT.odt the same report as an OpenDocument text\n"
+    "  --xlsx OUT.xlsx  an Excel workbook: the sheet of details,\n"
+    "                measurements and isotherms (numbers, with both pictures),\n"
+    "                then a sheet per picture with its 240 x 320 values from\n"
+    "                row 4, column A (unit in B2)\n"
+    "                These three print the path written, one per line. An\n"
+    "                existing file is never replaced: OUT_1.pdf, OUT_2.pdf, ...\n"
+    "                is written instead. They go with no other option.\n"
     "  -h, --help    show this text\n"
     "  --            end of options\n"
     "\n"
@@ -344,13 +366,70 @@ const char *measureProblem(Measurement::Problem problem)
     }
 }
 
+bool isReportOption(const char *arg)
+{
+    for (const char *name : {"--report", "--odt", "--xlsx"}) {
+        const size_t n = strlen(name);
+        if (strncmp(arg, name, n) == 0 && (arg[n] == 0 || arg[n] == '='))
+            return true;
+    }
+    return false;
+}
+
+// --report, --odt and --xlsx: the archive page's export engine, one output
+// at a time.
+int writeReports(const QList<QPair<QString, QString>> &outputs, const QStringList &files)
+{
+    int status = 0;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (!info.isFile() || !ThermalFrame::load(file).isValid()) {
+            fprintf(stderr, "thermal-inspect: %s: %s\n", qUtf8Printable(file),
+                    info.exists() ? "not a readable camera picture (its report page says so)"
+                                  : "no such file (its report page says so)");
+            status = 1;
+        }
+    }
+    for (const auto &output : outputs) {
+        ExportOptions options = ExportOptions::fromSettings();
+        options.mode = ExportOptions::OneReport;
+        options.pdf = output.first == QLatin1String("--report");
+        options.odt = output.first == QLatin1String("--odt");
+        options.xlsx = output.first == QLatin1String("--xlsx");
+        const QFileInfo target(output.second);
+        options.folder = target.absolutePath();
+        options.reportName = target.completeBaseName();
+        ExportEngine engine(files, options);
+        const ExportResult result = engine.run();
+        for (const QString &path : result.written)
+            fprintf(stdout, "%s\n", qUtf8Printable(QDir::toNativeSeparators(path)));
+        for (const auto &failure : result.failed) {
+            fprintf(stderr, "thermal-inspect: %s: %s\n", qUtf8Printable(failure.first), qUtf8Printable(failure.second));
+            status = 1;
+        }
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietMessages);
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    bool reportWanted = false;
+    for (int i = 1; i < argc && strcmp(argv[i], "--") != 0; ++i)
+        reportWanted = reportWanted || isReportOption(argv[i]);
+    // Reports lay out text and pictures, which needs the GUI library (but
+    // no screen).
+    std::unique_ptr<QCoreApplication> application;
+    if (reportWanted) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QList<QPair<QString, QString>> reportOutputs;
 
     QString exportDir;
     MeasureRequest measure;
@@ -377,6 +456,19 @@ int main(int argc, char *argv[])
                 fputs("thermal-inspect: --export needs a folder\n", stderr);
                 return 2;
             }
+        } else if (!optionsDone && isReportOption(arg.toLocal8Bit().constData())) {
+            const int equals = arg.indexOf(QLatin1Char('='));
+            const QString name = equals < 0 ? arg : arg.left(equals);
+            if (equals < 0 && (i + 1 >= args.size() || args.at(i + 1).isEmpty())) {
+                fprintf(stderr, "thermal-inspect: %s needs a file name\n", qUtf8Printable(name));
+                return 2;
+            }
+            const QString value = equals < 0 ? args.at(++i) : arg.mid(equals + 1);
+            if (value.isEmpty() || QFileInfo(value).completeBaseName().isEmpty()) {
+                fprintf(stderr, "thermal-inspect: %s needs a file name\n", qUtf8Printable(name));
+                return 2;
+            }
+            reportOutputs << qMakePair(name, value);
         } else if (!optionsDone && isMeasureOption(arg)) {
             // "--measure SPEC" or "--measure=SPEC", likewise the other two.
             const int equals = arg.indexOf(QLatin1Char('='));
@@ -427,6 +519,14 @@ int main(int argc, char *argv[])
     if (files.isEmpty()) {
         fputs("thermal-inspect: no file given (see --help)\n", stderr);
         return 2;
+    }
+
+    if (!reportOutputs.isEmpty()) {
+        if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven) {
+            fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
+            return 2;
+        }
+        return writeReports(reportOutputs, files);
     }
 
     if (unitGiven && !calibrationGiven) {

@@ -1,0 +1,73 @@
+#include "picturerenderer.h"
+
+#include "colourbar.h"
+#include "isotherm.h"
+#include "thermalimagewidget.h"
+#include "valuedisplay.h"
+
+#include <QPainter>
+
+QImage PictureRenderer::palettePicture(const ThermalFrame &frame, const PictureState &state,
+                                       ThermalPalette::Kind kind)
+{
+    QImage picture = ThermalPalette::renderRange(frame.raw, ThermalFrame::Width, ThermalFrame::Height,
+                                                 state.scale.lowFor(frame), state.scale.highFor(frame), kind);
+    Isotherm::paint(picture, frame.raw, state.isotherms);
+    return picture;
+}
+
+bool PictureRenderer::hotIsLowRaw(const Calibration &calibration)
+{
+    return calibration.isValid() && calibration.gain() < 0;
+}
+
+QVector<QPair<QPoint, QPoint>> PictureRenderer::extremes(const QList<MeasurementStatistics> &stats,
+                                                         const Calibration &calibration)
+{
+    QVector<QPair<QPoint, QPoint>> out;
+    for (const MeasurementStatistics &s : stats)
+        out << (hotIsLowRaw(calibration) ? qMakePair(s.maxAt, s.minAt) : qMakePair(s.minAt, s.maxAt));
+    return out;
+}
+
+void PictureRenderer::axis(const ThermalFrame &frame, const ColourScale &scale, double *low, double *high)
+{
+    *low = qMin<double>(frame.minimum, scale.lowFor(frame));
+    *high = qMax<double>(frame.maximum, scale.highFor(frame));
+}
+
+QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureState &state,
+                                     const Calibration &calibration, TemperatureUnit::Unit unit,
+                                     ThermalPalette::Kind kind, int scale, bool areaExtremes,
+                                     QList<MeasurementStatistics> stats)
+{
+    if (!frame.isValid())
+        return QImage();
+    const QSize frameSize(ThermalFrame::Width, ThermalFrame::Height);
+    if (stats.size() != state.measurements.size()) {
+        stats.clear();
+        for (const Measurement &m : state.measurements)
+            stats << MeasurementStatistics::compute(frame, m);
+    }
+    scale = qMax(1, scale);
+    const QSize pictureSize = frameSize * scale;
+    QImage out(pictureSize.width() + BarWidth, pictureSize.height(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    const QRect target(QPoint(0, 0), pictureSize);
+    painter.drawImage(target, palettePicture(frame, state, kind));
+    const bool flipped = hotIsLowRaw(calibration);
+    ThermalImageWidget::paintMarkers(painter, target, frameSize, flipped ? frame.coldest : frame.hottest,
+                                     flipped ? frame.hottest : frame.coldest);
+    ThermalImageWidget::paintMeasurements(painter, QRectF(target), frameSize, state.measurements, -1,
+                                          areaExtremes ? extremes(stats, calibration)
+                                                       : ThermalImageWidget::Extremes());
+    double axisLow = 0, axisHigh = 0;
+    axis(frame, state.scale, &axisLow, &axisHigh);
+    const ValueDisplay display(calibration, unit);
+    ColourBar::paintScale(painter, QRect(pictureSize.width() + 8, 0, BarWidth - 8, pictureSize.height()), kind,
+                          axisLow, axisHigh, state.scale.lowFor(frame), state.scale.highFor(frame),
+                          ColourBar::histogram(frame.raw, axisLow, axisHigh, HistogramBins),
+                          [display](double raw) { return display.text(raw); });
+    return out;
+}

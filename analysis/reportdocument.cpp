@@ -1,0 +1,318 @@
+#include "reportdocument.h"
+
+#include "analysissettings.h"
+#include "calibration.h"
+#include "isotherm.h"
+#include "reportitem.h"
+#include "reportwriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+
+namespace {
+
+constexpr int Dpi = 96;
+constexpr int FooterHeight = 28;
+// Shown sizes in 96-dpi units; the page body is 680 wide.
+constexpr int PictureWidth = 480;
+constexpr int PhotoWidth = 260;
+
+QString esc(const QString &text)
+{
+    QString out = text.toHtmlEscaped();
+    out.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    // WenQuanYi Micro Hei maps the degree signs to empty glyphs, which
+    // stops the font fallback: name a font that draws them.
+    for (const QChar sign : {QChar(0x2103), QChar(0x2109)})
+        out.replace(sign, QStringLiteral("<span style=\"font-family: 'DejaVu Sans', 'Segoe UI Symbol', sans-serif\">%1</span>").arg(sign));
+    return out;
+}
+
+
+QByteArray jpegBytes(const QImage &image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+QString pointText(const QPoint &p)
+{
+    return QStringLiteral("%1, %2").arg(p.x()).arg(p.y());
+}
+
+QString cell(const QString &html, const char *align = "left")
+{
+    return QStringLiteral("<td align=\"%1\">%2</td>").arg(QLatin1String(align), html);
+}
+
+} // namespace
+
+ReportDocument::ReportDocument(const ReportHeader &reportHeader, const QString &name)
+    : header(reportHeader)
+    , templateName(name)
+    , doc(std::make_unique<QTextDocument>())
+{
+    // "PDF 1" is the only template; other names get it too.
+    doc->setDefaultFont(reportFont());
+    doc->setDocumentMargin(0);
+    doc->setDefaultStyleSheet(QStringLiteral(
+        "h1 { font-size: 16pt; color: #333333; margin-bottom: 4px; }"
+        "h2 { font-size: 12pt; color: #333333; margin-top: 6px; }"
+        "h3 { font-size: 10pt; color: #333333; margin-top: 6px; margin-bottom: 2px; }"
+        "td.label { color: #666666; padding-right: 8px; }"
+        "th { background-color: #ECECEC; }"
+        "p.note { font-size: 8pt; color: #777777; }"
+        "p.problem { color: #B00000; }"));
+    // A4 less 15 mm margins and the footer, at 96 dpi.
+    const double pxPerMm = Dpi / 25.4;
+    doc->setPageSize(QSizeF((210 - 30) * pxPerMm, (297 - 30) * pxPerMm - FooterHeight));
+    append(headerHtml());
+}
+
+void ReportDocument::append(const QString &html, bool newPage)
+{
+    QTextCursor cursor(doc.get());
+    cursor.movePosition(QTextCursor::End);
+    // The first inserted block merges into the last one: start a fresh one
+    // so that a paragraph that ends the previous picture stays its own.
+    if (!cursor.block().text().isEmpty() || cursor.block().blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto)
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    const int start = cursor.position();
+    cursor.insertHtml(html);
+    if (newPage) {
+        // Inserted HTML loses a page break of its first block; set it here.
+        QTextCursor first(doc.get());
+        first.setPosition(start);
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        first.mergeBlockFormat(format);
+    }
+    // Laid out now, a picture at a time: printing a long report then starts
+    // at once instead of laying out everything in one go.
+    doc->pageCount();
+}
+
+ReportDocument::~ReportDocument() = default;
+
+QFont ReportDocument::reportFont()
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(9);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QString ReportDocument::headerHtml() const
+{
+    QString html = QStringLiteral("<h1>%1</h1>").arg(esc(header.shownTitle()));
+    const QList<QPair<QString, QString>> fields = {
+        {QCoreApplication::translate("ReportDocument", "公司"), header.company},
+        {QCoreApplication::translate("ReportDocument", "检测员"), header.inspector},
+        {QCoreApplication::translate("ReportDocument", "客户"), header.customer},
+        {QCoreApplication::translate("ReportDocument", "地点"), header.site},
+        {QCoreApplication::translate("ReportDocument", "报告日期"),
+         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" UTC")},
+    };
+    html += QStringLiteral("<table class=\"fields\" cellspacing=\"0\" cellpadding=\"2\">");
+    for (const auto &field : fields) {
+        if (field.second.trimmed().isEmpty())
+            continue;
+        html += QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>").arg(esc(field.first), esc(field.second));
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+void ReportDocument::addPicture(const ReportItem &item)
+{
+    const int number = ++pictures;
+    QString html;
+    // Every picture after the first starts a page of its own.
+    const bool newPage = number > 1;
+    html += QStringLiteral("<h2>%1. %2</h2>").arg(number).arg(esc(QFileInfo(item.path).fileName()));
+    if (!item.isReadable()) {
+        html += QStringLiteral("<p class=\"problem\">%1</p>").arg(esc(item.problemText()));
+        append(html, newPage);
+        return;
+    }
+
+    const QImage picture = item.shownPicture(2);
+    const QUrl pictureUrl(QStringLiteral("report:ir%1.jpg").arg(number));
+    doc->addResource(QTextDocument::ImageResource, pictureUrl, jpegBytes(picture, 95));
+    const int pictureHeight = qRound(double(PictureWidth) * picture.height() / picture.width());
+    html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
+                .arg(pictureUrl.toString()).arg(PictureWidth).arg(pictureHeight);
+
+    // Photo on the left, details on the right.
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    const QByteArray photo = item.photoBytes();
+    if (!photo.isEmpty()) {
+        const QUrl photoUrl(QStringLiteral("report:photo%1.jpg").arg(number));
+        doc->addResource(QTextDocument::ImageResource, photoUrl, photo);
+        const QSize size = item.frame.photo.size();
+        const int photoHeight = qRound(double(PhotoWidth) * size.height() / qMax(1, size.width()));
+        html += QStringLiteral("<td width=\"%1\"><img src=\"%2\" width=\"%1\" height=\"%3\"></td>")
+                    .arg(PhotoWidth).arg(photoUrl.toString()).arg(photoHeight);
+    } else {
+        html += QStringLiteral("<td width=\"%1\">%2</td>").arg(PhotoWidth)
+                    .arg(esc(QCoreApplication::translate("ImageAnalysisK52", "没有可见光照片")));
+    }
+    html += QStringLiteral("<td width=\"12\"></td><td><table class=\"details\" cellspacing=\"0\" cellpadding=\"2\">");
+    for (const auto &row : ReportWriter::detailRows(item.frame, true))
+        html += QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>").arg(esc(row.first), esc(row.second));
+    html += QStringLiteral("</table></td></tr></table>");
+
+    // Which values these are.
+    QString unitNote;
+    if (item.calibration.isValid())
+        unitNote = QCoreApplication::translate("AnalysisView", "温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
+                       .arg(item.frame.cameraType)
+                       .arg(item.calibration.gain(), 0, 'g', 10)
+                       .arg(item.calibration.offset(), 0, 'g', 10)
+                       .arg(TemperatureUnit::symbol(item.unit));
+    else
+        unitNote = ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), AnalysisSettings::unitDistence());
+    html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(unitNote));
+
+    const ValueDisplay display = item.display();
+    const auto number2 = [&display](double value, int extra) {
+        return QString::number(value, 'f', display.decimals() + extra);
+    };
+    if (!item.state.measurements.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "测量")));
+        html += QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
+        const QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
+                                   QCoreApplication::translate("MeasurementTable", "值/平均 (%1)").arg(display.unitText()),
+                                   QCoreApplication::translate("MeasurementTable", "最小"), QCoreApplication::translate("MeasurementTable", "最大"),
+                                   QCoreApplication::translate("MeasurementTable", "最小点"), QCoreApplication::translate("MeasurementTable", "最大点"),
+                                   QCoreApplication::translate("MeasurementTable", "像素")};
+        for (const QString &head : heads)
+            html += QStringLiteral("<th>%1</th>").arg(esc(head));
+        html += QStringLiteral("</tr></thead>");
+        for (int i = 0; i < item.state.measurements.size(); ++i) {
+            const Measurement &m = item.state.measurements.at(i);
+            const MeasurementStatistics s = item.shownStatistics(i);
+            const bool spot = m.kind == Measurement::Spot;
+            html += QStringLiteral("<tr>") + cell(esc(m.label)) + cell(esc(ReportItem::kindText(m.kind)));
+            if (s.isEmpty()) {
+                html += QStringLiteral("<td colspan=\"6\"></td></tr>");
+                continue;
+            }
+            html += cell(number2(s.mean, spot ? 0 : 1), "right") + cell(spot ? QString() : number2(s.minimum, 0), "right")
+                + cell(spot ? QString() : number2(s.maximum, 0), "right") + cell(pointText(s.minAt), "right")
+                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right")
+                + QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</table>");
+    }
+
+    if (!item.state.isotherms.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "等温线")));
+        html += QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead>")
+                    .arg(esc(QCoreApplication::translate("IsothermPanel", "颜色")), esc(QCoreApplication::translate("IsothermPanel", "范围")),
+                         esc(QCoreApplication::translate("IsothermPanel", "占画面")));
+        for (const Isotherm &iso : item.state.isotherms) {
+            QString range;
+            switch (iso.mode) {
+            case Isotherm::Above:
+                range = QCoreApplication::translate("IsothermPanel", "高于") + QLatin1Char(' ') + display.text(iso.low);
+                break;
+            case Isotherm::Below:
+                range = QCoreApplication::translate("IsothermPanel", "低于") + QLatin1Char(' ') + display.text(iso.high);
+                break;
+            case Isotherm::Interval:
+                range = QCoreApplication::translate("IsothermPanel", "区间") + QLatin1Char(' ') + display.text(iso.low)
+                    + QStringLiteral(" – ") + display.text(iso.high);
+                break;
+            }
+            html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3 %</td></tr>")
+                        .arg(iso.colour.name(), esc(range))
+                        .arg(iso.share(item.frame.raw) * 100, 0, 'f', 1);
+        }
+        html += QStringLiteral("</table>");
+    }
+
+    // Room for the inspector's notes, or the notes given.
+    html += QStringLiteral("<h3>%1</h3><table class=\"notes\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\"><tr><td>%2</td></tr></table>")
+                .arg(esc(QCoreApplication::translate("ReportDocument", "注释")),
+                     item.notes.isEmpty() ? QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;") : esc(item.notes));
+    append(html, newPage);
+}
+
+bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QString *error) const
+{
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QPdfWriter writer(device);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(Dpi);
+    writer.setTitle(header.shownTitle());
+    writer.setCreator(QStringLiteral("VELK Thermal Camera"));
+
+    const QSizeF page = doc->pageSize();
+    const int pages = doc->pageCount();
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return failed(device->errorString());
+    const QFont footerFont = reportFont();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !writer.newPage()) {
+            painter.end();
+            return failed(device->errorString());
+        }
+        painter.save();
+        painter.translate(0, -i * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height() - 1);
+        // A block that starts the next page would show in this one's footer.
+        painter.setClipRect(context.clip);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(QColor(0x99, 0x99, 0x99));
+        painter.drawText(QRectF(0, page.height(), page.width(), FooterHeight), Qt::AlignRight | Qt::AlignBottom,
+                         QCoreApplication::translate("ReportDocument", "第 %1 页，共 %2 页").arg(i + 1).arg(pages));
+        if (progress && !progress(i + 1, pages)) {
+            painter.end();
+            if (error)
+                error->clear();
+            return false;
+        }
+    }
+    if (!painter.end())
+        return failed(device->errorString());
+    return true;
+}
+
+bool ReportDocument::writeOdt(QIODevice *device, QString *error) const
+{
+    QTextDocumentWriter writer(device, "odf");
+    if (writer.write(doc.get()))
+        return true;
+    if (error)
+        *error = device->errorString();
+    return false;
+}
