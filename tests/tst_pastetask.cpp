@@ -156,6 +156,47 @@ private slots:
         QCOMPARE(allEntries(dcim), QStringList{"x.jpg"});
     }
 
+    void overwriteOnEachVolume_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("cut");
+        for (RealVolume::Kind kind : {RealVolume::Tmpfs, RealVolume::ExFat, RealVolume::Vfat}) {
+            for (bool cut : {false, true})
+                QTest::newRow(qPrintable(RealVolume::kindName(kind) + (cut ? ", cut" : ", copy"))) << int(kind) << cut;
+        }
+    }
+
+    void overwriteOnEachVolume()
+    {
+        // The copy is renamed over the old file, which the drivers of the
+        // cards do their own way; a name under another spelling is the old
+        // file on a card.
+        QFETCH(int, kind);
+        QFETCH(bool, cut);
+        const QString why = kindProblem(RealVolume::Kind(kind));
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir dir;
+        RealVolume card{RealVolume::Kind(kind)};
+        QVERIFY2(card.mount(), qPrintable(card.error()));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        QVERIFY(QDir().mkpath(dcim));
+        QVERIFY(writeFile(dcim + "/p.jpg", someBytes(90000, 'o')));
+        const QByteArray bytes = someBytes(150000, 'n');
+        QVERIFY(writeFile(dir.path() + "/p.jpg", bytes));
+        QVERIFY(writeFile(dir.path() + "/P.JPG", bytes));
+
+        const QString name = card.ignoresCase() ? "P.JPG" : "p.jpg";
+        const PasteTask::Result result =
+            PasteTask({{dir.path() + "/" + name, dcim + "/" + name, true}}, cut ? PasteTask::ModeCut : PasteTask::ModeCopy)
+                .run();
+        QCOMPARE(result.pasted, 1);
+        QCOMPARE(result.failed, 0);
+        QCOMPARE(allEntries(dcim).size(), 1);
+        QCOMPARE(fileBytes(dcim + "/p.jpg"), bytes);
+        QCOMPARE(QFile::exists(dir.path() + "/" + name), !cut);
+    }
+
     void linkAtTheTarget_data()
     {
         QTest::addColumn<QString>("link");
