@@ -371,12 +371,13 @@ private slots:
         if (onCard) {
             // Nothing here touches the card while its driver is held.
             QVERIFY2(card.holdDriver(), qPrintable(card.error()));
-            const QFuture<PasteTask::Result> running = task.start();
+            QFuture<PasteTask::Result> running = task.start();
             if (fault == SourceRemovedMidPaste) {
                 QVERIFY(QFile::remove(fromB + "/b.jpg"));
                 card.releaseDriver();
-            } else {
-                QVERIFY2(card.unplug(), qPrintable(card.error()));
+            } else if (!card.unplug()) {
+                running.waitForFinished();
+                QSKIP(qPrintable("a card cannot be pulled out here: " + card.error()));
             }
             result = running.result();
         } else {
