@@ -215,7 +215,7 @@ bool RealVolume::mount(const QString &mountPoint)
     return true;
 }
 
-bool RealVolume::mountAgain(const QString &secondPoint)
+bool RealVolume::mountAgain(const QString &secondPoint, bool nameDevice)
 {
     if (!mounted) {
         lastError = QStringLiteral("not mounted");
@@ -234,8 +234,8 @@ bool RealVolume::mountAgain(const QString &secondPoint)
     } else if (volumeKind == ExFat) {
         done = run(QStringLiteral("mount.exfat-fuse"), {loopDevice, again});
     } else {
-        done = run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("ro,fsname=") + loopDevice,
-                                               loopDevice, again});
+        const QString options = nameDevice ? QStringLiteral("ro,fsname=") + loopDevice : QStringLiteral("ro");
+        done = run(QStringLiteral("fusefat"), {QStringLiteral("-o"), options, loopDevice, again});
     }
     if (done)
         morePoints.prepend(again);

@@ -38,7 +38,9 @@ public:
     // The same volume once more at secondPoint (made when missing): a
     // second mount of the card's device by its driver (fusefat read-only,
     // as two writers would spoil the card), a bind mount for tmpfs.
-    bool mountAgain(const QString &secondPoint);
+    // Without nameDevice fusefat shows itself as the mount's source and
+    // "fuse.fusefat" as its type, as it does when a user runs it by hand.
+    bool mountAgain(const QString &secondPoint, bool nameDevice = true);
 
     // A card pulled out while in use: the FUSE connection is aborted, and
     // every access to the volume fails as it does for a card that is gone.

@@ -181,6 +181,16 @@ private slots:
         QCOMPARE(FileIdentity::ignoresCase(m), volume.ignoresCase());
         // A name taken under another spelling is taken.
         QCOMPARE(FileIdentity::nameTaken(m + "/dcim/sub/X.JPG"), volume.ignoresCase());
+
+        // fusefat run by hand names itself in the mount table.
+        if (volume.kind() == RealVolume::Vfat) {
+            QTemporaryDir beside;
+            QVERIFY2(volume.mountAgain(beside.path() + "/byHand", false), qPrintable(volume.error()));
+            const QString byHand = beside.path() + "/byHand";
+            QVERIFY(FileIdentity::ignoresCase(byHand + "/DCIM/Sub/x.jpg"));
+            QVERIFY(FileIdentity::sameFile(byHand + "/DCIM/Sub/x.jpg", byHand + "/dcim/sub/X.JPG"));
+            volume.unmount();
+        }
     }
 
     void nameTaken_data()
