@@ -478,9 +478,12 @@ QString PasteTask::keepBothTarget(const QString &targetFolder, const QString &fi
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : fileName.mid(dot);
     const QString base = targetFolder + (dot < 0 ? fileName : fileName.left(dot));
+    // On a card x_N1.jpg and X_N1.JPG are one name: the second copy would fail.
+    const Qt::CaseSensitivity sameName =
+        FileIdentity::ignoresCase(targetFolder) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (int n = 1;; ++n) {
         const QString candidate = base + QStringLiteral("_N%1").arg(n) + extension;
-        if (!FileIdentity::nameTaken(candidate) && !taken.contains(candidate, Qt::CaseSensitive))
+        if (!FileIdentity::nameTaken(candidate) && !taken.contains(candidate, sameName))
             return candidate;
     }
 }

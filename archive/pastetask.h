@@ -64,7 +64,8 @@ public:
 
     // The name for keeping both files: "<base>_N<n><ext>" in targetFolder
     // with the smallest n >= 1 that is taken neither on disk (a dangling
-    // link takes its name) nor in taken (compared case-sensitively).
+    // link takes its name) nor in taken (compared case-sensitively, or
+    // without case where targetFolder's file system ignores it).
     // targetFolder ends in "/".
     static QString keepBothTarget(const QString &targetFolder, const QString &fileName,
                                   const QStringList &taken);

@@ -195,6 +195,13 @@ private slots:
         QCOMPARE(allEntries(dcim).size(), 1);
         QCOMPARE(fileBytes(dcim + "/p.jpg"), bytes);
         QCOMPARE(QFile::exists(dir.path() + "/" + name), !cut);
+
+        // Keeping both of p.jpg and P.JPG, taken from a folder that keeps
+        // case, gives two names that the card tells apart.
+        const QString first = PasteTask::keepBothTarget(dcim + "/", "p.jpg", {});
+        const QString second = PasteTask::keepBothTarget(dcim + "/", "P.JPG", {first});
+        QCOMPARE(first, dcim + "/p_N1.jpg");
+        QCOMPARE(second, dcim + (card.ignoresCase() ? "/P_N2.JPG" : "/P_N1.JPG"));
     }
 
     void linkAtTheTarget_data()
