@@ -237,57 +237,6 @@ void DeviceWatcherLinux::rescan()
     rescanVideoNodes();
 }
 
-QString DeviceWatcherLinux::decodeMountField(const QByteArray &field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (int i = 0; i < field.size(); ++i) {
-        if (field.at(i) == '\\' && i + 3 < field.size()) {
-            const char a = field.at(i + 1), b = field.at(i + 2), c = field.at(i + 3);
-            if (a >= '0' && a <= '3' && b >= '0' && b <= '7' && c >= '0' && c <= '7') {
-                out.append(char(((a - '0') << 6) | ((b - '0') << 3) | (c - '0')));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field.at(i));
-    }
-    return QFile::decodeName(out);
-}
-
-QVector<DeviceWatcherLinux::MountEntry> DeviceWatcherLinux::parseMountInfo(const QByteArray &text)
-{
-    // "36 35 98:0 /mnt1 /mnt/parent rw,noatime master:1 - ext3 /dev/root rw"
-    static const QRegularExpression majorMinor(QStringLiteral("^\\d+:\\d+$"));
-    QVector<MountEntry> entries;
-    const QList<QByteArray> lines = text.split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
-            continue;
-        MountEntry entry;
-        bool ok = false;
-        entry.id = fields.at(0).toInt(&ok);
-        if (!ok)
-            continue;
-        entry.majorMinor = QString::fromLatin1(fields.at(2));
-        if (!majorMinor.match(entry.majorMinor).hasMatch())
-            continue;
-        entry.root = decodeMountField(fields.at(3));
-        entry.mountPoint = decodeMountField(fields.at(4));
-        if (entry.mountPoint.isEmpty())
-            continue;
-        // Optional fields end at the lone "-"; type and source follow it.
-        const int separator = fields.indexOf("-", 6);
-        if (separator > 0 && separator + 2 < fields.size()) {
-            entry.fsType = decodeMountField(fields.at(separator + 1));
-            entry.source = decodeMountField(fields.at(separator + 2));
-        }
-        entries.append(entry);
-    }
-    return entries;
-}
-
 QString DeviceWatcherLinux::rootPathOf(const QString &mountPoint)
 {
     return mountPoint.endsWith(QLatin1Char('/')) ? mountPoint : mountPoint + QLatin1Char('/');
@@ -334,8 +283,7 @@ QString DeviceWatcherLinux::diskInterfacePath(const QString &majorMinor) const
 
 QString DeviceWatcherLinux::blockDeviceOf(const MountEntry &entry) const
 {
-    const bool fuse = entry.fsType == QLatin1String("fuseblk") || entry.fsType == QLatin1String("fuse")
-                      || entry.fsType.startsWith(QLatin1String("fuse."));
+    const bool fuse = MountInfo::isFuse(entry);
     // Major 0 is the kernel's "no device" (tmpfs, FUSE without a block device).
     if (!fuse || !entry.majorMinor.startsWith(QLatin1String("0:"))
         || !entry.source.startsWith(QLatin1String("/dev/")))

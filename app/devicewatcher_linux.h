@@ -2,6 +2,7 @@
 #define DEVICEWATCHER_LINUX_H
 
 #include "devicewatcher.h"
+#include "mountinfo_linux.h"
 
 #include <QHash>
 #include <QSet>
@@ -21,19 +22,7 @@ class DeviceWatcherLinux : public DeviceWatcher
     Q_OBJECT
 
 public:
-    struct MountEntry
-    {
-        int id = -1;
-        QString majorMinor;  // "8:17"
-        QString root;        // root of the mount within its file system
-        QString mountPoint;
-        QString fsType;      // "vfat", "fuseblk", "fuse.sshfs"
-        QString source;      // "/dev/sdb1", or whatever the file system names
-        bool operator==(const MountEntry &o) const
-        {
-            return id == o.id && majorMinor == o.majorMinor && root == o.root && mountPoint == o.mountPoint;
-        }
-    };
+    using MountEntry = MountInfo::Entry;
 
     explicit DeviceWatcherLinux(QObject *parent = nullptr,
                                 const QString &sysfsRoot = QStringLiteral("/sys"),
@@ -50,9 +39,8 @@ public:
     // instead of opening udev or netlink; call before start().
     void setUeventSocket(int fd);
 
-    static QVector<MountEntry> parseMountInfo(const QByteArray &text);
-    // Undoes the kernel's octal escapes (\040 space, \011, \012, \134).
-    static QString decodeMountField(const QByteArray &field);
+    static QVector<MountEntry> parseMountInfo(const QByteArray &text) { return MountInfo::parse(text); }
+    static QString decodeMountField(const QByteArray &field) { return MountInfo::decodeField(field); }
 
     // The Windows-style interface path of the USB disk behind a block
     // device ("8:17"); empty when it is no USB disk.

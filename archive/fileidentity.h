@@ -19,6 +19,9 @@ public:
     static bool nameTaken(const QString &path);
     // True only for a regular file, links followed; never opens the entry.
     static bool isRegularFile(const QString &path);
+    // True when the file system that holds path (an existing entry) finds
+    // names whatever their case, as FAT and exFAT cards do.
+    static bool ignoresCase(const QString &path);
 };
 
 #endif // FILEIDENTITY_H

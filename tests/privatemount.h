@@ -58,6 +58,12 @@ inline bool mountTmpfs(const QString &path, const QString &options,
         == 0;
 }
 
+// Shows the folder from at to as well (to must exist).
+inline bool bindMount(const QString &from, const QString &to)
+{
+    return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), from, to}) == 0;
+}
+
 inline bool remountReadOnly(const QString &path)
 {
     return QProcess::execute(QStringLiteral("mount"),

@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -206,11 +208,107 @@ bool RealVolume::mount(const QString &mountPoint)
         unmount();
         return false;
     }
+    // The kernel names a FUSE connection by the mount's device number.
+    struct stat st;
+    if (::stat(QFile::encodeName(point).constData(), &st) == 0)
+        connection = (quint64(major(st.st_dev)) << 20) | minor(st.st_dev);
     return true;
+}
+
+bool RealVolume::mountAgain(const QString &secondPoint, bool nameDevice)
+{
+    if (!mounted) {
+        lastError = QStringLiteral("not mounted");
+        return false;
+    }
+    const QString again = QDir::cleanPath(QDir(secondPoint).absolutePath());
+    if (!QDir().mkpath(again)) {
+        lastError = QStringLiteral("cannot make the mount point %1").arg(again);
+        return false;
+    }
+    bool done = false;
+    if (volumeKind == Tmpfs) {
+        done = PrivateMount::bindMount(point, again);
+        if (!done)
+            lastError = QStringLiteral("cannot bind %1 to %2").arg(point, again);
+    } else if (volumeKind == ExFat) {
+        done = run(QStringLiteral("mount.exfat-fuse"), {loopDevice, again});
+    } else {
+        const QString options = nameDevice ? QStringLiteral("ro,fsname=") + loopDevice : QStringLiteral("ro");
+        done = run(QStringLiteral("fusefat"), {QStringLiteral("-o"), options, loopDevice, again});
+    }
+    if (done)
+        morePoints.prepend(again);
+    return done;
+}
+
+namespace {
+
+// The FUSE driver serving mountPoint: the process that names it among its
+// arguments.
+qint64 driverOf(const QString &mountPoint)
+{
+    const QByteArray wanted = QFile::encodeName(mountPoint);
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        bool number = false;
+        const qint64 id = pid.toLongLong(&number);
+        if (!number || id == QCoreApplication::applicationPid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(wanted))
+            return id;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool RealVolume::holdDriver()
+{
+    heldDriver = mounted && volumeKind != Tmpfs ? driverOf(point) : 0;
+    if (heldDriver <= 0 || ::kill(pid_t(heldDriver), SIGSTOP) != 0) {
+        heldDriver = 0;
+        lastError = QStringLiteral("no driver process for %1").arg(point);
+        return false;
+    }
+    return true;
+}
+
+void RealVolume::releaseDriver()
+{
+    if (heldDriver > 0)
+        ::kill(pid_t(heldDriver), SIGCONT);
+    heldDriver = 0;
+}
+
+bool RealVolume::unplug()
+{
+    if (!mounted || connection == 0) {
+        lastError = QStringLiteral("%1 is no FUSE mount").arg(point);
+        return false;
+    }
+    // The FUSE control file system, where a connection can be aborted.
+    const QString connections = QStringLiteral("/sys/fs/fuse/connections");
+    const QString id = QString::number(connection);
+    if (!QFileInfo::exists(connections + QLatin1Char('/') + id))
+        run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("fusectl"), QStringLiteral("fusectl"),
+                                      connections});
+    QFile abort(connections + QLatin1Char('/') + id + QStringLiteral("/abort"));
+    const bool done = abort.open(QIODevice::WriteOnly) && abort.write("1") == 1;
+    abort.close();
+    releaseDriver();
+    if (!done)
+        lastError = QStringLiteral("cannot abort the FUSE connection %1: %2").arg(id, abort.errorString());
+    return done;
 }
 
 void RealVolume::unmount()
 {
+    releaseDriver();
+    for (const QString &again : qAsConst(morePoints))
+        PrivateMount::unmount(again);
+    morePoints.clear();
     if (!mounted)
         return;
     mounted = false;

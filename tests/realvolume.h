@@ -9,6 +9,7 @@
 // PrivateMount; problem() says why not where it cannot.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class RealVolume
@@ -34,6 +35,20 @@ public:
     bool mount(const QString &mountPoint = QString());
     // Safe to call twice, and on a volume never mounted.
     void unmount();
+    // The same volume once more at secondPoint (made when missing): a
+    // second mount of the card's device by its driver (fusefat read-only,
+    // as two writers would spoil the card), a bind mount for tmpfs.
+    // Without nameDevice fusefat shows itself as the mount's source and
+    // "fuse.fusefat" as its type, as it does when a user runs it by hand.
+    bool mountAgain(const QString &secondPoint, bool nameDevice = true);
+
+    // A card pulled out while in use: the FUSE connection is aborted, and
+    // every access to the volume fails as it does for a card that is gone.
+    // holdDriver() first stops the driver, so that a request already made
+    // waits until unplug() and then fails.
+    bool holdDriver();
+    void releaseDriver();
+    bool unplug();
 
     Kind kind() const { return volumeKind; }
     bool isMounted() const { return mounted; }
@@ -62,6 +77,9 @@ private:
     QString loopDevice;
     bool mounted = false;
     qint64 watcher = 0;  // unmounts after a crash; see mount()
+    QStringList morePoints;  // of mountAgain()
+    qint64 heldDriver = 0;
+    quint64 connection = 0;  // the FUSE connection's number
     QString lastError;
 };
 

@@ -355,8 +355,8 @@ private slots:
         QVERIFY(listCamera(card));
         TestSupport::clickInNextMessageBox("是");
         call("on_toolButton_paste_clicked");
-        QEXPECT_FAIL("", "paste still tells files apart by their path text", Continue);
         QCOMPARE(ArchiveTest::fileBytes(dcim + "/x.jpg"), x);
+        QCOMPARE(ArchiveTest::allEntries(dcim), (QStringList{"sys.ini", "x.jpg"}));
     }
 };
 

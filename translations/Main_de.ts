@@ -810,6 +810,81 @@
     </message>
 </context>
 <context>
+    <name>PasteTask</name>
+    <message>
+        <source>原文件已不存在。</source>
+        <translation>Die Originaldatei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>无法读取原文件：相机或磁盘可能已断开连接。</source>
+        <translation>Die Originaldatei kann nicht gelesen werden: Die Kamera oder der Datenträger wurde möglicherweise getrennt.</translation>
+    </message>
+    <message>
+        <source>没有读取原文件的权限。</source>
+        <translation>Keine Berechtigung zum Lesen der Originaldatei.</translation>
+    </message>
+    <message>
+        <source>原文件不是普通文件。</source>
+        <translation>Das Original ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>复制时原文件发生了变化。</source>
+        <translation>Die Originaldatei hat sich während des Kopierens geändert.</translation>
+    </message>
+    <message>
+        <source>目标文件夹中已有同名项目。</source>
+        <translation>Im Zielordner gibt es bereits ein Element mit demselben Namen.</translation>
+    </message>
+    <message>
+        <source>目标就是原文件本身。</source>
+        <translation>Das Ziel ist die Originaldatei selbst.</translation>
+    </message>
+    <message>
+        <source>目标磁盘已满。</source>
+        <translation>Der Zieldatenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>文件太大，目标磁盘无法存放。</source>
+        <translation>Die Datei ist für den Zieldatenträger zu groß.</translation>
+    </message>
+    <message>
+        <source>目标磁盘为只读。</source>
+        <translation>Der Zieldatenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>没有写入目标文件夹的权限。</source>
+        <translation>Keine Berechtigung zum Schreiben in den Zielordner.</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在。</source>
+        <translation>Der Zielordner existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>无法写入目标磁盘：它可能已断开连接或已损坏。</source>
+        <translation>Auf den Zieldatenträger kann nicht geschrieben werden: Er wurde möglicherweise getrennt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>复制失败：%1</source>
+        <translation>Kopieren fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>已复制，但原文件所在的磁盘为只读，原文件仍在原处。</source>
+        <translation>Kopiert, aber der Datenträger des Originals ist schreibgeschützt: Das Original ist noch an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>已复制，但没有删除原文件的权限，原文件仍在原处。</source>
+        <translation>Kopiert, aber keine Berechtigung zum Entfernen des Originals: Es ist noch an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：相机或磁盘可能已断开连接。</source>
+        <translation>Kopiert, aber das Original konnte nicht entfernt werden: Die Kamera oder der Datenträger wurde möglicherweise getrennt.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：%1</source>
+        <translation>Kopiert, aber das Original konnte nicht entfernt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>公司</source>

@@ -810,6 +810,81 @@
     </message>
 </context>
 <context>
+    <name>PasteTask</name>
+    <message>
+        <source>原文件已不存在。</source>
+        <translation>The original file no longer exists.</translation>
+    </message>
+    <message>
+        <source>无法读取原文件：相机或磁盘可能已断开连接。</source>
+        <translation>The original file cannot be read: the camera or disk may have been disconnected.</translation>
+    </message>
+    <message>
+        <source>没有读取原文件的权限。</source>
+        <translation>You have no permission to read the original file.</translation>
+    </message>
+    <message>
+        <source>原文件不是普通文件。</source>
+        <translation>The original is not a regular file.</translation>
+    </message>
+    <message>
+        <source>复制时原文件发生了变化。</source>
+        <translation>The original file changed while it was being copied.</translation>
+    </message>
+    <message>
+        <source>目标文件夹中已有同名项目。</source>
+        <translation>An item with the same name already exists in the target folder.</translation>
+    </message>
+    <message>
+        <source>目标就是原文件本身。</source>
+        <translation>The target is the original file itself.</translation>
+    </message>
+    <message>
+        <source>目标磁盘已满。</source>
+        <translation>The target disk is full.</translation>
+    </message>
+    <message>
+        <source>文件太大，目标磁盘无法存放。</source>
+        <translation>The file is too large for the target disk.</translation>
+    </message>
+    <message>
+        <source>目标磁盘为只读。</source>
+        <translation>The target disk is read-only.</translation>
+    </message>
+    <message>
+        <source>没有写入目标文件夹的权限。</source>
+        <translation>You have no permission to write to the target folder.</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在。</source>
+        <translation>The target folder no longer exists.</translation>
+    </message>
+    <message>
+        <source>无法写入目标磁盘：它可能已断开连接或已损坏。</source>
+        <translation>The target disk cannot be written: it may have been disconnected or be damaged.</translation>
+    </message>
+    <message>
+        <source>复制失败：%1</source>
+        <translation>Copying failed: %1</translation>
+    </message>
+    <message>
+        <source>已复制，但原文件所在的磁盘为只读，原文件仍在原处。</source>
+        <translation>Copied, but the original&apos;s disk is read-only: the original is still where it was.</translation>
+    </message>
+    <message>
+        <source>已复制，但没有删除原文件的权限，原文件仍在原处。</source>
+        <translation>Copied, but you have no permission to remove the original: it is still where it was.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：相机或磁盘可能已断开连接。</source>
+        <translation>Copied, but the original could not be removed: the camera or disk may have been disconnected.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：%1</source>
+        <translation>Copied, but the original could not be removed: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>公司</source>

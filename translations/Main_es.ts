@@ -810,6 +810,81 @@
     </message>
 </context>
 <context>
+    <name>PasteTask</name>
+    <message>
+        <source>原文件已不存在。</source>
+        <translation>El archivo original ya no existe.</translation>
+    </message>
+    <message>
+        <source>无法读取原文件：相机或磁盘可能已断开连接。</source>
+        <translation>No se puede leer el archivo original: es posible que la cámara o el disco se hayan desconectado.</translation>
+    </message>
+    <message>
+        <source>没有读取原文件的权限。</source>
+        <translation>No tiene permiso para leer el archivo original.</translation>
+    </message>
+    <message>
+        <source>原文件不是普通文件。</source>
+        <translation>El original no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>复制时原文件发生了变化。</source>
+        <translation>El archivo original cambió mientras se copiaba.</translation>
+    </message>
+    <message>
+        <source>目标文件夹中已有同名项目。</source>
+        <translation>Ya existe un elemento con el mismo nombre en la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>目标就是原文件本身。</source>
+        <translation>El destino es el propio archivo original.</translation>
+    </message>
+    <message>
+        <source>目标磁盘已满。</source>
+        <translation>El disco de destino está lleno.</translation>
+    </message>
+    <message>
+        <source>文件太大，目标磁盘无法存放。</source>
+        <translation>El archivo es demasiado grande para el disco de destino.</translation>
+    </message>
+    <message>
+        <source>目标磁盘为只读。</source>
+        <translation>El disco de destino es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>没有写入目标文件夹的权限。</source>
+        <translation>No tiene permiso para escribir en la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在。</source>
+        <translation>La carpeta de destino ya no existe.</translation>
+    </message>
+    <message>
+        <source>无法写入目标磁盘：它可能已断开连接或已损坏。</source>
+        <translation>No se puede escribir en el disco de destino: es posible que se haya desconectado o esté dañado.</translation>
+    </message>
+    <message>
+        <source>复制失败：%1</source>
+        <translation>Error al copiar: %1</translation>
+    </message>
+    <message>
+        <source>已复制，但原文件所在的磁盘为只读，原文件仍在原处。</source>
+        <translation>Copiado, pero el disco del original es de solo lectura: el original sigue donde estaba.</translation>
+    </message>
+    <message>
+        <source>已复制，但没有删除原文件的权限，原文件仍在原处。</source>
+        <translation>Copiado, pero no tiene permiso para eliminar el original: sigue donde estaba.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：相机或磁盘可能已断开连接。</source>
+        <translation>Copiado, pero no se pudo eliminar el original: es posible que la cámara o el disco se hayan desconectado.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：%1</source>
+        <translation>Copiado, pero no se pudo eliminar el original: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>公司</source>

@@ -810,6 +810,81 @@
     </message>
 </context>
 <context>
+    <name>PasteTask</name>
+    <message>
+        <source>原文件已不存在。</source>
+        <translation>Le fichier d’origine n’existe plus.</translation>
+    </message>
+    <message>
+        <source>无法读取原文件：相机或磁盘可能已断开连接。</source>
+        <translation>Impossible de lire le fichier d’origine : la caméra ou le disque a peut-être été déconnecté.</translation>
+    </message>
+    <message>
+        <source>没有读取原文件的权限。</source>
+        <translation>Vous n’avez pas l’autorisation de lire le fichier d’origine.</translation>
+    </message>
+    <message>
+        <source>原文件不是普通文件。</source>
+        <translation>L’original n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>复制时原文件发生了变化。</source>
+        <translation>Le fichier d’origine a changé pendant la copie.</translation>
+    </message>
+    <message>
+        <source>目标文件夹中已有同名项目。</source>
+        <translation>Un élément du même nom existe déjà dans le dossier de destination.</translation>
+    </message>
+    <message>
+        <source>目标就是原文件本身。</source>
+        <translation>La destination est le fichier d’origine lui-même.</translation>
+    </message>
+    <message>
+        <source>目标磁盘已满。</source>
+        <translation>Le disque de destination est plein.</translation>
+    </message>
+    <message>
+        <source>文件太大，目标磁盘无法存放。</source>
+        <translation>Le fichier est trop volumineux pour le disque de destination.</translation>
+    </message>
+    <message>
+        <source>目标磁盘为只读。</source>
+        <translation>Le disque de destination est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>没有写入目标文件夹的权限。</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire dans le dossier de destination.</translation>
+    </message>
+    <message>
+        <source>目标文件夹已不存在。</source>
+        <translation>Le dossier de destination n’existe plus.</translation>
+    </message>
+    <message>
+        <source>无法写入目标磁盘：它可能已断开连接或已损坏。</source>
+        <translation>Impossible d’écrire sur le disque de destination : il a peut-être été déconnecté ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>复制失败：%1</source>
+        <translation>La copie a échoué : %1</translation>
+    </message>
+    <message>
+        <source>已复制，但原文件所在的磁盘为只读，原文件仍在原处。</source>
+        <translation>Copié, mais le disque de l’original est en lecture seule : l’original est toujours à sa place.</translation>
+    </message>
+    <message>
+        <source>已复制，但没有删除原文件的权限，原文件仍在原处。</source>
+        <translation>Copié, mais vous n’avez pas l’autorisation de supprimer l’original : il est toujours à sa place.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：相机或磁盘可能已断开连接。</source>
+        <translation>Copié, mais l’original n’a pas pu être supprimé : la caméra ou le disque a peut-être été déconnecté.</translation>
+    </message>
+    <message>
+        <source>已复制，但无法删除原文件：%1</source>
+        <translation>Copié, mais l’original n’a pas pu être supprimé : %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>公司</source>
