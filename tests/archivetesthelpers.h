@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -119,6 +121,31 @@ inline QStringList allEntries(const QString &folder)
                                       | QDir::NoDotAndDotDot,
                                   QDir::Name);
 }
+
+// While it lives, answers every message box titled `title` with OK and
+// notes its text: the report after a paste or delete that could not finish.
+// Other boxes (the paste's question) are left to their own answers.
+class ReportCatcher : public QObject
+{
+public:
+    explicit ReportCatcher(const QString &title)
+        : title(title)
+    {
+        QObject::connect(&timer, &QTimer::timeout, this, [this]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->windowTitle() != this->title || !box->button(QMessageBox::Ok))
+                return;
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QString title;
+    QTimer timer;
+};
 
 } // namespace ArchiveTest
 
