@@ -1,6 +1,7 @@
 #include "fileoperations.h"
 
 #include "camerascanner.h"
+#include "cameravolumes.h"
 #include "desktoptrash.h"
 #include "fileidentity.h"
 #include "filenamerules.h"
@@ -11,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QUuid>
 
 #ifndef Q_OS_WIN
+#include <cstdio>
 #include <sys/stat.h>
 #endif
 
@@ -40,6 +43,50 @@ QByteArray entryIdentity(const QString &path)
 QString folderWithSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// True when the folder of path lists an entry of exactly its name.
+bool listsExactly(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.dir()
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .contains(entry.fileName(), Qt::CaseSensitive);
+}
+
+// True when every folder on the way lists path's parts exactly as spelled.
+// A path that is not finds its entry only because case is ignored.
+bool spelledAsListed(const QString &path)
+{
+    QFileInfo entry(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!entry.isRoot() && !entry.fileName().isEmpty()) {
+        if (!listsExactly(entry.filePath()))
+            return false;
+        entry = QFileInfo(entry.path());
+    }
+    return true;
+}
+
+// True when a and b are one entry: the same file to the system, or the
+// same path but for case on a file system that ignores it.
+bool sameEntry(const QString &a, const QString &b)
+{
+    if (FileIdentity::sameFile(a, b))
+        return true;
+    return a.compare(b, Qt::CaseInsensitive) == 0 && FileIdentity::nameTaken(a)
+        && FileIdentity::nameTaken(b) && !(spelledAsListed(a) && spelledAsListed(b));
+}
+
+// True when renaming from to to changes only the case of the name and to
+// finds the entry itself: a file system that ignores case. Where case
+// counts, the folder lists an entry of exactly the new name.
+bool changesCaseOnly(const QString &from, const QString &to)
+{
+    if (from == to || from.compare(to, Qt::CaseInsensitive) != 0 || !FileIdentity::nameTaken(to))
+        return false;
+    // Some FUSE drivers number one file differently under each spelling,
+    // so the folder's list decides where the identity does not.
+    return FileIdentity::sameFile(from, to) || !listsExactly(to);
 }
 
 } // namespace
@@ -92,7 +139,7 @@ FileOperations::PastePlan FileOperations::planPaste(const QStringList &sources, 
             // The file would overwrite itself, under this or another
             // spelling of its folder; a cut would then remove it.
             if (source.left(source.lastIndexOf(QLatin1Char('/')) + 1) == folder
-                || FileIdentity::sameFile(source, target))
+                || sameEntry(source, target))
                 continue;
             add(source, target, true);
         } else if (answer == KeepBoth) {
@@ -168,7 +215,7 @@ bool FileOperations::renameEntry(const QString &from, const QString &to)
     // The name is taken by the entry itself: only its case changes, on a
     // file system that ignores case. The system refuses that as renaming
     // over an existing name, so the entry goes through a name of its own.
-    if (from.compare(to, Qt::CaseInsensitive) != 0 || !FileIdentity::sameFile(from, to))
+    if (!changesCaseOnly(from, to))
         return false;
     const QFileInfo info(from);
     const QString step = info.absolutePath() + QStringLiteral("/.velk-rename-")
@@ -177,6 +224,14 @@ bool FileOperations::renameEntry(const QString &from, const QString &to)
         return false;
     if (QDir().rename(step, to))
         return true;
+#ifndef Q_OS_WIN
+    // A FUSE driver may still answer for the old spelling for a moment, and
+    // Qt then refuses the name as taken. The folder's own list says it is
+    // free: nothing can be replaced here.
+    if (!listsExactly(to)
+        && ::rename(QFile::encodeName(step).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+#endif
     QDir().rename(step, from);
     return false;
 }
@@ -198,9 +253,7 @@ bool FileOperations::renameFile(const QString &path) const
     // Taken by another entry, or the name it already has. A change of case
     // alone finds the file itself on a card that ignores case: that is a
     // rename, not a taken name.
-    const bool caseOnly = newPath != path && newPath.compare(path, Qt::CaseInsensitive) == 0
-        && FileIdentity::sameFile(path, newPath);
-    if (newPath == path || (FileIdentity::nameTaken(newPath) && !caseOnly)) {
+    if (newPath == path || (FileIdentity::nameTaken(newPath) && !changesCaseOnly(path, newPath))) {
         ui->showError(title, QCoreApplication::translate("ImageSys", "命名已存在！"));
         return false;
     }
@@ -259,9 +312,7 @@ bool FileOperations::renameFolder(const QString &album, const QString &oldName, 
     }
     const QString oldPath = album + QLatin1Char('/') + oldName;
     const QString newPath = album + QLatin1Char('/') + answer;
-    const bool caseOnly = answer != oldName && answer.compare(oldName, Qt::CaseInsensitive) == 0
-        && FileIdentity::sameFile(oldPath, newPath);
-    if (FileIdentity::nameTaken(newPath) && !caseOnly) {
+    if (FileIdentity::nameTaken(newPath) && !changesCaseOnly(oldPath, newPath)) {
         ui->showError(title, QCoreApplication::translate("ImageSys", "命名已存在！"));
         return false;
     }
@@ -285,13 +336,44 @@ bool FileOperations::onVolumeOf(const QString &path, const QStringList &folders)
     return false;
 }
 
+bool FileOperations::onCameraCard(const QString &path)
+{
+    // The scan may not know the card (a folder opened by hand, a volume
+    // the system lists oddly); the camera's file at its root tells.
+    const QString root = volumeRoot(QFileInfo(path).absolutePath());
+    return !root.isEmpty()
+        && QFileInfo(CameraVolumes::normalisedRoot(root) + QStringLiteral("DCIM/sys.ini")).isFile();
+}
+
+QString FileOperations::volumeRoot(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    const QStorageInfo volume(folder);
+    return volume.isValid() ? volume.rootPath() : QString();
+#else
+    // The highest folder on the same device. The system's list of mounts
+    // is not asked: it leaves out some FUSE volumes.
+    const QString device = CameraScanner::deviceKey(folder);
+    if (device.isEmpty())
+        return QString();
+    QDir dir(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QString root = dir.path();
+    while (dir.cdUp() && CameraScanner::deviceKey(dir.path()) == device) {
+        root = dir.path();
+        if (dir.isRoot())
+            break;
+    }
+    return root;
+#endif
+}
+
 void FileOperations::deleteFiles(const QStringList &paths, const QStringList &cameraFolders) const
 {
     QVector<PasteTask::Failure> failures;
     for (const QString &path : paths) {
         if (path.isEmpty() || !FileIdentity::nameTaken(path))
             continue;
-        if (onVolumeOf(path, cameraFolders)) {
+        if (onVolumeOf(path, cameraFolders) || onCameraCard(path)) {
             QFile file(path);
             if (!file.remove())
                 failures.append({path, file.errorString()});

@@ -58,8 +58,9 @@ public:
     // the answer. True when a rename was tried.
     bool renameFolder(const QString &album, const QString &oldName, QString *newName) const;
 
-    // Files on the volume of one of cameraFolders are removed for good (a
-    // camera has no trash); others go to the desktop's trash. The files
+    // Files on a camera's volume (that of one of cameraFolders, or one with
+    // the camera's file) are removed for good: a camera has no trash.
+    // Others go to the desktop's trash. The files
     // still there afterwards are reported in one message.
     void deleteFiles(const QStringList &paths, const QStringList &cameraFolders) const;
     // album/name goes to the trash; a link is removed as a link. Never the
@@ -71,6 +72,10 @@ public:
     static QString failureText(const QString &heading, const QVector<PasteTask::Failure> &failures);
     // True when path lies on the volume of one of folders.
     static bool onVolumeOf(const QString &path, const QStringList &folders);
+    // True when path lies on a volume with the camera's "DCIM/sys.ini".
+    static bool onCameraCard(const QString &path);
+    // The root folder of the volume that holds folder; "" when unknown.
+    static QString volumeRoot(const QString &folder);
     // Renames from to to, never over another entry. A name that differs
     // only in case on a file system that ignores case is renamed too.
     static bool renameEntry(const QString &from, const QString &to);
