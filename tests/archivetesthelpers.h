@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include <functional>
+
 namespace ArchiveTest {
 
 // The current settings are loaded once per process, as the main window does.
@@ -136,11 +138,15 @@ public:
             if (!box || box->windowTitle() != this->title || !box->button(QMessageBox::Ok))
                 return;
             texts << box->text();
+            if (onReport)
+                onReport();
             box->button(QMessageBox::Ok)->click();
         });
         timer.start(20);
     }
     QStringList texts;
+    // Runs while the report shows, before it is answered.
+    std::function<void()> onReport;
 
 private:
     QString title;

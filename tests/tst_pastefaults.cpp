@@ -169,6 +169,8 @@ private slots:
         const qint64 largest = qMax(files["a.jpg"].size(), qMax(files["b.jpg"].size(), files["c.jpg"].size()));
         QVERIFY(mountTarget(qint64(largest * room)));
 
+        QStringList listedAtReport{"-"};
+        reports->onReport = [&]() { listedAtReport = ArchiveTest::shownNames(list()); };
         paste(names, true);
         // A cut that could not paste everything removes no source.
         const int pasted = verifySourcesKept(files);
@@ -180,8 +182,8 @@ private slots:
         for (const QString &name : left)
             notPasted.removeAll(name);
         verifyReport(notPasted);
-        // The report came after the list showed the folder as it is.
-        QCOMPARE(ArchiveTest::shownNames(list()), left);
+        // The report came once the list showed the folder as it is.
+        QCOMPARE(listedAtReport, left);
     }
 
     void pasteIntoReadOnlyFolder_data()
