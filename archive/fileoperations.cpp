@@ -45,13 +45,27 @@ QString folderWithSlash(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+// The names the folder of path lists, exactly as stored.
+QStringList folderEntries(const QString &path)
+{
+    return QFileInfo(path).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                           | QDir::NoDotAndDotDot);
+}
+
 // True when the folder of path lists an entry of exactly its name.
 bool listsExactly(const QString &path)
 {
-    const QFileInfo entry(path);
-    return entry.dir()
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-        .contains(entry.fileName(), Qt::CaseSensitive);
+    return folderEntries(path).contains(QFileInfo(path).fileName(), Qt::CaseSensitive);
+}
+
+// True when the folder of known lists known's name exactly but not other's:
+// other finds an entry only because case is ignored. A folder that cannot
+// be listed proves nothing.
+bool listedWithoutOther(const QString &known, const QString &other)
+{
+    const QStringList names = folderEntries(known);
+    return names.contains(QFileInfo(known).fileName(), Qt::CaseSensitive)
+        && !names.contains(QFileInfo(other).fileName(), Qt::CaseSensitive);
 }
 
 // True when every folder on the way lists path's parts exactly as spelled.
@@ -86,7 +100,7 @@ bool changesCaseOnly(const QString &from, const QString &to)
         return false;
     // Some FUSE drivers number one file differently under each spelling,
     // so the folder's list decides where the identity does not.
-    return FileIdentity::sameFile(from, to) || !listsExactly(to);
+    return FileIdentity::sameFile(from, to) || listedWithoutOther(from, to);
 }
 
 } // namespace
@@ -228,7 +242,7 @@ bool FileOperations::renameEntry(const QString &from, const QString &to)
     // A FUSE driver may still answer for the old spelling for a moment, and
     // Qt then refuses the name as taken. The folder's own list says it is
     // free: nothing can be replaced here.
-    if (!listsExactly(to)
+    if (listedWithoutOther(step, to)
         && ::rename(QFile::encodeName(step).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
 #endif
