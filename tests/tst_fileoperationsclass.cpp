@@ -463,6 +463,25 @@ private slots:
         QCOMPARE(tree(trashFiles()), QStringList{"p.jpg"});
     }
 
+    void deleteThatFailsIsReported()
+    {
+        // A read-only folder: the files stay, and one message names them.
+        if (!PrivateMount::problem(NamespaceMarker).isEmpty())
+            QSKIP(qPrintable(PrivateMount::problem(NamespaceMarker)));
+        QVERIFY(PrivateMount::mountTmpfs(folder, "size=1m"));
+        const bool written = write(folder + "/a.jpg", "a") && write(folder + "/b.jpg", "b")
+            && PrivateMount::remountReadOnly(folder);
+        FileOperations(&ui).deleteFiles({folder + "/a.jpg", folder + "/b.jpg"}, {});
+        const QStringList left = tree(folder);
+        PrivateMount::unmount(folder);
+        QVERIFY(written);
+        QCOMPARE(left, (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(ui.seen.size(), 1);
+        QVERIFY(ui.seen.first().startsWith("error|删除|以下项目未能删除：\na.jpg: "));
+        QVERIFY(ui.seen.first().contains("\nb.jpg: "));
+        QVERIFY(tree(trashFiles()).isEmpty());
+    }
+
     void deleteFolder_data()
     {
         QTest::addColumn<QStringList>("files");
