@@ -1,20 +1,12 @@
 #include "analysissettings.h"
 
+#include "velkconstants.h"
+
 #include <QSettings>
-#include <QStandardPaths>
-
-namespace {
-
-QString documentsPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-} // namespace
 
 QString AnalysisSettings::settingsFile()
 {
-    return documentsPath() + QStringLiteral("/VELKThermal/SystemCON/IniFormat.ini");
+    return VelkConstants::settingsFilePath();
 }
 
 QString AnalysisSettings::value(const char *key, const QString &defaultValue)
@@ -45,7 +37,7 @@ QString AnalysisSettings::unitDistence()
 
 QString AnalysisSettings::pdfPath()
 {
-    return value("PDFPath", documentsPath() + QStringLiteral("/VELKThermal/Users Files"));
+    return value("PDFPath", VelkConstants::albumFolderPath());
 }
 
 QString AnalysisSettings::pdfExcel()

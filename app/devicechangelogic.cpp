@@ -1,8 +1,10 @@
 #include "devicechangelogic.h"
 
+#include "velkconstants.h"
+
 #include <QStorageInfo>
 
-const QString DeviceChangeLogic::cameraType = QStringLiteral("Q4815");
+const QString DeviceChangeLogic::cameraType = VelkConstants::cameraType();
 
 DeviceNotice DeviceNotice::volume(quint32 event, const QString &rootPath, quint16 flags)
 {
@@ -83,7 +85,7 @@ QVector<DeviceEvent> DeviceChangeLogic::process(const DeviceNotice &notice,
         if (!path.contains(QLatin1String("USB#VID_5656"))) {
             // Any USB disk announced decides what the next volume is.
             if (path.contains(QLatin1String("USBSTOR")))
-                pendingDeviceType = path.contains(QLatin1String("Prod_Q4815")) ? cameraType : QString();
+                pendingDeviceType = path.contains(QLatin1String("Prod_") + cameraType) ? cameraType : QString();
         } else if (path.contains(QLatin1String("PID_010C"))) {
             pendingDeviceType = cameraType;
             events.append({qint8(arrival ? 2 : 4), cameraType});

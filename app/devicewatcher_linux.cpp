@@ -3,6 +3,7 @@
 #include "mounttablemonitor_linux.h"
 
 #include "cameraidentity.h"
+#include "velkconstants.h"
 
 #include <QDir>
 #include <QFile>
@@ -269,10 +270,10 @@ QString DeviceWatcherLinux::diskInterfacePath(const QString &majorMinor) const
         model = CameraIdentity::readAttribute(scsi + QStringLiteral("/model"));
         revision = CameraIdentity::readAttribute(scsi + QStringLiteral("/rev"));
     }
-    // The camera's disk is known by its product; any text around "Q4815"
-    // in the model still makes it the camera.
-    const QString product = model.contains(QLatin1String("Q4815")) ? QStringLiteral("Q4815")
-                                                                   : pathField(model);
+    // The camera's disk is known by its product; any text around the
+    // camera type in the model still makes it the camera.
+    const QString product = model.contains(VelkConstants::cameraType()) ? VelkConstants::cameraType()
+                                                                        : pathField(model);
     QString serial = CameraIdentity::readAttribute(usb + QStringLiteral("/serial"));
     if (serial.isEmpty())
         serial = QFileInfo(usb).fileName();

@@ -9,6 +9,7 @@
 #include "ondavi.h"
 #include "setting.h"
 #include "ttabwidget.h"
+#include "velkconstants.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
@@ -98,7 +99,7 @@ void ZanThermal::loadLanguage(QString language)
 
 void ZanThermal::OpenUpdateImage(QString t, QString devType)
 {
-    if (devType == QLatin1String("Q4815")) {
+    if (devType == VelkConstants::cameraType()) {
         // The page owns the object; earlier ones stay connected.
         auto *analysis = new ImageAnalysisK52(ui->page_3, ui->xxxxx, t);
         connect(this, SIGNAL(loadConfigAnalysisSignals(quint8)), analysis,

@@ -3,16 +3,18 @@
 
 #include "camerafilereader.h"
 #include "batchexportdialog.h"
-#include "cameravolumes.h"
+#include "camerascanner.h"
 #include "currentsettings.h"
 #include "eventpump.h"
+#include "filedetails.h"
+#include "fileoperations.h"
 #include "findmainwindow.h"
 #include "folderbutton.h"
-#include "filenamerules.h"
+#include "folderbuttonstyle.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
-#include "saveinfo.h"
 #include "thumbnailmaker.h"
+#include "velkconstants.h"
 #include "waitingbox.h"
 #include "zanfolderbtntree.h"
 
@@ -22,9 +24,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -40,18 +44,11 @@
 
 #include <algorithm>
 
-const QString ImageSys::CameraType = QStringLiteral("Q4815");
+const QString ImageSys::CameraType = VelkConstants::cameraType();
 
 namespace {
 
 const int StartDelayMs = 1500;
-
-const char *const PcFolderButtonStyle =
-    "QPushButton{  font-family:PingFang SC;\tfont-size: 16px;\tfont-weight: 500;\tcolor: #333333;"
-    "\tline-height: 43px;\tborder: 0px ;\tbackground: #F8F8F8;\ttext-align: left;}"
-    "QPushButton:checked{\tbackground-color: rgba(150, 150, 150, 66%);}"
-    "QPushButton::focus{\tbackground-color: rgba(150, 150, 150, 66%);}"
-    "QPushButton::pressed{background-color: rgba(0, 0, 150, 60%);}";
 
 const char *const ScrollBarStyle =
     "QScrollBar:vertical{width:16px;background:rgba(0,0,0,0%);margin:0px;"
@@ -70,8 +67,6 @@ const char *const ScrollBarStyle =
     "border-image:url(:/images/a/2.png);subcontrol-position:top;}"
     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{"
     "background:rgba(0,0,0,10%);border-radius:8px;}";
-
-const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 QRect pcFolderButtonGeometry(int index, int areaWidth)
 {
@@ -114,7 +109,7 @@ QString ImageSys::scrollBarStyle()
 
 QString ImageSys::pcFolderButtonStyle()
 {
-    return QString::fromLatin1(PcFolderButtonStyle);
+    return QString::fromLatin1(FolderButtonStyle::Folder);
 }
 
 void ImageSys::deferredStart()
@@ -258,38 +253,23 @@ void ImageSys::scanCameras()
     loadedCount = 0;
 
     const QString copyFolder = settingsFolderPath();
-    const QString copyPath = copyFolder + QStringLiteral("/sys.ini");
     // The settings folder exists once settings were written; the copy must
     // not fail just because that has not happened yet.
     QDir().mkpath(copyFolder);
-
-    const QStringList roots = CameraVolumes::candidateRoots();
-    for (const QString &root : roots) {
-        const QString source = root + QStringLiteral("DCIM/sys.ini");
-        if (!QFileInfo(source).isFile())
-            continue;
-        QFile::remove(copyPath);
-        const bool copied = QFile::copy(source, copyPath);
-        SaveInfo *store = nullptr;
-        QString type;
-        if (copied) {
-            store = new SaveInfo(this, copyPath);
-            type = store->groupNameAt(0);
-        }
-        if (type == CameraType) {
+    // Every volume is read here, between the waits, never inside one.
+    const QVector<CameraScanner::Volume> volumes =
+        CameraScanner(copyFolder + QStringLiteral("/sys.ini"), this).scanMountedVolumes();
+    for (const CameraScanner::Volume &volume : volumes) {
+        if (volume.isCamera()) {
             WaitingBox *groupBox = showWaitingBox(false);
             FolderGroupInfo info;
-            info.title = QStringLiteral("%1(%2)").arg(type, root);
+            info.title = QStringLiteral("%1(%2)").arg(volume.cameraType, volume.root);
             info.folderNames << QStringLiteral("ALL Photos");
             ui->folderBtnTree->addGroup(info);
-            cameraDcimPaths.append(source.left(source.lastIndexOf(QLatin1Char('/'))));
-            store->dispose();
+            cameraDcimPaths.append(volume.dcimPath);
             groupBox->delay(200);
             groupBox->close();
         } else {
-            // The store of a foreign file is released too.
-            if (store)
-                store->dispose();
             QMessageBox message;
             message.setWindowTitle(tr("相机断开连接"));
             message.setText(tr("设备已失去连接!"));
@@ -298,7 +278,6 @@ void ImageSys::scanCameras()
             message.exec();
         }
     }
-    QFile::remove(copyPath);
 
     if (!ui->folderBtnTree->isEmpty())
         ui->folderBtnTree->selectGroup(0);
@@ -660,36 +639,23 @@ void ImageSys::folderPC_message(QListWidgetItem *Wid)
         return;
 
     clearDetails();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    const FileDetails details = FileDetails::read(path, name);
+    if (!details.exists)
         return;
-    ui->messModificationTimeV->setRawText(info.lastModified().toString(DateTimeFormat));
-    ui->messName->setRawText(name);
-    ui->messFlieResizeV->setRawText(QString::number(info.size() / 1024) + QStringLiteral("KB"));
-
-    if (!info.fileName().contains(QLatin1String(".jpg")))
+    ui->messModificationTimeV->setRawText(details.modified);
+    ui->messName->setRawText(details.name);
+    ui->messFlieResizeV->setRawText(details.size);
+    if (!details.isPicture)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-
-    const QImage infrared = CameraFileReader::readInfraredImage(file);
     ui->tImage->clear();
-    ui->tImage->setPixmap(QPixmap::fromImage(
-        infrared.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-
-    const QImage photo = CameraFileReader::readVisiblePhoto(file);
-    if (photo.isNull())
+    ui->tImage->setPixmap(QPixmap::fromImage(details.infrared));
+    if (details.photo.isNull())
         return;
     ui->rImage->clear();
-    ui->rImage->setPixmap(
-        QPixmap::fromImage(photo.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-
-    ui->messResolutionV->setRawText(CameraFileReader::readResolutionText(file));
-    const qint64 captureTime = CameraFileReader::readCaptureTime(file, CameraPicture);
-    ui->messCreationTimeV->setRawText(
-        QDateTime::fromMSecsSinceEpoch(captureTime, Qt::UTC).toString(DateTimeFormat));
-    ui->messMedackV->setRawText(CameraFileReader::readRemarkText(file));
+    ui->rImage->setPixmap(QPixmap::fromImage(details.photo));
+    ui->messResolutionV->setRawText(details.resolution);
+    ui->messCreationTimeV->setRawText(details.captureTime);
+    ui->messMedackV->setRawText(details.remark);
 }
 
 // ---------------------------------------------------------------- file operations
@@ -775,6 +741,21 @@ void ImageSys::showError(const QString &title, const QString &text)
     QMessageBox::critical(this, title, text);
 }
 
+bool ImageSys::askName(const QString &title, const QString &label, const QString &suggested,
+                       QString *answer)
+{
+    bool ok = false;
+    *answer = QInputDialog::getText(this, title, label, QLineEdit::Normal, suggested, &ok,
+                                    Qt::WindowCloseButtonHint);
+    return ok;
+}
+
+int ImageSys::askChoice(const QString &title, const QString &text, const QStringList &buttons)
+{
+    return QMessageBox::information(this, title, text, buttons.value(0), buttons.value(1),
+                                    buttons.value(2), 0);
+}
+
 void ImageSys::on_toolButton_copy_clicked()
 {
     takeSelection(PasteTask::ModeCopy, tr("复制"));
@@ -813,75 +794,50 @@ void ImageSys::on_toolButton_paste_clicked()
         clipboardMode = PasteTask::ModeNone;
         return;
     }
-    QString targetFolder = currentPath;
-    if (!targetFolder.endsWith(QLatin1Char('/')))
-        targetFolder += QLatin1Char('/');
-
-    QStringList conflicts;
-    QStringList targets;
-    QVector<PasteTask::Item> items;
-    for (const QString &source : qAsConst(clipboardPaths)) {
-        const QString name = QFileInfo(source).fileName();
-        // A path without a file name would name the folder itself.
-        if (name.isEmpty())
-            continue;
-        const QString target = targetFolder + name;
-        if (QFile::exists(target)) {
-            conflicts.append(source);
-        } else {
-            items.append({source, target, false});
-            targets.append(target);
-        }
-    }
-
-    if (!conflicts.isEmpty()) {
-        const int answer = QMessageBox::information(this, tr("粘贴提示"), tr("存在重名文件，是否覆盖?"),
-                                                    tr("是"), tr("新建"), tr("取消"), 0);
-        for (const QString &source : qAsConst(conflicts)) {
-            const QString name = QFileInfo(source).fileName();
-            if (answer == 0) {
-                // The file would overwrite itself.
-                if (source.left(source.lastIndexOf(QLatin1Char('/')) + 1) == targetFolder)
-                    continue;
-                // The old target is replaced by the task, once the copy is
-                // complete; it is not removed here.
-                items.append({source, targetFolder + name, true});
-                targets.append(targetFolder + name);
-            } else if (answer == 1) {
-                const QString target = PasteTask::keepBothTarget(targetFolder, name, targets);
-                items.append({source, target, false});
-                targets.append(target);
-            }
-        }
-    }
-
-    pasteRunning = true;
-    auto *box = new WaitingBox(this);
-    box->raise();
-    box->show();
     // The mode is handed over as it is now; the task never reads the page.
-    const QFuture<PasteTask::Result> task = PasteTask(items, clipboardMode).start();
-    while (!task.isFinished())
-        box->delay(200);
-    box->close();
-    pasteRunning = false;
-
+    pasteFiles(clipboardPaths, clipboardMode, currentPath);
     pastePending = false;
     clipboardPaths.clear();
     ui->toolButton_paste->setEnabled(false);
+}
+
+bool ImageSys::pasteFiles(const QStringList &sources, qint8 mode, const QString &targetFolder)
+{
+    if (pasteRunning || targetFolder.isEmpty())
+        return false;
+    pasteRunning = true;
+    FileOperations operations(this);
+    const FileOperations::PastePlan plan = operations.planPaste(sources, mode, targetFolder);
+
+    auto *box = new WaitingBox(this);
+    box->raise();
+    box->show();
+    // The box turns while the loop waits for the task's end; nothing is
+    // read or copied on this thread meanwhile.
+    QFutureWatcher<PasteTask::Result> watcher;
+    QEventLoop wait;
+    connect(&watcher, &QFutureWatcherBase::finished, &wait, &QEventLoop::quit);
+    watcher.setFuture(FileOperations::startPaste(plan));
+    if (!watcher.isFinished())
+        wait.exec();
+    const PasteTask::Result result = watcher.result();
+    box->close();
+    pasteRunning = false;
+
     loadFolder(currentPath, sourceFlag);
+    operations.reportPaste(plan, result);
+    return true;
 }
 
 void ImageSys::on_toolButton_del_clicked()
 {
     if (ui->listWidget->count() == 0)
         return;
+    QStringList paths;
     const QList<QListWidgetItem *> selected = ui->listWidget->selectedItems();
-    for (QListWidgetItem *item : selected) {
-        const QString path = item->data(Qt::WhatsThisRole).toString();
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
+    for (QListWidgetItem *item : selected)
+        paths.append(item->data(Qt::WhatsThisRole).toString());
+    FileOperations(this).deleteFiles(paths, cameraDcimPaths);
     clipboardPaths.clear();
     clipboardMode = PasteTask::ModeNone;
     ui->toolButton_paste->setEnabled(false);
@@ -897,56 +853,14 @@ void ImageSys::on_toolButton_rename_clicked()
     const QString oldPath = selected.first()->data(Qt::WhatsThisRole).toString();
     if (oldPath.isEmpty())
         return;
-    bool ok = false;
-    const QString answer = QInputDialog::getText(this, tr("重命名"), tr("请输入："), QLineEdit::Normal,
-                                                 QFileInfo(oldPath).fileName(), &ok,
-                                                 Qt::WindowCloseButtonHint);
-    if (!ok || answer.isEmpty())
-        return;
-    const QString newName = FileNameRules::renamedFileName(answer, oldPath);
-    if (newName.isEmpty()) {
-        showError(tr("重命名"), tr("命名错误！"));
-        return;
-    }
-    const QString newPath = QFileInfo(oldPath).path() + QLatin1Char('/') + newName;
-    if (QFileInfo::exists(newPath)) {
-        showError(tr("重命名"), tr("命名已存在！"));
-        return;
-    }
-    // A name too long for the file system fails here; the list shows it.
-    QFile::rename(oldPath, newPath);
-    loadFolder(currentPath, sourceFlag);
+    if (FileOperations(this).renameFile(oldPath))
+        loadFolder(currentPath, sourceFlag);
 }
 
 void ImageSys::on_New_clicked()
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(this, tr("新建文件夹"), tr("新文件夹名称:"),
-                                                 QLineEdit::Normal, QString(), &ok,
-                                                 Qt::WindowCloseButtonHint);
-    if (!ok || answer.isEmpty())
-        return;
-    switch (FileNameRules::checkFolderName(answer)) {
-    case FileNameRules::BadName:
-        showError(tr("新建文件夹"), tr("命名错误！"));
-        return;
-    case FileNameRules::TooLong:
-        showError(tr("新建文件夹"), tr("文件名太长！"));
-        return;
-    case FileNameRules::Accepted:
-        break;
-    }
-    const QString album = currentFolderPath();
-    // Without an album folder the name would land in the file system's root.
-    if (album.isEmpty())
-        return;
-    const QString path = album + QLatin1Char('/') + answer;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        showError(tr("文件夹已存在"), tr("命名错误！"));
-        return;
-    }
-    QDir().mkpath(path);
-    on_pcUpData_clicked();
+    if (FileOperations(this).newFolder(currentFolderPath()))
+        on_pcUpData_clicked();
 }
 
 FolderButton *ImageSys::pcFolderButtonNamed(const QString &objectName) const
@@ -998,17 +912,14 @@ void ImageSys::deletePcFolder(const QString &buttonName)
         return;
     const QString name = button->folderName();
     const QString album = currentFolderPath();
-    // Only a folder of the album: never the album itself or anything above.
-    if (album.isEmpty() || name.isEmpty() || name == QLatin1String(".")
-        || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
-        || name.contains(QLatin1Char('\\')))
+    if (album.isEmpty())
         return;
     const QString folder = album + QLatin1Char('/') + name + QLatin1Char('/');
     const QString remembered = currentPath;
     const bool wasListed =
         !remembered.isEmpty() && absoluteFolder(folder) == absoluteFolder(remembered);
 
-    removeFolderRecursively(folder);
+    FileOperations(this).deleteFolder(album, name);
     on_pcUpData_clicked();
     if (!wasListed) {
         currentPath = remembered;
@@ -1018,67 +929,17 @@ void ImageSys::deletePcFolder(const QString &buttonName)
     }
 }
 
-bool ImageSys::removeFolderRecursively(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    // Without the trailing "/" a link is seen as the link, not its target.
-    const QFileInfo info(QDir::cleanPath(path));
-    // A linked folder is removed as a link: what it points to is not ours.
-    if (info.isSymLink())
-        return QFile::remove(info.absoluteFilePath());
-    if (!info.exists())
-        return true;
-    if (!info.isDir())
-        return false;
-    const QString album = currentFolderPath();
-    if (!album.isEmpty() && absoluteFolder(info.absoluteFilePath()) == absoluteFolder(album))
-        return false;
-    QDir dir(info.absoluteFilePath());
-    // Hidden and system entries are not listed: they stay, and so does the
-    // folder that holds them. Links go as links (see above).
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir())
-            removeFolderRecursively(entry.absoluteFilePath());
-        else
-            dir.remove(entry.fileName());
-    }
-    // Only the folder itself: its parents stay, even when left empty.
-    return QDir().rmdir(dir.absolutePath());
-}
 
 void ImageSys::renamePcFolder(const QString &buttonName)
 {
     const QString oldName = buttonName.mid(8);
     const QString album = currentFolderPath();
-    if (oldName.isEmpty() || album.isEmpty())
+    QString answer;
+    if (!FileOperations(this).renameFolder(album, oldName, &answer))
         return;
-    bool ok = false;
-    const QString answer = QInputDialog::getText(this, tr("重命名"), tr("请输入："), QLineEdit::Normal,
-                                                 oldName, &ok, Qt::WindowCloseButtonHint);
-    if (!ok || answer.isEmpty())
-        return;
-    switch (FileNameRules::checkFolderName(answer)) {
-    case FileNameRules::BadName:
-        showError(tr("重命名"), tr("命名错误！"));
-        return;
-    case FileNameRules::TooLong:
-        showError(tr("重命名"), tr("文件名太长！"));
-        return;
-    case FileNameRules::Accepted:
-        break;
-    }
-    const QString newPath = album + QLatin1Char('/') + answer + QLatin1Char('/');
-    const QString oldPath = album + QLatin1Char('/') + oldName + QLatin1Char('/');
-    if (QFileInfo::exists(newPath) || QFileInfo(QDir::cleanPath(newPath)).isSymLink()) {
-        showError(tr("重命名"), tr("命名已存在！"));
-        return;
-    }
-    const bool wasListed =
-        !currentPath.isEmpty() && absoluteFolder(oldPath) == absoluteFolder(currentPath);
-    // Renaming never replaces an existing entry.
-    QDir().rename(QDir::cleanPath(oldPath), QDir::cleanPath(newPath));
+    // Compared by text: the old folder is gone now.
+    const bool wasListed = !currentPath.isEmpty()
+        && absoluteFolder(album + QLatin1Char('/') + oldName) == absoluteFolder(currentPath);
     on_pcUpData_clicked();
     if (!wasListed)
         return;
@@ -1086,7 +947,7 @@ void ImageSys::renamePcFolder(const QString &buttonName)
         button->setCheckable(true);
         button->setChecked(true);
     }
-    currentPath = newPath;
+    currentPath = album + QLatin1Char('/') + answer + QLatin1Char('/');
     currentFolderName = answer;
     sourceFlag = -10;
     loadFolder(currentPath, -10);

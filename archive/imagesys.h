@@ -2,6 +2,7 @@
 #define IMAGESYS_H
 
 #include "fileentry.h"
+#include "fileoperationsui.h"
 
 #include <QHash>
 #include <QList>
@@ -24,7 +25,7 @@ class ImageSys;
 // The archive browser page: the PC album folders and the cameras' picture
 // folders on the left, the thumbnails of the chosen folder and the details
 // of the clicked file on the right.
-class ImageSys : public QWidget
+class ImageSys : public QWidget, private FileOperationsUi
 {
     Q_OBJECT
 
@@ -47,6 +48,12 @@ public:
     // Lists the camera pictures of path (sourceFlag: the page's member).
     void loadFolder(const QString &path, qint8 sourceFlag);
     void setupFileList();
+
+    // Pastes sources into targetFolder (mode: 1 copy, 2 cut) as the Paste
+    // button does: the question about taken names, the copy behind the
+    // waiting box, the folder listed again, one message about the files
+    // that could not be pasted. Does nothing while a paste runs (false).
+    bool pasteFiles(const QStringList &sources, qint8 mode, const QString &targetFolder);
 
     QString currentFolder() const { return currentPath; }
     QString currentFolderButtonName() const { return currentFolderName; }
@@ -108,13 +115,16 @@ private:
     // The selected pictures to the batch export dialog.
     void exportSelected();
     void retranslateMenus();
-    void showError(const QString &title, const QString &text);
+    // FileOperationsUi: the page's own dialogs and message boxes.
+    bool askName(const QString &title, const QString &label, const QString &suggested,
+                 QString *answer) override;
+    int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
+    void showError(const QString &title, const QString &text) override;
     // Copy and cut: the selected files go to the page's clipboard.
     void takeSelection(qint8 mode, const QString &title);
     FolderButton *pcFolderButtonNamed(const QString &objectName) const;
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
-    bool removeFolderRecursively(const QString &path);
 
     void appendThumbnail(const FileEntry &entry, qint8 flag);
     void onItemDoubleClicked(QListWidgetItem *item);
@@ -140,8 +150,8 @@ private:
     QHash<QString, QAction *> fileListActions;
     QHash<QString, QAction *> folderAreaActions;
     bool pastePending;
-    // The waiting box of a paste processes events; a second paste must not
-    // start inside it.
+    // A paste waits for its task with the event loop turning; a second one
+    // (a drop, say) must not start meanwhile.
     bool pasteRunning;
 
     // Events are processed while a folder loads or the volumes are

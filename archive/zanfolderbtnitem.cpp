@@ -1,6 +1,7 @@
 #include "zanfolderbtnitem.h"
 
 #include "folderbutton.h"
+#include "folderbuttonstyle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,12 +18,6 @@ const char *const unfoldedIcon = ":/images/ic_xyb_down.png";
 const char *const foldButtonStyle = "QPushButton{border: 0px;}";
 const char *const titleButtonStyle =
     "QPushButton{text-align:left;font-family:PingFang SC;font-size:16px;font-weight:500;}";
-const char *const folderBtnStyle =
-    "QPushButton{font-size:16px;font-weight:500;font-family:PingFang SC;color:#333333;"
-    "line-height:43px;border:0px;background:#F8F8F8;text-align:left;}"
-    "QPushButton:checked{background-color:rgba(150, 150, 150, 66%);}"
-    "QPushButton::focus{background-color:rgba(150, 150, 150, 66%);}"
-    "QPushButton::pressed{background-color:rgba(0, 0, 150, 60%);}";
 
 const int headerTop = 4;
 const int headerButtonHeight = 34;
@@ -83,7 +78,7 @@ int ZanFolderBtnItem::setGroupInfo(int width, const QString &title, QStringList 
         button->setFolderName(name);
         button->setToolTip(name);
         button->setFixedHeight(folderButtonHeight);
-        button->setStyleSheet(QString::fromLatin1(folderBtnStyle));
+        button->setStyleSheet(QString::fromLatin1(FolderButtonStyle::Folder));
         button->setGeometry(folderButtonLeft, y, width - 2 * folderButtonLeft, folderButtonHeight);
         button->setVisible(isUnfolded);
         mButtonGroup->addButton(button, i);

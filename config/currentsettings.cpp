@@ -1,8 +1,7 @@
 #include "currentsettings.h"
 
 #include "saveinfo.h"
-
-#include <QStandardPaths>
+#include "velkconstants.h"
 
 SaveInfo *settingsStore = nullptr;
 
@@ -17,11 +16,6 @@ QString language;
 QString folderPath;
 QString pdfPath;
 
-QString documentsPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 void store(QString &current, const char *key, const QString &value)
 {
     if (settingsStore)
@@ -33,17 +27,17 @@ void store(QString &current, const char *key, const QString &value)
 
 QString settingsFolderPath()
 {
-    return documentsPath() + QStringLiteral("/VELKThermal/SystemCON");
+    return VelkConstants::settingsFolderPath();
 }
 
 QString albumFolderPath()
 {
-    return documentsPath() + QStringLiteral("/VELKThermal/Users Files");
+    return VelkConstants::albumFolderPath();
 }
 
 void initCurrentSettings(QObject *parent)
 {
-    settingsStore = new SaveInfo(parent, settingsFolderPath() + QStringLiteral("/IniFormat.ini"));
+    settingsStore = new SaveInfo(parent, VelkConstants::settingsFilePath());
     const QString album = albumFolderPath();
     unitDistence = settingsStore->readInfo(settingGroup, "UnitDistence", "m");
     folderPath = settingsStore->readInfo(settingGroup, "folderPath", album);

@@ -4,6 +4,8 @@
 #include "cameraidentity.h"
 #include "findmainwindow.h"
 #include "folderbutton.h"
+#include "folderbuttonstyle.h"
+#include "velkconstants.h"
 #include "videowidget.h"
 #include "waitingbox.h"
 
@@ -14,17 +16,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
-const char *const Ondavi::cameraButtonStyle =
-    "QPushButton{\tfont-size: 16px;\tfont-family: PingFang SC;\tfont-weight: bold;"
-    "\tcolor: #333333;\tline-height: 43px;\tborder: 1px ;\n\tbackground: #F8F8F8;"
-    "\ttext-align: left;}\nQPushButton:checked{\tbackground-color: rgba(150, 150, 150, 66%);}"
-    "QPushButton::focus{\n\tbackground-color: rgba(150, 150, 150, 66%);\n}\n"
-    "QPushButton::pressed{\nbackground-color: rgba(0, 0, 150, 60%);\n}";
+const char *const Ondavi::cameraButtonStyle = FolderButtonStyle::Camera;
 
 namespace {
 
-// Label of the n-th camera button, counted from 1.
-const char *const cameraLabel = "Q4815_";
+// Label of the n-th camera button, counted from 1: the camera type and "_".
+const QString cameraLabel = VelkConstants::cameraType() + QLatin1Char('_');
 
 // Refresh is locked for this long after it starts its work.
 const int refreshLockMs = 1000;
@@ -85,7 +82,7 @@ void Ondavi::rebuildCameraList()
     const QList<QCameraInfo> cameras = findCameras();
     for (const QCameraInfo &info : cameras) {
         auto *button = new FolderButton;
-        button->setFolderName(QLatin1String(cameraLabel) + QString::number(counter++));
+        button->setFolderName(cameraLabel + QString::number(counter++));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAutoRepeat(false);
         button->setMinimumHeight(34);

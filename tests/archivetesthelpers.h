@@ -11,11 +11,15 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace ArchiveTest {
 
@@ -119,6 +123,35 @@ inline QStringList allEntries(const QString &folder)
                                       | QDir::NoDotAndDotDot,
                                   QDir::Name);
 }
+
+// While it lives, answers every message box titled `title` with OK and
+// notes its text: the report after a paste or delete that could not finish.
+// Other boxes (the paste's question) are left to their own answers.
+class ReportCatcher : public QObject
+{
+public:
+    explicit ReportCatcher(const QString &title)
+        : title(title)
+    {
+        QObject::connect(&timer, &QTimer::timeout, this, [this]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->windowTitle() != this->title || !box->button(QMessageBox::Ok))
+                return;
+            texts << box->text();
+            if (onReport)
+                onReport();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer.start(20);
+    }
+    QStringList texts;
+    // Runs while the report shows, before it is answered.
+    std::function<void()> onReport;
+
+private:
+    QString title;
+    QTimer timer;
+};
 
 } // namespace ArchiveTest
 

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "archivetesthelpers.h"
+#include "camerascanner.h"
 #include "cameravolumes.h"
 #include "privatemount.h"
 #include "zanfolderbtnitem.h"
@@ -8,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@ public:
     ~Volume() { unmount(); }
 
     QString root() const { return dir.path() + QLatin1Char('/'); }
+    QString path() const { return dir.path(); }
     QString dcim() const { return dir.path() + QStringLiteral("/DCIM"); }
     bool writeSysIni(const QByteArray &content) const
     {
@@ -95,6 +98,26 @@ private:
 
     void rescan() { page->folderInit_K41(1, QStringLiteral("Q4815")); }
 
+    // What the scanner finds among the mounted volumes made by this test
+    // (the machine's own volumes are left out).
+    QVector<CameraScanner::Volume> scanned(const QString &copy)
+    {
+        QVector<CameraScanner::Volume> ours;
+        const QVector<CameraScanner::Volume> all = CameraScanner(copy).scanMountedVolumes();
+        for (const CameraScanner::Volume &volume : all) {
+            if (volume.root.startsWith(QDir::tempPath()))
+                ours.append(volume);
+        }
+        return ours;
+    }
+
+    // The volume mounted a second time, at a folder of its own.
+    static bool bindMount(const QString &from, const QString &to)
+    {
+        return QDir().mkpath(to)
+            && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), from, to}) == 0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -122,6 +145,79 @@ private slots:
         QFETCH(QString, normalised);
         QCOMPARE(CameraVolumes::normalisedRoot(rootPath), normalised);
     }
+
+    // ------------------------------------------------------------ the scanner
+
+    void scannerReadsTheCameraType_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("camera") << QByteArray("[Q4815]\nversion=1\n") << "Q4815";
+        QTest::newRow("first of two groups") << QByteArray("[Q4815]\na=1\n[Z]\nb=2\n") << "Q4815";
+        QTest::newRow("other camera type") << QByteArray("[Q4816]\nversion=1\n") << "Q4816";
+        QTest::newRow("lower case") << QByteArray("[q4815]\nversion=1\n") << "q4815";
+        QTest::newRow("no section") << QByteArray("version=1\n") << "";
+        QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage \x00 [", 16) << "";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+
+    void scannerReadsTheCameraType()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, type);
+        auto volume = camera(content, {});
+        QVERIFY(volume);
+        Volume stick; // no sys.ini: no result
+        QVERIFY(stick.mount());
+        QTemporaryDir settings;
+        const QString copy = settings.path() + "/sys.ini";
+        const QVector<CameraScanner::Volume> found = scanned(copy);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().root, volume->root());
+        QCOMPARE(found.first().dcimPath, volume->dcim());
+        QCOMPARE(found.first().cameraType, type);
+        QCOMPARE(found.first().isCamera(), type == "Q4815");
+        // The copy is gone after the scan.
+        QVERIFY(!QFile::exists(copy));
+    }
+
+    void scannerKeepsMountOrder()
+    {
+        auto first = camera(CameraIni, {});
+        auto second = camera("[Q4816]\n", {});
+        auto third = camera(CameraIni, {});
+        QVERIFY(first && second && third);
+        QTemporaryDir settings;
+        const QVector<CameraScanner::Volume> found = scanned(settings.path() + "/sys.ini");
+        QCOMPARE(found.size(), 3);
+        QCOMPARE(found.at(0).root, first->root());
+        QCOMPARE(found.at(1).root, second->root());
+        QVERIFY(!found.at(1).isCamera());
+        QCOMPARE(found.at(2).root, third->root());
+    }
+
+    void oneVolumeAtTwoPlacesIsOneCamera()
+    {
+        auto cam = camera(CameraIni, {"a.jpg"});
+        QVERIFY(cam);
+        QTemporaryDir second;
+        QVERIFY(bindMount(cam->path(), second.path()));
+        // A folder of the same disk mounted elsewhere does not hide it.
+        QTemporaryDir sub;
+        QVERIFY(bindMount(cam->dcim(), sub.path()));
+        QTemporaryDir settings;
+        const QVector<CameraScanner::Volume> found = scanned(settings.path() + "/sys.ini");
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().root, cam->root());
+
+        // The page shows one group.
+        rescan();
+        QCOMPARE(groupTitles(), QStringList{"Q4815(" + cam->root() + ")"});
+        PrivateMount::unmount(sub.path());
+        PrivateMount::unmount(second.path());
+    }
+
+    // ------------------------------------------------------------ the page
 
     void noCamera()
     {
@@ -173,9 +269,8 @@ private slots:
     void unrecognisedSysIni_data()
     {
         QTest::addColumn<QByteArray>("content");
+        // The contents the scanner refuses are its own test's.
         QTest::newRow("other camera type") << QByteArray("[Q4816]\nversion=1\n");
-        QTest::newRow("no section") << QByteArray("version=1\n");
-        QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage \x00 [", 16);
         QTest::newRow("empty") << QByteArray();
     }
 

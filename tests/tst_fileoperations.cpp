@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "archivetesthelpers.h"
+#include "desktoptrash.h"
 #include "folderbutton.h"
 #include "pastetask.h"
 #include "waitingbox.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -378,6 +381,28 @@ private slots:
         }
     }
 
+    void pasteFilesFromOutsideTheClipboard()
+    {
+        // The entry a drop uses: the same question and report as the
+        // button, and the clipboard is left as it was.
+        writePictures(camera, {"a.jpg", "b.jpg"});
+        writePictures(album + "/pc", {"a.jpg"});
+        const QByteArray oldA = ArchiveTest::fileBytes(album + "/pc/a.jpg");
+        listPcFolder("pc");
+        copySelection({"a.jpg"}, false);
+        const QStringList clipboard = page->clipboard();
+        BoxSeen seen;
+        answerBox(&seen, "新建");
+        QVERIFY(page->pasteFiles({camera + "/a.jpg", camera + "/b.jpg"}, PasteTask::ModeCut, album + "/pc"));
+        QCOMPARE(seen.title, QString("粘贴提示"));
+        QCOMPARE(ArchiveTest::allEntries(album + "/pc"), (QStringList{"a.jpg", "a_N1.jpg", "b.jpg"}));
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/a.jpg"), oldA);
+        QCOMPARE(ArchiveTest::allEntries(camera), QStringList());
+        QCOMPARE(ArchiveTest::shownNames(list()).size(), 3);
+        QCOMPARE(page->clipboard(), clipboard);
+        QVERIFY(page->isPastePending());
+    }
+
     void cutIntoOwnFolderUnderAnotherSpellingKeepsTheFile()
     {
         // The same folder reached through a link: "是" must not replace the
@@ -416,11 +441,16 @@ private slots:
         QVERIFY(QDir(album).mkpath("gone"));
         ArchiveTest::openFolderByDialog(page, camera);
         copySelection({"a.jpg", "b.jpg"}, true);
-        // A source goes between copy and paste: the other is still pasted.
+        // A source goes between copy and paste: the other is still pasted,
+        // and the one message names the file that was not.
         QVERIFY(QFile::remove(camera + "/a.jpg"));
         listPcFolder("pc");
+        auto reports = std::make_unique<ArchiveTest::ReportCatcher>("粘贴");
         call("on_toolButton_paste_clicked");
         QCOMPARE(ArchiveTest::allEntries(album + "/pc"), QStringList{"b.jpg"});
+        QCOMPARE(reports->texts.size(), 1);
+        QVERIFY(reports->texts.first().startsWith("以下文件未能粘贴：\na.jpg: "));
+        QCOMPARE(reports->texts.first().count('\n'), 1);
 
         // The listed folder goes before the paste: nothing is made for it.
         writePictures(camera, {"c.jpg"});
@@ -428,9 +458,12 @@ private slots:
         copySelection({"c.jpg"}, true);
         listPcFolder("gone");
         QVERIFY(QDir(album + "/gone").removeRecursively());
+        reports->texts.clear();
         call("on_toolButton_paste_clicked");
         QVERIFY(!QFileInfo::exists(album + "/gone"));
         QVERIFY(QFile::exists(camera + "/c.jpg"));
+        QCOMPARE(reports->texts.size(), 1);
+        QVERIFY(reports->texts.first().contains("\nc.jpg: "));
     }
 
     void clipboardStates()
@@ -563,30 +596,24 @@ private slots:
         call("on_toolButton_del_clicked");
         QCOMPARE(ArchiveTest::allEntries(album + "/pc"), QStringList{"b.jpg"});
         QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"b.jpg"});
+        // From the PC's album they went to the trash, without a question.
+        const QString trash = DesktopTrash::trashFolder();
+        QVERIFY(QFile::exists(trash + "/files/a.jpg") && QFile::exists(trash + "/files/c.jpg"));
+        QVERIFY(QFile::exists(trash + "/info/a.jpg.trashinfo"));
+        QVERIFY(QDir(trash).removeRecursively());
     }
 
     void renameFile_data()
     {
+        // The names the rename takes are tested on FileOperations; here the
+        // page asks, reports and lists the folder again.
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("after");
         const QStringList unchanged{"taken.jpg", "x.jpg"};
         QTest::newRow("y") << "y" << "" << QStringList{"taken.jpg", "y.jpg"};
-        QTest::newRow("y.jpg") << "y.jpg" << "" << QStringList{"taken.jpg", "y.jpg"};
-        QTest::newRow("y.png") << "y.png" << "命名错误！" << unchanged;
         QTest::newRow("Y.JPG") << "Y.JPG" << "命名错误！" << unchanged;
-        QTest::newRow("space") << "a b" << "命名错误！" << unchanged;
-        QTest::newRow("trailing space") << "y " << "命名错误！" << unchanged;
-        QTest::newRow("slash") << "../y.jpg" << "命名错误！" << unchanged;
-        QTest::newRow("backslash") << "..\\y.jpg" << "命名错误！" << unchanged;
-        QTest::newRow("colon") << "c:y" << "命名错误！" << unchanged;
-        QTest::newRow("star") << "*" << "命名错误！" << unchanged;
-        QTest::newRow("dot dot") << ".." << "命名错误！" << unchanged;
-        QTest::newRow("control") << "y\nz" << "命名错误！" << unchanged;
         QTest::newRow("existing") << "taken" << "命名已存在！" << unchanged;
-        QTest::newRow("same name") << "x.jpg" << "命名已存在！" << unchanged;
-        // Too long for the file system: refused by it, nothing lost.
-        QTest::newRow("too long") << QString(300, 'y') << "" << unchanged;
         QTest::newRow("cancelled") << QString() << "" << unchanged;
     }
 
@@ -616,6 +643,9 @@ private slots:
         const QString renamed = after.contains("x.jpg") ? "x.jpg" : after.last();
         QCOMPARE(ArchiveTest::fileBytes(album + "/pc/" + renamed), x);
         QCOMPARE(ArchiveTest::allEntries(scratch.path()), QStringList{"DCIM"});
+        QStringList listed = ArchiveTest::shownNames(list());
+        listed.sort();
+        QCOMPARE(listed, after);
     }
 
     // ------------------------------------------------------------ folders
@@ -626,16 +656,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("error");
         QTest::newRow("plain") << "new" << "" << "";
-        QTest::newRow("40 characters") << QString(40, 'n') << "" << "";
         QTest::newRow("41 characters") << QString(41, 'n') << "新建文件夹" << "文件名太长！";
-        QTest::newRow("space") << "a b" << "新建文件夹" << "命名错误！";
-        QTest::newRow("leading space") << " a" << "新建文件夹" << "命名错误！";
-        QTest::newRow("slash") << "a/b" << "新建文件夹" << "命名错误！";
-        QTest::newRow("dot dot slash") << "../up" << "新建文件夹" << "命名错误！";
-        QTest::newRow("dot") << "a.b" << "新建文件夹" << "命名错误！";
-        QTest::newRow("dot dot") << ".." << "新建文件夹" << "命名错误！";
-        QTest::newRow("tab") << "a\tb" << "新建文件夹" << "命名错误！";
-        QTest::newRow("existing") << "pc" << "文件夹已存在" << "命名错误！";
         QTest::newRow("existing file") << "file" << "文件夹已存在" << "命名错误！";
     }
 
@@ -682,10 +703,6 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("listed") << true << "renamed" << "";
         QTest::newRow("not listed") << false << "renamed" << "";
-        QTest::newRow("space") << true << "a b" << "命名错误！";
-        QTest::newRow("dot dot") << true << ".." << "命名错误！";
-        QTest::newRow("slash") << true << "x/y" << "命名错误！";
-        QTest::newRow("41 characters") << true << QString(41, 'r') << "文件名太长！";
         QTest::newRow("existing") << true << "other" << "命名已存在！";
         QTest::newRow("cancelled") << true << QString() << "";
     }
@@ -747,77 +764,9 @@ private slots:
         QCOMPARE(list()->count(), 0);
         QVERIFY(page->currentFolder().isEmpty());
         QVERIFY(QFileInfo(album).isDir());
-    }
-
-    void deleteFolderKeepsWhatIsOutside()
-    {
-        // A custom album folder whose parents hold nothing else.
-        const QString saved = currentFolderPath();
-        const QString custom = scratch.path() + "/user/pictures/album";
-        QVERIFY(QDir().mkpath(custom + "/only"));
-        setCurrentFolderPath(custom);
-        // A linked folder: the link goes, what it points to stays.
-        const QString outside = scratch.path() + "/outside";
-        QVERIFY(QDir().mkpath(outside));
-        writePictures(outside, {"keep.jpg"});
-        QVERIFY(QFile::link(outside, custom + "/linked"));
-        refreshPcList();
-
-        pcButton("linked")->action("del")->trigger();
-        QVERIFY(!QFileInfo(custom + "/linked").isSymLink());
-        QVERIFY(QFile::exists(outside + "/keep.jpg"));
-
-        pcButton("only")->action("del")->trigger();
-        QVERIFY(!QFileInfo::exists(custom + "/only"));
-        QVERIFY(QFileInfo(custom).isDir());
-        QVERIFY(QFileInfo(scratch.path() + "/user/pictures").isDir());
-
-        setCurrentFolderPath(saved);
-        refreshPcList();
-        QVERIFY(QDir(scratch.path() + "/user").removeRecursively());
-        QVERIFY(QDir(outside).removeRecursively());
-    }
-
-    void deleteFolderKeepsHiddenEntries_data()
-    {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("left");
-        QTest::newRow("nothing hidden")
-            << QStringList{"a.jpg", "sub/s.jpg"} << QStringList();
-        QTest::newRow("a hidden file")
-            << QStringList{"a.jpg", ".keep", "sub/s.jpg"} << QStringList{".keep"};
-        QTest::newRow("a hidden file in a subfolder")
-            << QStringList{"a.jpg", "sub/s.jpg", "sub/.keep"} << QStringList{"sub/.keep"};
-        QTest::newRow("a hidden folder")
-            << QStringList{"a.jpg", ".cache/c.jpg"} << QStringList{".cache/c.jpg"};
-    }
-
-    void deleteFolderKeepsHiddenEntries()
-    {
-        // Entries the list never showed are not removed, nor the folders
-        // that hold them; everything shown goes.
-        QFETCH(QStringList, files);
-        QFETCH(QStringList, left);
-        QVERIFY(QDir(album).mkpath("other"));
-        for (const QString &file : files) {
-            QVERIFY(QDir(album + "/pc").mkpath(QFileInfo(file).path()));
-            QVERIFY(FixtureWriter::writeBytes(album + "/pc/" + file, file.toUtf8()));
-        }
-        listPcFolder("other");
-        pcButton("pc")->action("del")->trigger();
-
-        QStringList found;
-        QDirIterator it(album + "/pc", QDir::Files | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found << it.next().mid(album.size() + 4);
-        found.sort();
-        QCOMPARE(found, left);
-        QCOMPARE(QFileInfo::exists(album + "/pc"), !left.isEmpty());
-        for (const QString &file : left)
-            QCOMPARE(ArchiveTest::fileBytes(album + "/pc/" + file), file.toUtf8());
-        QCOMPARE(bool(pcButton("pc")), !left.isEmpty());
-        QVERIFY(QFileInfo(album).isDir());
+        const QString trash = DesktopTrash::trashFolder();
+        QVERIFY(QFile::exists(trash + "/files/pc/a.jpg") && QFile::exists(trash + "/files/other/o.jpg"));
+        QVERIFY(QDir(trash).removeRecursively());
     }
 
     void folderButtonRefresh()

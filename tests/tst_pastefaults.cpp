@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // Pastes into folders that fail: a file system too small for the files
 // and a read-only one. Each such folder is a tmpfs mounted on a folder of
 // the album, inside a private mount namespace.
@@ -33,6 +35,8 @@ private:
     QString sources;
     QString target;
     bool mounted = false;
+    // The one message of a paste that could not finish.
+    std::unique_ptr<ArchiveTest::ReportCatcher> reports;
 
     QListWidget *list() const { return page->findChild<QListWidget *>("listWidget"); }
     void call(const char *slot) { QMetaObject::invokeMethod(page, slot); }
@@ -125,10 +129,24 @@ private slots:
         QVERIFY(QDir(sources).removeRecursively());
         QVERIFY(QDir().mkpath(sources));
         QVERIFY(QDir().mkpath(target));
+        reports = std::make_unique<ArchiveTest::ReportCatcher>("粘贴");
+    }
+
+    // The report came once, after the list was refreshed, and names each
+    // file that was not pasted.
+    void verifyReport(const QStringList &notPasted)
+    {
+        QCOMPARE(reports->texts.size(), 1);
+        const QStringList lines = reports->texts.first().split('\n');
+        QCOMPARE(lines.first(), QString("以下文件未能粘贴："));
+        QCOMPARE(lines.size(), notPasted.size() + 1);
+        for (const QString &name : notPasted)
+            QVERIFY2(reports->texts.first().contains("\n" + name + ": "), qPrintable(reports->texts.first()));
     }
 
     void cleanup()
     {
+        reports.reset();
         if (mounted)
             PrivateMount::unmount(target);
         mounted = false;
@@ -151,6 +169,8 @@ private slots:
         const qint64 largest = qMax(files["a.jpg"].size(), qMax(files["b.jpg"].size(), files["c.jpg"].size()));
         QVERIFY(mountTarget(qint64(largest * room)));
 
+        QStringList listedAtReport{"-"};
+        reports->onReport = [&]() { listedAtReport = ArchiveTest::shownNames(list()); };
         paste(names, true);
         // A cut that could not paste everything removes no source.
         const int pasted = verifySourcesKept(files);
@@ -158,6 +178,12 @@ private slots:
         // No partial or temporary file is left.
         const QStringList left = ArchiveTest::allEntries(target);
         QCOMPARE(left.size(), pasted);
+        QStringList notPasted = names;
+        for (const QString &name : left)
+            notPasted.removeAll(name);
+        verifyReport(notPasted);
+        // The report came once the list showed the folder as it is.
+        QCOMPARE(listedAtReport, left);
     }
 
     void pasteIntoReadOnlyFolder_data()
@@ -188,6 +214,7 @@ private slots:
             QCOMPARE(ArchiveTest::fileBytes(target + "/a.jpg"), old);
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             QCOMPARE(ArchiveTest::fileBytes(sources + "/" + it.key()), it.value());
+        verifyReport({"a.jpg", "b.jpg"});
     }
 
     void overwriteThatFailsKeepsTheOldTarget_data()
@@ -210,6 +237,7 @@ private slots:
         QCOMPARE(ArchiveTest::fileBytes(target + "/x.jpg"), old);
         QCOMPARE(ArchiveTest::allEntries(target), QStringList{"x.jpg"});
         QCOMPARE(ArchiveTest::fileBytes(sources + "/x.jpg"), files["x.jpg"]);
+        verifyReport({"x.jpg"});
     }
 
     void overwriteWithRoomReplacesTheTarget()
@@ -222,6 +250,8 @@ private slots:
         QCOMPARE(ArchiveTest::fileBytes(target + "/x.jpg"), files["x.jpg"]);
         QCOMPARE(ArchiveTest::allEntries(target), QStringList{"x.jpg"});
         QVERIFY(!QFile::exists(sources + "/x.jpg"));
+        // A paste that finished says nothing.
+        QVERIFY(reports->texts.isEmpty());
     }
 };
 

@@ -2,8 +2,12 @@
 
 #include "archivetesthelpers.h"
 #include "cameraidentity.h"
+#include "camerascanner.h"
+#include "desktoptrash.h"
 #include "devicechangelogic.h"
 #include "devicewatcher_linux.h"
+#include "fileoperations.h"
+#include "fileoperationsui.h"
 #include "privatemount.h"
 #include "folderbutton.h"
 #include "realvolume.h"
@@ -63,6 +67,24 @@ bool writePictures(const QString &folder, const QStringList &names)
     }
     return true;
 }
+
+// Answers the rename's question with one name and notes the errors.
+class RenameAnswer : public FileOperationsUi
+{
+public:
+    explicit RenameAnswer(const QString &name) : name(name) {}
+    QStringList errors;
+    bool askName(const QString &, const QString &, const QString &, QString *answer) override
+    {
+        *answer = name;
+        return true;
+    }
+    int askChoice(const QString &, const QString &, const QStringList &) override { return -1; }
+    void showError(const QString &title, const QString &text) override { errors << title + "|" + text; }
+
+private:
+    QString name;
+};
 
 } // namespace
 
@@ -335,6 +357,73 @@ private slots:
         QCOMPARE(events, (QVector<DeviceEvent>{{3, "Q4815"}}));
     }
 
+    void scannerSeesCardAtTwoPlacesOnce_data() { addKindColumn(); }
+
+    void scannerSeesCardAtTwoPlacesOnce()
+    {
+        FETCH_KIND(volumeKind);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {"a.jpg"}));
+        QTemporaryDir second;
+        QCOMPARE(QProcess::execute("mount", {"--bind", card.mountPoint(), second.path()}), 0);
+        QTemporaryDir settings;
+        QStringList roots;
+        for (const CameraScanner::Volume &volume : CameraScanner(settings.path() + "/sys.ini").scanMountedVolumes())
+            roots << volume.root;
+        QProcess::execute("umount", {"-l", second.path()});
+        QEXPECT_FAIL("vfat", "fusefat reports a size of 0, and Qt's list of volumes leaves such volumes out",
+                     Abort);
+        QCOMPARE(roots, QStringList{card.root()});
+    }
+
+    void renameChangingCaseOnly_data() { addKindColumn(); }
+
+    void renameChangingCaseOnly()
+    {
+        // On the camera's cards the new name finds the file itself: the
+        // rename must happen, and the file must not be lost.
+        FETCH_KIND(volumeKind);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {"a.jpg", "b.jpg"}));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        const QByteArray a = ArchiveTest::fileBytes(dcim + "/a.jpg");
+        RenameAnswer answer("A.jpg");
+        QVERIFY(FileOperations(&answer).renameFile(dcim + "/a.jpg"));
+        QCOMPARE(answer.errors, QStringList());
+        const QStringList entries = ArchiveTest::allEntries(dcim);
+        QCOMPARE(entries, (QStringList{"A.jpg", "b.jpg", "sys.ini"}));
+        QCOMPARE(ArchiveTest::fileBytes(dcim + "/A.jpg"), a);
+
+        // Another file's name is still refused, whatever its case.
+        RenameAnswer taken("B.jpg");
+        QCOMPARE(FileOperations(&taken).renameFile(dcim + "/A.jpg"), !card.ignoresCase());
+        if (card.ignoresCase()) {
+            QCOMPARE(taken.errors, QStringList{"重命名|命名已存在！"});
+            QCOMPARE(ArchiveTest::allEntries(dcim), entries);
+        }
+    }
+
+    void deleteOnCardIsPermanent_data() { addKindColumn(); }
+
+    void deleteOnCardIsPermanent()
+    {
+        // A camera has no trash: its files go for good, and nothing of them
+        // lands in the PC's trash or in a trash folder on the card.
+        FETCH_KIND(volumeKind);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {"a.jpg", "b.jpg"}));
+        const QString dcim = card.mountPoint() + "/DCIM";
+        rescan();
+        QVERIFY(listCamera(card));
+        ArchiveTest::selectNames(list(), {"a.jpg"});
+        call("on_toolButton_del_clicked");
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"b.jpg"});
+        QCOMPARE(ArchiveTest::allEntries(dcim), (QStringList{"b.jpg", "sys.ini"}));
+        // No trash folder on the card (fusefat also lists the volume label).
+        QVERIFY(ArchiveTest::allEntries(card.mountPoint()).filter(".Trash").isEmpty());
+        QVERIFY(!QFileInfo::exists(DesktopTrash::trashFolder() + "/files/a.jpg"));
+    }
+
     void cutOntoItselfUnderOtherSpelling_data() { addKindColumn(); }
 
     void cutOntoItselfUnderOtherSpelling()
@@ -354,9 +443,12 @@ private slots:
         QVERIFY(take({"x.jpg"}, true));
         QVERIFY(listCamera(card));
         TestSupport::clickInNextMessageBox("是");
+        // "是" leaves the file out: it is the target itself.
+        ArchiveTest::ReportCatcher reports("粘贴");
         call("on_toolButton_paste_clicked");
         QCOMPARE(ArchiveTest::fileBytes(dcim + "/x.jpg"), x);
         QCOMPARE(ArchiveTest::allEntries(dcim), (QStringList{"sys.ini", "x.jpg"}));
+        QVERIFY(reports.texts.isEmpty());
     }
 };
 

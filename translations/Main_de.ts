@@ -358,6 +358,25 @@
     </message>
 </context>
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>无法复制或移动此文件。</source>
+        <translation>Die Datei konnte nicht kopiert oder verschoben werden.</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴：</source>
+        <translation>Diese Dateien wurden nicht eingefügt:</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 项。</source>
+        <translation>...und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>以下项目未能删除：</source>
+        <translation>Diese Einträge wurden nicht gelöscht:</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建文件夹</source>

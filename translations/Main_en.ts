@@ -358,6 +358,25 @@
     </message>
 </context>
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>无法复制或移动此文件。</source>
+        <translation>The file could not be copied or moved.</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴：</source>
+        <translation>These files were not pasted:</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 项。</source>
+        <translation>...and %1 more.</translation>
+    </message>
+    <message>
+        <source>以下项目未能删除：</source>
+        <translation>These items were not deleted:</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建文件夹</source>

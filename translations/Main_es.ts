@@ -358,6 +358,25 @@
     </message>
 </context>
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>无法复制或移动此文件。</source>
+        <translation>No se pudo copiar ni mover el archivo.</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴：</source>
+        <translation>Estos archivos no se pegaron:</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 项。</source>
+        <translation>...y %1 más.</translation>
+    </message>
+    <message>
+        <source>以下项目未能删除：</source>
+        <translation>Estos elementos no se eliminaron:</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建文件夹</source>

@@ -358,6 +358,25 @@
     </message>
 </context>
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>无法复制或移动此文件。</source>
+        <translation>Le fichier n&apos;a pas pu être copié ou déplacé.</translation>
+    </message>
+    <message>
+        <source>以下文件未能粘贴：</source>
+        <translation>Ces fichiers n&apos;ont pas été collés :</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 项。</source>
+        <translation>...et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>以下项目未能删除：</source>
+        <translation>Ces éléments n&apos;ont pas été supprimés :</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建文件夹</source>
