@@ -1,6 +1,11 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -29,6 +34,22 @@ QString documentsPath()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+namespace {
+
+// A modal left open would hang the test until CTest kills it and loses its
+// output; closing it turns the hang into a failure that names the cause.
+void closeLeftoverModal(QWidget *modal)
+{
+    if (modal && modal->isVisible() && QApplication::activeModalWidget() == modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+} // namespace
+
 void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
 {
     auto *timer = new QTimer;
@@ -37,18 +58,31 @@ void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, clock, answer, timeoutMs]() {
         QWidget *modal = QApplication::activeModalWidget();
+        const bool late = clock->elapsed() > timeoutMs;
         if (modal) {
             timer->stop();
             timer->deleteLater();
             delete clock;
+            if (late) {
+                closeLeftoverModal(modal);
+                return;
+            }
+            QPointer<QWidget> guard(modal);
             answer(modal);
+            if (QTest::currentTestFailed())
+                closeLeftoverModal(guard);
             return;
         }
-        if (clock->elapsed() > timeoutMs) {
+        if (late && !timer->property("reported").toBool()) {
+            // Keep watching a while: a dialog that comes after all is closed
+            // instead of waiting for ever.
+            timer->setProperty("reported", true);
+            QTest::qFail("no modal dialog appeared in time", __FILE__, __LINE__);
+        }
+        if (clock->elapsed() > timeoutMs + 60000) {
             timer->stop();
             timer->deleteLater();
             delete clock;
-            QFAIL("no modal dialog appeared");
         }
     });
     timer->start();
