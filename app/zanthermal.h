@@ -26,6 +26,9 @@ public:
     void loadLanguage(QString language);
     // Full path of the translation file that loadLanguage picks for a value.
     static QString languageFile(const QString &language);
+    // Qt's own translation for a language value (its dialogs and standard
+    // buttons): the copy beside the program, else Qt's; "" for English.
+    static QString qtTranslationFile(const QString &language);
 
 signals:
     void USBStrongDiskSingnal(qint8 type, QString deviceType);

@@ -44,6 +44,11 @@ public:
     explicit ImageSys(QWidget *parent = nullptr);
     ~ImageSys() override;
 
+    // Pastes sources into targetFolder (mode 1 copy, 2 cut) with the
+    // conflict question and the waiting box, then lists the current folder
+    // again: the paste button and files dropped on the page come here.
+    void pasteFiles(const QStringList &sources, qint8 mode, const QString &targetFolder);
+
     // Lists the camera pictures of path (sourceFlag: the page's member).
     void loadFolder(const QString &path, qint8 sourceFlag);
     void setupFileList();
@@ -113,6 +118,15 @@ private:
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
     bool removeFolderRecursively(const QString &path);
+
+    // Keys, drag and drop and the trash, as on the desktop.
+    void installShortcuts();
+    void installDropTargets();
+    void dropFiles(const QStringList &paths, Qt::DropAction action, const QString &targetFolder);
+    void deleteSelectionByKey();
+    // The listed folder is a camera's: its deletes are for good.
+    bool isCameraSide() const;
+    void discardPcFolder(const QString &folder);
 
     void appendThumbnail(const FileEntry &entry, qint8 flag);
     void onItemDoubleClicked(QListWidgetItem *item);

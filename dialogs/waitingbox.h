@@ -20,6 +20,9 @@ public:
     ~WaitingBox() override;
 
     bool delay(int msec);
+    // True while a shown box covers widget (it lies over the widget or one
+    // of its parents): a click cannot reach the widget then, nor may a key.
+    static bool covers(const QWidget *widget);
 
     // Number of the animation image shown, 1 to 4.
     quint8 currentFrame() const { return frameIndex; }

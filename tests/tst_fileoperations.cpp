@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "archivetesthelpers.h"
+#include "desktoptrash.h"
 #include "folderbutton.h"
 #include "pastetask.h"
 #include "waitingbox.h"
@@ -777,26 +778,22 @@ private slots:
         QVERIFY(QDir(outside).removeRecursively());
     }
 
-    void deleteFolderKeepsHiddenEntries_data()
+    void deleteFolderGoesWholeToTheTrash_data()
     {
         QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("left");
-        QTest::newRow("nothing hidden")
-            << QStringList{"a.jpg", "sub/s.jpg"} << QStringList();
-        QTest::newRow("a hidden file")
-            << QStringList{"a.jpg", ".keep", "sub/s.jpg"} << QStringList{".keep"};
-        QTest::newRow("a hidden file in a subfolder")
-            << QStringList{"a.jpg", "sub/s.jpg", "sub/.keep"} << QStringList{"sub/.keep"};
-        QTest::newRow("a hidden folder")
-            << QStringList{"a.jpg", ".cache/c.jpg"} << QStringList{".cache/c.jpg"};
+        QTest::newRow("nothing hidden") << QStringList{"a.jpg", "sub/s.jpg"};
+        QTest::newRow("a hidden file") << QStringList{"a.jpg", ".keep", "sub/s.jpg"};
+        QTest::newRow("a hidden file in a subfolder") << QStringList{"a.jpg", "sub/s.jpg", "sub/.keep"};
+        QTest::newRow("a hidden folder") << QStringList{"a.jpg", ".cache/c.jpg"};
     }
 
-    void deleteFolderKeepsHiddenEntries()
+    void deleteFolderGoesWholeToTheTrash()
     {
-        // Entries the list never showed are not removed, nor the folders
-        // that hold them; everything shown goes.
+        // Entries the list never showed go with the folder: the trash gives
+        // all of it back.
         QFETCH(QStringList, files);
-        QFETCH(QStringList, left);
+        const QString trash = DesktopTrash::trashFolder();
+        QDir(trash).removeRecursively();
         QVERIFY(QDir(album).mkpath("other"));
         for (const QString &file : files) {
             QVERIFY(QDir(album + "/pc").mkpath(QFileInfo(file).path()));
@@ -805,17 +802,11 @@ private slots:
         listPcFolder("other");
         pcButton("pc")->action("del")->trigger();
 
-        QStringList found;
-        QDirIterator it(album + "/pc", QDir::Files | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found << it.next().mid(album.size() + 4);
-        found.sort();
-        QCOMPARE(found, left);
-        QCOMPARE(QFileInfo::exists(album + "/pc"), !left.isEmpty());
-        for (const QString &file : left)
-            QCOMPARE(ArchiveTest::fileBytes(album + "/pc/" + file), file.toUtf8());
-        QCOMPARE(bool(pcButton("pc")), !left.isEmpty());
+        QVERIFY(!QFileInfo::exists(album + "/pc"));
+        QVERIFY(!pcButton("pc"));
+        for (const QString &file : files)
+            QCOMPARE(ArchiveTest::fileBytes(trash + "/files/pc/" + file), file.toUtf8());
+        QVERIFY(QFile::exists(trash + "/info/pc.trashinfo"));
         QVERIFY(QFileInfo(album).isDir());
     }
 

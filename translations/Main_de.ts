@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>Der Papierkorb %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash</source>
+        <translation>Konnte nicht in den Papierkorb verschoben werden</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -520,6 +531,17 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Der Ordner kann nicht angezeigt werden, weil kein Dateimanager gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>无法移到回收站:</source>
+        <translation>Konnte nicht in den Papierkorb verschoben werden:</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>%n Bild endgültig von der Kamera löschen?</numerusform>
+            <numerusform>%n Bilder endgültig von der Kamera löschen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>The trash folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash</source>
+        <translation>Could not move to the trash</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -520,6 +531,17 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Cannot show the folder because no file manager was found.</translation>
+    </message>
+    <message>
+        <source>无法移到回收站:</source>
+        <translation>Could not move to the trash:</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>Delete %n picture from the camera for good?</numerusform>
+            <numerusform>Delete %n pictures from the camera for good?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>No se puede crear la papelera %1</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash</source>
+        <translation>No se pudo mover a la papelera</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -520,6 +531,17 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>No se puede mostrar la carpeta porque no se encontró ningún administrador de archivos.</translation>
+    </message>
+    <message>
+        <source>无法移到回收站:</source>
+        <translation>No se pudo mover a la papelera:</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %n foto de la cámara?</numerusform>
+            <numerusform>¿Eliminar definitivamente %n fotos de la cámara?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>Impossible de créer la corbeille %1</translation>
+    </message>
+    <message>
+        <source>Could not move to the trash</source>
+        <translation>Impossible de mettre à la corbeille</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -520,6 +531,17 @@
     <message>
         <source>由于找不到文件管理器,无法执行打开文件夹所在位置功能。</source>
         <translation>Impossible d’afficher le dossier : aucun gestionnaire de fichiers n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>无法移到回收站:</source>
+        <translation>Impossible de mettre à la corbeille :</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>Supprimer définitivement %n photo de la caméra ?</numerusform>
+            <numerusform>Supprimer définitivement %n photos de la caméra ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
