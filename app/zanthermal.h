@@ -1,6 +1,8 @@
 #ifndef ZANTHERMAL_H
 #define ZANTHERMAL_H
 
+#include "velkcore_global.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -8,7 +10,7 @@ class QTranslator;
 class DeviceWatcher;
 struct DeviceNotice;
 namespace Ui {
-class ZanThermal;
+class VELKCORE_EXPORT ZanThermal;
 }
 
 // The single top-level window: tab bar above a stack of four pages

@@ -1,6 +1,8 @@
 #ifndef FOLDERDROPTARGET_H
 #define FOLDERDROPTARGET_H
 
+#include "velkcore_global.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ class QWidget;
 // Lets files be dropped on the folder buttons of an area (the PC folders,
 // the camera tree): it watches the area's drag events and names the folder
 // of the button under the cursor. The buttons themselves know nothing of it.
-class FolderDropTarget : public QObject
+class VELKCORE_EXPORT FolderDropTarget : public QObject
 {
     Q_OBJECT
 

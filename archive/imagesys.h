@@ -1,6 +1,8 @@
 #ifndef IMAGESYS_H
 #define IMAGESYS_H
 
+#include "velkcore_global.h"
+
 #include "fileentry.h"
 
 #include <QHash>
@@ -18,7 +20,7 @@ class QListWidgetItem;
 class QMenu;
 class WaitingBox;
 namespace Ui {
-class ImageSys;
+class VELKCORE_EXPORT ImageSys;
 }
 
 // The archive browser page: the PC album folders and the cameras' picture

@@ -1,13 +1,15 @@
 #ifndef THUMBNAILLISTWIDGET_H
 #define THUMBNAILLISTWIDGET_H
 
+#include "velkcore_global.h"
+
 #include <QListWidget>
 #include <QStringList>
 
 // The archive page's thumbnail list with a desktop's habits: a move by key
 // counts as a click on the item it lands on, selected thumbnails drag out
 // as file URLs and files dropped from elsewhere are announced for pasting.
-class ThumbnailListWidget : public QListWidget
+class VELKCORE_EXPORT ThumbnailListWidget : public QListWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef ZANFOLDERBTNTREE_H
 #define ZANFOLDERBTNTREE_H
 
+#include "velkcore_global.h"
+
 #include "foldergroupinfo.h"
 
 #include <QList>
@@ -14,7 +16,7 @@ class ZanFolderBtnItem;
 // Collapsible groups of folder buttons stacked in a scroll area. At most
 // one folder button is selected across all groups; every selection is
 // reported by renderZanFolderBtnInfo.
-class ZanFolderBtnTree : public QWidget
+class VELKCORE_EXPORT ZanFolderBtnTree : public QWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef WAITINGBOX_H
 #define WAITINGBOX_H
 
+#include "velkcore_global.h"
+
 #include <QWidget>
 
 class QTimer;
@@ -11,7 +13,7 @@ using BoxForm = Ui::MessageBox;
 
 // Animated busy overlay that covers its parent. delay() keeps the event
 // loop turning while the caller's work stays on the stack.
-class WaitingBox : public QWidget
+class VELKCORE_EXPORT WaitingBox : public QWidget
 {
     Q_OBJECT
 

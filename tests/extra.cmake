@@ -44,3 +44,24 @@ target_link_libraries(tst_analysispage PRIVATE velk_fixtures)
 if(TARGET tst_realvolumes)
     target_link_libraries(tst_realvolumes PRIVATE velk_fixtures)
 endif()
+
+# Windows: the data the tests and tools import from the program's library
+# is marked, and the Windows-only code at least compiles (MinGW-w64,
+# syntax only; see the README).
+add_test(NAME windows_data_exports COMMAND ${CMAKE_SOURCE_DIR}/tools/check-data-exports.sh)
+find_program(VELK_MINGW_CXX x86_64-w64-mingw32-g++)
+if(VELK_MINGW_CXX)
+    get_target_property(VELK_QMAKE_FOR_HEADERS Qt5::qmake IMPORTED_LOCATION)
+    execute_process(COMMAND ${VELK_QMAKE_FOR_HEADERS} -query QT_INSTALL_HEADERS
+        OUTPUT_VARIABLE VELK_QT_HEADERS OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    add_test(NAME windows_syntax
+        COMMAND ${CMAKE_SOURCE_DIR}/tools/windows-syntax-check.sh ${VELK_MINGW_CXX}
+                ${VELK_QT_HEADERS} ${CMAKE_BINARY_DIR}/VELKCore_autogen/include)
+    set_tests_properties(windows_syntax PROPERTIES TIMEOUT 300)
+else()
+    message(STATUS "x86_64-w64-mingw32-g++ not found: the Windows syntax check is left out")
+endif()
+
+# The desktop entry, the AppStream metainfo and the install layout.
+add_test(NAME desktop_files COMMAND ${CMAKE_SOURCE_DIR}/tools/check-desktop-files.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
