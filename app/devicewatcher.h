@@ -1,9 +1,8 @@
 #ifndef DEVICEWATCHER_H
 #define DEVICEWATCHER_H
 
-#include "velkcore_global.h"
-
 #include "devicechangelogic.h"
+#include "velkcore_global.h"
 
 #include <QObject>
 

@@ -1,9 +1,8 @@
 #ifndef DEVICEWATCHER_LINUX_H
 #define DEVICEWATCHER_LINUX_H
 
-#include "velkcore_global.h"
-
 #include "devicewatcher.h"
+#include "velkcore_global.h"
 
 #include <QHash>
 #include <QSet>

@@ -4,14 +4,14 @@
 #include "camerafilereader.h"
 #include "cameravolumes.h"
 #include "currentsettings.h"
+#include "desktoptrash.h"
 #include "eventpump.h"
+#include "filedisposal.h"
+#include "fileidentity.h"
+#include "filenamerules.h"
 #include "findmainwindow.h"
 #include "folderbutton.h"
-#include "desktoptrash.h"
-#include "filedisposal.h"
-#include "filenamerules.h"
 #include "folderdroptarget.h"
-#include "fileidentity.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
 #include "saveinfo.h"
@@ -40,8 +40,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 

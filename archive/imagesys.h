@@ -1,9 +1,8 @@
 #ifndef IMAGESYS_H
 #define IMAGESYS_H
 
-#include "velkcore_global.h"
-
 #include "fileentry.h"
+#include "velkcore_global.h"
 
 #include <QHash>
 #include <QList>

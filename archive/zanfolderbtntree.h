@@ -1,9 +1,8 @@
 #ifndef ZANFOLDERBTNTREE_H
 #define ZANFOLDERBTNTREE_H
 
-#include "velkcore_global.h"
-
 #include "foldergroupinfo.h"
+#include "velkcore_global.h"
 
 #include <QList>
 #include <QWidget>

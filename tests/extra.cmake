@@ -65,3 +65,10 @@ endif()
 # The desktop entry, the AppStream metainfo and the install layout.
 add_test(NAME desktop_files COMMAND ${CMAKE_SOURCE_DIR}/tools/check-desktop-files.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
+
+# The manual: contents, one chapter per language with its screenshots.
+find_program(VELK_PDFTOTEXT pdftotext)
+if(VELK_PDFTOTEXT AND TARGET manual)
+    add_test(NAME manual_pdf
+        COMMAND ${CMAKE_SOURCE_DIR}/tools/check-manual.sh "${CMAKE_BINARY_DIR}/bin/Software Manuals.pdf")
+endif()

@@ -29,8 +29,11 @@ bool save(QWidget *window, const QString &path)
 {
     // Grab from the screen where there is one, so the picture is what the
     // X server shows; offscreen, render the widget.
+    // A window wider than the screen (longer translated texts widen it) is
+    // rendered whole, not cut at the screen's edge.
     QPixmap shot;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") && window->windowHandle())
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && window->windowHandle()
+        && window->windowHandle()->screen()->geometry().contains(window->frameGeometry()))
         shot = window->windowHandle()->screen()->grabWindow(window->winId());
     if (shot.isNull())
         shot = window->grab();
