@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
     cursor.setBlockFormat(centred);
     cursor.insertText(QString::fromLatin1(Title), titleFormat);
     QTextCharFormat subtitleFormat;
-    subtitleFormat.setFontPointSize(14);
+    subtitleFormat.setFontPointSize(12);
     centred.setTopMargin(20);
     cursor.insertBlock(centred);
     cursor.insertText(QStringLiteral("User Manual · Benutzerhandbuch · Manuel d'utilisation · Manual de usuario"),
@@ -187,9 +187,11 @@ int main(int argc, char *argv[])
 
     // Page numbers of the chapters, now that the text is laid out; the
     // numbers take no more room than the placeholders the layout had.
+    QTextCharFormat rowFormat;
+    rowFormat.setFontPointSize(12);
     for (int i = 0; i < chapters.size(); ++i) {
-        contents->cellAt(i, 0).firstCursorPosition().insertText(chapters.at(i).title);
-        contents->cellAt(i, 1).firstCursorPosition().insertText(QStringLiteral("00"));
+        contents->cellAt(i, 0).firstCursorPosition().insertText(chapters.at(i).title, rowFormat);
+        contents->cellAt(i, 1).firstCursorPosition().insertText(QStringLiteral("00"), rowFormat);
     }
     document.documentLayout()->documentSize();   // the whole text laid out
     for (int i = 0; i < chapters.size(); ++i) {
@@ -203,7 +205,7 @@ int main(int argc, char *argv[])
         QTextBlockFormat right;
         right.setAlignment(Qt::AlignRight);
         cell.mergeBlockFormat(right);
-        cell.insertText(QString::number(page));
+        cell.insertText(QString::number(page), rowFormat);
     }
 
     QPainter painter(&writer);

@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
 
     auto *window = new ZanThermal;
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "the window was never shown\n");
     settle(3500);   // the archive page starts 1.5 s late, then scans the volumes
 
     auto *bar = window->findChild<tTabwidget *>(QStringLiteral("ZanMenu"));
