@@ -1244,10 +1244,12 @@ void ImageSys::dropFiles(const QStringList &paths, Qt::DropAction action, const 
 {
     if (targetFolder.isEmpty() || paths.isEmpty())
         return;
-    // Files dropped on the folder they are in stay as they are.
+    // Files dropped on the folder they are in stay as they are; a paste
+    // copies files, not folders.
     QStringList sources;
     for (const QString &path : paths) {
-        if (!FileIdentity::sameFile(QFileInfo(path).absolutePath(), targetFolder))
+        const QFileInfo info(path);
+        if (info.isFile() && !FileIdentity::sameFile(info.absolutePath(), targetFolder))
             sources.append(path);
     }
     if (sources.isEmpty())

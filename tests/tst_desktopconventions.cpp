@@ -525,13 +525,16 @@ private slots:
         QCOMPARE(page->currentFolder(), album + "/A/");
     }
 
-    void ownFilesOnTheirOwnFolderDoNothing()
+    void ownFilesOnTheirOwnFolderAndFoldersDoNothing()
     {
         const QStringList own{album + "/A/a1.jpg", album + "/A/a2.jpg"};
         drop(list()->viewport(), QPoint(20, 20), own, Qt::NoModifier);
         drop(pcButton("A")->parentWidget(), pcButton("A")->geometry().center(), own, Qt::ShiftModifier);
+        // A folder is not a file to paste.
+        drop(list()->viewport(), QPoint(20, 20), {album + "/B"}, Qt::NoModifier);
         QVERIFY(noModalFor(400));
         QCOMPARE(ArchiveTest::allEntries(album + "/A"), QStringList({"a1.jpg", "a2.jpg", "a3.jpg"}));
+        QVERIFY(QFileInfo(album + "/B").isDir());
     }
 
     // ------------------------------------------------------------ camera card
