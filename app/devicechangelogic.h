@@ -1,6 +1,8 @@
 #ifndef DEVICECHANGELOGIC_H
 #define DEVICECHANGELOGIC_H
 
+#include "velkcore_global.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVector>
@@ -53,7 +55,7 @@ struct DeviceEvent
 // camera's device type belongs to the caller (the main window); a disk
 // interface announced before a volume tells whether that volume is the
 // camera's.
-class DeviceChangeLogic
+class VELKCORE_EXPORT DeviceChangeLogic
 {
 public:
     // Whether a valid, ready, mounted volume has exactly this root path.

@@ -2,6 +2,7 @@
 #define DEVICEWATCHER_H
 
 #include "devicechangelogic.h"
+#include "velkcore_global.h"
 
 #include <QObject>
 
@@ -10,7 +11,7 @@ class QWidget;
 // Watches the system for the camera's disk, volume and video device and
 // reports what it sees as device notices. One implementation per system:
 // devicewatcher_win.cpp, devicewatcher_linux.cpp.
-class DeviceWatcher : public QObject
+class VELKCORE_EXPORT DeviceWatcher : public QObject
 {
     Q_OBJECT
 

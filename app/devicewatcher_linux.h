@@ -3,6 +3,7 @@
 
 #include "devicewatcher.h"
 #include "mountinfo_linux.h"
+#include "velkcore_global.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,7 +18,7 @@ class QSocketNotifier;
 // video4linux nodes (udev's monitor, or the kernel's uevents where no udevd
 // runs). Each new USB disk mount is announced as a disk interface before
 // its volume, as Windows does, so the same decisions apply.
-class DeviceWatcherLinux : public DeviceWatcher
+class VELKCORE_EXPORT DeviceWatcherLinux : public DeviceWatcher
 {
     Q_OBJECT
 

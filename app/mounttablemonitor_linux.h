@@ -1,6 +1,8 @@
 #ifndef MOUNTTABLEMONITOR_LINUX_H
 #define MOUNTTABLEMONITOR_LINUX_H
 
+#include "velkcore_global.h"
+
 #include <QThread>
 
 // Waits on the mount table (/proc/self/mountinfo reports each change once,
@@ -8,7 +10,7 @@
 // A socket notifier in the GUI thread is not enough: a page that waits in a
 // nested event loop can let the GLib dispatcher poll the file without
 // dispatching the notifier, and that change is then never reported again.
-class MountTableMonitor : public QThread
+class VELKCORE_EXPORT MountTableMonitor : public QThread
 {
     Q_OBJECT
 

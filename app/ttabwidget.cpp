@@ -1,8 +1,12 @@
 #include "ttabwidget.h"
 #include "ui_ttabwidget.h"
 
+#include "waitingbox.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 
 namespace {
 
@@ -34,6 +38,17 @@ tTabwidget::tTabwidget(QWidget *parent)
     ui->label_2->hide();
     ui->label_3->hide();
     connect(ui->buttonTab, SIGNAL(buttonClicked(int)), this, SLOT(buttonClickResponse(int)));
+
+    // Ctrl+1 to Ctrl+4 anywhere in the window pick the tabs, as a click
+    // does, and not while a waiting box covers the bar.
+    for (int index = 0; index < 4; ++index) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + index)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, index]() {
+            if (!WaitingBox::covers(this))
+                selectTabwidget(index);
+        });
+    }
 }
 
 tTabwidget::~tTabwidget()

@@ -1,10 +1,12 @@
 #ifndef TTABWIDGET_H
 #define TTABWIDGET_H
 
+#include "velkcore_global.h"
+
 #include <QWidget>
 
 namespace Ui {
-class tTabwidget;
+class VELKCORE_EXPORT tTabwidget;
 }
 
 // The dark blue bar with the three page tabs and the settings tab.

@@ -14,8 +14,10 @@
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 ZanThermal::ZanThermal(QWidget *parent)
@@ -90,8 +92,47 @@ QString ZanThermal::languageFile(const QString &language)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/zantranslation/main/") + file;
 }
 
+QString ZanThermal::qtTranslationFile(const QString &language)
+{
+    QString code;
+    if (language.contains(QLatin1String("German")))
+        code = QStringLiteral("de");
+    else if (language.contains(QLatin1String("French")))
+        code = QStringLiteral("fr");
+    else if (language.contains(QLatin1String("Spanish")))
+        code = QStringLiteral("es");
+    else
+        return QString();   // Qt's own texts are English
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(code);
+    // A copy installed with the program first, then Qt's own.
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/zantranslation/qt/") + name;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString system = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + name;
+    return QFileInfo(system).isFile() ? system : QString();
+}
+
 void ZanThermal::loadLanguage(QString language)
 {
+    // Qt's standard dialogs and buttons ("OK", "Cancel") follow the
+    // interface. Only one such translator at a time, so a later language
+    // does not fall back to an earlier one's; it goes in before the
+    // program's, whose texts win where both have one.
+    const QList<QTranslator *> earlier =
+        findChildren<QTranslator *>(QStringLiteral("qtTranslator"), Qt::FindDirectChildrenOnly);
+    for (QTranslator *old : earlier) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    const QString qtFile = qtTranslationFile(language);
+    if (!qtFile.isEmpty()) {
+        auto *qtTranslator = new QTranslator(this);
+        qtTranslator->setObjectName(QStringLiteral("qtTranslator"));
+        if (qtTranslator->load(qtFile))
+            QCoreApplication::installTranslator(qtTranslator);
+    }
+
     translator = new QTranslator(this);
     translator->load(languageFile(language));
     QCoreApplication::installTranslator(translator);

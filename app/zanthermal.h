@@ -1,6 +1,8 @@
 #ifndef ZANTHERMAL_H
 #define ZANTHERMAL_H
 
+#include "velkcore_global.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -8,7 +10,7 @@ class QTranslator;
 class DeviceWatcher;
 struct DeviceNotice;
 namespace Ui {
-class ZanThermal;
+class VELKCORE_EXPORT ZanThermal;
 }
 
 // The single top-level window: tab bar above a stack of four pages
@@ -26,6 +28,9 @@ public:
     void loadLanguage(QString language);
     // Full path of the translation file that loadLanguage picks for a value.
     static QString languageFile(const QString &language);
+    // Qt's own translation for a language value (its dialogs and standard
+    // buttons): the copy beside the program, else Qt's; "" for English.
+    static QString qtTranslationFile(const QString &language);
 
 signals:
     void USBStrongDiskSingnal(qint8 type, QString deviceType);

@@ -1,6 +1,8 @@
 #ifndef FOLDERBUTTON_H
 #define FOLDERBUTTON_H
 
+#include "velkcore_global.h"
+
 #include <QHash>
 #include <QPushButton>
 #include <QString>
@@ -20,7 +22,7 @@ enum FolderActionCode : qint8 {
 // A push button standing for one folder. Its text is two spaces and the
 // folder name, painted elided in the middle. The context menu offers the
 // five folder actions; users that do not want it set Qt::NoContextMenu.
-class FolderButton : public QPushButton
+class VELKCORE_EXPORT FolderButton : public QPushButton
 {
     Q_OBJECT
 

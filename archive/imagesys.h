@@ -3,6 +3,7 @@
 
 #include "fileentry.h"
 #include "fileoperationsui.h"
+#include "velkcore_global.h"
 
 #include <QHash>
 #include <QList>
@@ -19,7 +20,7 @@ class QListWidgetItem;
 class QMenu;
 class WaitingBox;
 namespace Ui {
-class ImageSys;
+class VELKCORE_EXPORT ImageSys;
 }
 
 // The archive browser page: the PC album folders and the cameras' picture
@@ -125,6 +126,14 @@ private:
     FolderButton *pcFolderButtonNamed(const QString &objectName) const;
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
+
+    // Keys, drag and drop and the trash, as on the desktop.
+    void installShortcuts();
+    void installDropTargets();
+    void dropFiles(const QStringList &paths, Qt::DropAction action, const QString &targetFolder);
+    void deleteSelectionByKey();
+    // The listed folder is a camera's: its deletes are for good.
+    bool isCameraSide() const;
 
     void appendThumbnail(const FileEntry &entry, qint8 flag);
     void onItemDoubleClicked(QListWidgetItem *item);

@@ -1,6 +1,8 @@
 #ifndef ZANFOLDERBTNITEM_H
 #define ZANFOLDERBTNITEM_H
 
+#include "velkcore_global.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class QPushButton;
 // title above a column of folder buttons in one exclusive button group.
 // A folder button is checkable only while it is the selected one, so the
 // selection can be removed although the group is exclusive.
-class ZanFolderBtnItem : public QWidget
+class VELKCORE_EXPORT ZanFolderBtnItem : public QWidget
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #define ZANFOLDERBTNTREE_H
 
 #include "foldergroupinfo.h"
+#include "velkcore_global.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,7 +15,7 @@ class ZanFolderBtnItem;
 // Collapsible groups of folder buttons stacked in a scroll area. At most
 // one folder button is selected across all groups; every selection is
 // reported by renderZanFolderBtnInfo.
-class ZanFolderBtnTree : public QWidget
+class VELKCORE_EXPORT ZanFolderBtnTree : public QWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef CURRENTSETTINGS_H
 #define CURRENTSETTINGS_H
 
+#include "velkcore_global.h"
+
 #include <QString>
 
 class QObject;
@@ -9,7 +11,7 @@ class SaveInfo;
 // The six settings every page reads, loaded once at start-up.
 // The setters write the settings file too.
 
-extern SaveInfo *settingsStore;
+extern VELKCORE_EXPORT SaveInfo *settingsStore;
 
 void initCurrentSettings(QObject *parent);
 

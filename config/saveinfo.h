@@ -1,13 +1,15 @@
 #ifndef SAVEINFO_H
 #define SAVEINFO_H
 
+#include "velkcore_global.h"
+
 #include <QObject>
 #include <QString>
 
 class QSettings;
 
 // One INI file: read a key with a default, write a key, name a group.
-class SaveInfo : public QObject
+class VELKCORE_EXPORT SaveInfo : public QObject
 {
     Q_OBJECT
 

@@ -1,12 +1,14 @@
 #ifndef SETTING_H
 #define SETTING_H
 
+#include "velkcore_global.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 namespace Ui {
-class Setting;
+class VELKCORE_EXPORT Setting;
 }
 
 // The settings page: units, language, report template, folders and the

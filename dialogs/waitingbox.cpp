@@ -50,6 +50,18 @@ bool WaitingBox::delay(int msec)
     return true;
 }
 
+bool WaitingBox::covers(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QList<WaitingBox *> boxes = w->findChildren<WaitingBox *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const WaitingBox *box : boxes) {
+            if (box->isVisible())
+                return true;
+        }
+    }
+    return false;
+}
+
 void WaitingBox::keyPressEvent(QKeyEvent *)
 {
 }

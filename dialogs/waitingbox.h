@@ -1,6 +1,8 @@
 #ifndef WAITINGBOX_H
 #define WAITINGBOX_H
 
+#include "velkcore_global.h"
+
 #include <QWidget>
 
 class QTimer;
@@ -11,7 +13,7 @@ using BoxForm = Ui::MessageBox;
 
 // Animated busy overlay that covers its parent. delay() keeps the event
 // loop turning while the caller's work stays on the stack.
-class WaitingBox : public QWidget
+class VELKCORE_EXPORT WaitingBox : public QWidget
 {
     Q_OBJECT
 
@@ -20,6 +22,9 @@ public:
     ~WaitingBox() override;
 
     bool delay(int msec);
+    // True while a shown box covers widget (it lies over the widget or one
+    // of its parents): a click cannot reach the widget then, nor may a key.
+    static bool covers(const QWidget *widget);
 
     // Number of the animation image shown, 1 to 4.
     quint8 currentFrame() const { return frameIndex; }

@@ -1,6 +1,8 @@
 #ifndef ONDAVI_H
 #define ONDAVI_H
 
+#include "velkcore_global.h"
+
 #include <QCameraInfo>
 #include <QList>
 #include <QPointer>
@@ -11,7 +13,7 @@ class QButtonGroup;
 class QCamera;
 class VideoWidget;
 namespace Ui {
-class Ondavi;
+class VELKCORE_EXPORT Ondavi;
 }
 
 // The live-view page: lists the camera's video devices, one button each,

@@ -1,6 +1,8 @@
 #ifndef VIDEOWIDGET_H
 #define VIDEOWIDGET_H
 
+#include "velkcore_global.h"
+
 #include <QAbstractVideoSurface>
 #include <QImage>
 #include <QWidget>
@@ -9,7 +11,7 @@
 // writes its frames into. Only the newest frame is kept, turned a quarter
 // turn counter-clockwise when asked, and painted scaled and centred.
 // No Q_OBJECT: both bases are QObjects and the class adds no signals.
-class VideoWidget : public QWidget, public QAbstractVideoSurface
+class VELKCORE_EXPORT VideoWidget : public QWidget, public QAbstractVideoSurface
 {
 public:
     explicit VideoWidget(QWidget *parent = nullptr);

@@ -25,7 +25,7 @@ target_link_libraries(tst_analysishost PRIVATE velk_fixtures)
 target_link_libraries(tst_imageanalysis PRIVATE velk_fixtures)
 
 # The archive page tests write camera pictures.
-foreach(archive_test tst_camerascan tst_imagesys tst_thumbnaillist tst_detailspanel)
+foreach(archive_test tst_camerascan tst_imagesys tst_thumbnaillist tst_detailspanel tst_desktopconventions)
     if(TARGET ${archive_test})
         target_link_libraries(${archive_test} PRIVATE velk_fixtures)
     endif()
@@ -55,4 +55,32 @@ if(TARGET tst_batchexport)
 endif()
 if(TARGET tst_fileoperationsclass)
     target_link_libraries(tst_fileoperationsclass PRIVATE velk_fixtures)
+endif()
+
+# Windows: the data the tests and tools import from the program's library
+# is marked, and the Windows-only code at least compiles (MinGW-w64,
+# syntax only; see the README).
+add_test(NAME windows_data_exports COMMAND ${CMAKE_SOURCE_DIR}/tools/check-data-exports.sh)
+find_program(VELK_MINGW_CXX x86_64-w64-mingw32-g++)
+if(VELK_MINGW_CXX)
+    get_target_property(VELK_QMAKE_FOR_HEADERS Qt5::qmake IMPORTED_LOCATION)
+    execute_process(COMMAND ${VELK_QMAKE_FOR_HEADERS} -query QT_INSTALL_HEADERS
+        OUTPUT_VARIABLE VELK_QT_HEADERS OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    add_test(NAME windows_syntax
+        COMMAND ${CMAKE_SOURCE_DIR}/tools/windows-syntax-check.sh ${VELK_MINGW_CXX}
+                ${VELK_QT_HEADERS} ${CMAKE_BINARY_DIR}/VELKCore_autogen/include)
+    set_tests_properties(windows_syntax PROPERTIES TIMEOUT 300)
+else()
+    message(STATUS "x86_64-w64-mingw32-g++ not found: the Windows syntax check is left out")
+endif()
+
+# The desktop entry, the AppStream metainfo and the install layout.
+add_test(NAME desktop_files COMMAND ${CMAKE_SOURCE_DIR}/tools/check-desktop-files.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
+
+# The manual: contents, one chapter per language with its screenshots.
+find_program(VELK_PDFTOTEXT pdftotext)
+if(VELK_PDFTOTEXT AND TARGET manual)
+    add_test(NAME manual_pdf
+        COMMAND ${CMAKE_SOURCE_DIR}/tools/check-manual.sh "${CMAKE_BINARY_DIR}/bin/Software Manuals.pdf")
 endif()

@@ -769,6 +769,67 @@ private slots:
         QVERIFY(QDir(trash).removeRecursively());
     }
 
+    void deleteFolderKeepsWhatIsOutside()
+    {
+        // A custom album folder whose parents hold nothing else.
+        const QString saved = currentFolderPath();
+        const QString custom = scratch.path() + "/user/pictures/album";
+        QVERIFY(QDir().mkpath(custom + "/only"));
+        setCurrentFolderPath(custom);
+        // A linked folder: the link goes, what it points to stays.
+        const QString outside = scratch.path() + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        writePictures(outside, {"keep.jpg"});
+        QVERIFY(QFile::link(outside, custom + "/linked"));
+        refreshPcList();
+
+        pcButton("linked")->action("del")->trigger();
+        QVERIFY(!QFileInfo(custom + "/linked").isSymLink());
+        QVERIFY(QFile::exists(outside + "/keep.jpg"));
+
+        pcButton("only")->action("del")->trigger();
+        QVERIFY(!QFileInfo::exists(custom + "/only"));
+        QVERIFY(QFileInfo(custom).isDir());
+        QVERIFY(QFileInfo(scratch.path() + "/user/pictures").isDir());
+
+        setCurrentFolderPath(saved);
+        refreshPcList();
+        QVERIFY(QDir(scratch.path() + "/user").removeRecursively());
+        QVERIFY(QDir(outside).removeRecursively());
+    }
+
+    void deleteFolderGoesWholeToTheTrash_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("nothing hidden") << QStringList{"a.jpg", "sub/s.jpg"};
+        QTest::newRow("a hidden file") << QStringList{"a.jpg", ".keep", "sub/s.jpg"};
+        QTest::newRow("a hidden file in a subfolder") << QStringList{"a.jpg", "sub/s.jpg", "sub/.keep"};
+        QTest::newRow("a hidden folder") << QStringList{"a.jpg", ".cache/c.jpg"};
+    }
+
+    void deleteFolderGoesWholeToTheTrash()
+    {
+        // Entries the list never showed go with the folder: the trash gives
+        // all of it back.
+        QFETCH(QStringList, files);
+        const QString trash = DesktopTrash::trashFolder();
+        QDir(trash).removeRecursively();
+        QVERIFY(QDir(album).mkpath("other"));
+        for (const QString &file : files) {
+            QVERIFY(QDir(album + "/pc").mkpath(QFileInfo(file).path()));
+            QVERIFY(FixtureWriter::writeBytes(album + "/pc/" + file, file.toUtf8()));
+        }
+        listPcFolder("other");
+        pcButton("pc")->action("del")->trigger();
+
+        QVERIFY(!QFileInfo::exists(album + "/pc"));
+        QVERIFY(!pcButton("pc"));
+        for (const QString &file : files)
+            QCOMPARE(ArchiveTest::fileBytes(trash + "/files/pc/" + file), file.toUtf8());
+        QVERIFY(QFile::exists(trash + "/info/pc.trashinfo"));
+        QVERIFY(QFileInfo(album).isDir());
+    }
+
     void folderButtonRefresh()
     {
         QVERIFY(QDir(album).mkpath("fresh"));

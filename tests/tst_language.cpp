@@ -3,6 +3,9 @@
 #include "currentsettings.h"
 #include "zanthermal.h"
 
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -11,10 +14,22 @@
 namespace {
 
 const char *const qmNames[] = {"Main_en.qm", "Main_de.qm", "Main_fr.qm", "Main_es.qm"};
+const char *const qtQmNames[] = {"qtbase_de.qm", "qtbase_fr.qm", "qtbase_es.qm"};
 
 QString qmFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/zantranslation/main");
+}
+
+QString qtQmFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/zantranslation/qt");
+}
+
+QString cancelText()
+{
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
 }
 
 // The language the next window starts with.
@@ -48,6 +63,10 @@ private slots:
     void secondLoadSwitchesAtOnce();
     void translatorsBelongToWindow();
     void missingFileShowsSourceTexts();
+    void qtDialogsFollowTheLanguage_data();
+    void qtDialogsFollowTheLanguage();
+    void qtTranslationBesideTheProgramFirst();
+    void qtTranslationFollowsASecondLoad();
 
 private:
     void restoreQmFiles();
@@ -63,6 +82,15 @@ void TestLanguage::restoreQmFiles()
         QFile::remove(target);
         QVERIFY2(QFile::copy(built + QLatin1Char('/') + QLatin1String(name), target),
                  qPrintable(QStringLiteral("the build made no %1").arg(QLatin1String(name))));
+    }
+    const QString builtQt = qEnvironmentVariable("VELK_BUILD_DIR") + QStringLiteral("/bin/zantranslation/qt");
+    QDir().mkpath(qtQmFolder());
+    for (const char *name : qtQmNames) {
+        const QString target = qtQmFolder() + QLatin1Char('/') + QLatin1String(name);
+        QFile::remove(target);
+        QVERIFY2(QFile::copy(builtQt + QLatin1Char('/') + QLatin1String(name), target),
+                 qPrintable(QStringLiteral("the build copied no %1 (qttranslations5-l10n)")
+                                .arg(QLatin1String(name))));
     }
 }
 
@@ -168,7 +196,12 @@ void TestLanguage::translatorsBelongToWindow()
     {
         ZanThermal window;
         window.loadLanguage(QStringLiteral("French"));
-        QCOMPARE(window.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+        const QList<QTranslator *> translators =
+            window.findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(translators.size(), 3);
+        // Qt's own: one, the latest language's.
+        QCOMPARE(window.findChildren<QTranslator *>(QStringLiteral("qtTranslator")).size(), 1);
+        QCOMPARE(cancelText(), QStringLiteral("Annuler"));
         QCOMPARE(QCoreApplication::translate("tTabwidget", "设置"), QStringLiteral("Paramètres"));
     }
     // Gone with the window: nothing translates any more.
@@ -188,6 +221,58 @@ void TestLanguage::missingFileShowsSourceTexts()
     // A later language with its file present still takes over.
     window.loadLanguage(QStringLiteral("German"));
     QTRY_COMPARE(text(&window, "Archives"), QStringLiteral("Archiv"));
+}
+
+void TestLanguage::qtDialogsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("yes");
+    QTest::newRow("German") << "German" << "Abbrechen" << "&Ja";
+    QTest::newRow("French") << "French" << "Annuler" << "&Oui";
+    QTest::newRow("Spanish") << "Spanish" << "Cancelar" << "&Sí";
+    QTest::newRow("English") << "English" << "Cancel" << "&Yes";
+}
+
+void TestLanguage::qtDialogsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QFETCH(QString, yes);
+    storeLanguage(language);
+    ZanThermal window;
+    QCOMPARE(cancelText(), cancel);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+}
+
+void TestLanguage::qtTranslationBesideTheProgramFirst()
+{
+    const QString beside = qtQmFolder() + QStringLiteral("/qtbase_fr.qm");
+    QCOMPARE(ZanThermal::qtTranslationFile(QStringLiteral("French")), beside);
+    QCOMPARE(ZanThermal::qtTranslationFile(QStringLiteral("English")), QString());
+    QCOMPARE(ZanThermal::qtTranslationFile(QStringLiteral("Chinese")), QString());
+    // Without the copy, Qt's own folder serves, as for a program that was
+    // never installed.
+    QVERIFY(QFile::remove(beside));
+    QCOMPARE(ZanThermal::qtTranslationFile(QStringLiteral("French")),
+             QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm"));
+    storeLanguage(QStringLiteral("French"));
+    ZanThermal window;
+    QCOMPARE(cancelText(), QStringLiteral("Annuler"));
+}
+
+void TestLanguage::qtTranslationFollowsASecondLoad()
+{
+    storeLanguage(QStringLiteral("German"));
+    ZanThermal window;
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
+    window.loadLanguage(QStringLiteral("English"));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    window.loadLanguage(QStringLiteral("Spanish"));
+    QCOMPARE(cancelText(), QStringLiteral("Cancelar"));
 }
 
 VELK_TEST_MAIN(TestLanguage)

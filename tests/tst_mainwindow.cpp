@@ -5,6 +5,7 @@
 #include "ttabwidget.h"
 #include "zanthermal.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTranslator>
@@ -82,6 +83,28 @@ private slots:
         QCOMPARE(stack->currentIndex(), page);
         QTest::mouseClick(bar->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(stack->currentIndex(), page);
+    }
+
+    void ctrlDigitsSwitchPages_data() { tabsSwitchPages_data(); }
+
+    void ctrlDigitsSwitchPages()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        ZanThermal window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *stack = window.findChild<QStackedWidget *>("ZanMenuWidget");
+        auto *bar = window.findChild<tTabwidget *>("ZanMenu");
+        bar->selectTabwidget(page == 0 ? 2 : 0);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+        QCOMPARE(stack->currentIndex(), page);
+        // The mark follows as for a click.
+        QCOMPARE(bar->findChild<QLabel *>("label_1")->isVisibleTo(bar), page == 0);
+        QCOMPARE(bar->findChild<QLabel *>("label_3")->isVisibleTo(bar), page == 2);
+        Q_UNUSED(button);
     }
 
     void configChangesRelayed_data()

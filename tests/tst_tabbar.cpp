@@ -1,8 +1,11 @@
 #include "testsupport.h"
 
 #include "ttabwidget.h"
+#include "waitingbox.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 class TestTabBar : public QObject
@@ -79,6 +82,50 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), index);
         QCOMPARE(TestTabBar::marks(bar), marks);
+    }
+
+    void ctrlDigitsPickTabs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << 0 << "100";
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << 1 << "010";
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << 2 << "001";
+        QTest::newRow("Ctrl+4") << int(Qt::Key_4) << 3 << "000";
+    }
+
+    void ctrlDigitsPickTabs()
+    {
+        // The bar in a window whose focus is elsewhere, as on the pages.
+        QFETCH(int, key);
+        QFETCH(int, index);
+        QFETCH(QString, marks);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new tTabwidget;
+        auto *page = new QLineEdit;
+        layout->addWidget(bar);
+        layout->addWidget(page);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        page->setFocus();
+        bar->selectTabwidget(2);
+        QSignalSpy spy(bar, &tTabwidget::selectTabIndex);
+        QTest::keyClick(page, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), index);
+        QCOMPARE(TestTabBar::marks(*bar), marks);
+
+        // Not while a waiting box covers the window: a click could not.
+        auto *box = new WaitingBox(&window);
+        box->show();
+        QTest::keyClick(page, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+        box->close();
+        QTest::keyClick(page, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(spy.count(), 2);
     }
 
     void buttonWithForeignTextDoesNothing()

@@ -302,6 +302,10 @@
         <source>无法移到回收站</source>
         <translation>Konnte nicht in den Papierkorb verschoben werden</translation>
     </message>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>Der Papierkorb %1 kann nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>DynamicLabel</name>
@@ -695,6 +699,13 @@
     <message>
         <source>导出…</source>
         <translation>Exportieren…</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>%n Bild endgültig von der Kamera löschen?</numerusform>
+            <numerusform>%n Bilder endgültig von der Kamera löschen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>无法移到回收站</source>
         <translation>Could not move to the trash</translation>
     </message>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>The trash folder %1 cannot be made</translation>
+    </message>
 </context>
 <context>
     <name>DynamicLabel</name>
@@ -695,6 +699,13 @@
     <message>
         <source>导出…</source>
         <translation>Export…</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>Delete %n picture from the camera for good?</numerusform>
+            <numerusform>Delete %n pictures from the camera for good?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

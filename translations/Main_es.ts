@@ -302,6 +302,10 @@
         <source>无法移到回收站</source>
         <translation>No se pudo mover a la papelera</translation>
     </message>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>No se puede crear la papelera %1</translation>
+    </message>
 </context>
 <context>
     <name>DynamicLabel</name>
@@ -695,6 +699,13 @@
     <message>
         <source>导出…</source>
         <translation>Exportar…</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %n foto de la cámara?</numerusform>
+            <numerusform>¿Eliminar definitivamente %n fotos de la cámara?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

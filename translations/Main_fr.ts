@@ -302,6 +302,10 @@
         <source>无法移到回收站</source>
         <translation>Impossible de mettre à la corbeille</translation>
     </message>
+    <message>
+        <source>The trash folder %1 cannot be made</source>
+        <translation>Impossible de créer la corbeille %1</translation>
+    </message>
 </context>
 <context>
     <name>DynamicLabel</name>
@@ -695,6 +699,13 @@
     <message>
         <source>导出…</source>
         <translation>Exporter…</translation>
+    </message>
+    <message numerus="yes">
+        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <translation>
+            <numerusform>Supprimer définitivement %n photo de la caméra ?</numerusform>
+            <numerusform>Supprimer définitivement %n photos de la caméra ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,9 @@ int main(int argc, char **argv)
     draw("resources/images/Album/qrcode.png", 32, 32, drawQrMark);
 
     saveImage(renderAppIcon(256), "resources/app/velk.png");
+    // The desktop's icon theme (hicolor) takes one picture per size.
+    for (int size : {48, 64, 128})
+        saveImage(renderAppIcon(size), QStringLiteral("resources/app/velk-%1.png").arg(size));
     writeIco("resources/app/velk.ico", {16, 20, 24, 32, 40, 48, 64, 96, 128, 256});
 
     draw("widgetkit/dynamiclabelicon.png", 32, 32, drawPriceTag);

@@ -35,8 +35,11 @@ bool save(QWidget *window, const QString &path)
 {
     // Grab from the screen where there is one, so the picture is what the
     // X server shows; offscreen, render the widget.
+    // A window wider than the screen (longer translated texts widen it) is
+    // rendered whole, not cut at the screen's edge.
     QPixmap shot;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") && window->windowHandle())
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && window->windowHandle()
+        && window->windowHandle()->screen()->geometry().contains(window->frameGeometry()))
         shot = window->windowHandle()->screen()->grabWindow(window->winId());
     if (shot.isNull())
         shot = window->grab();
@@ -59,7 +62,8 @@ int main(int argc, char *argv[])
 
     auto *window = new ZanThermal;
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "the window was never shown\n");
     settle(3500);   // the archive page starts 1.5 s late, then scans the volumes
 
     auto *bar = window->findChild<tTabwidget *>(QStringLiteral("ZanMenu"));
