@@ -2,6 +2,7 @@
 #define BATCHEXPORTDIALOG_H
 
 #include "exportengine.h"
+#include "velkcore_global.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -16,7 +17,7 @@ class BatchExportDialog;
 // export runs on a worker thread behind a progress dialog that names the
 // file in hand and can cancel; one message tells at the end what was
 // written and what failed, and why.
-class BatchExportDialog : public QDialog
+class VELKCORE_EXPORT BatchExportDialog : public QDialog
 {
     Q_OBJECT
 
