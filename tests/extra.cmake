@@ -53,3 +53,9 @@ endif()
 if(TARGET tst_batchexport)
     target_link_libraries(tst_batchexport PRIVATE velk_fixtures)
 endif()
+
+# The fit of the analysis page is checked in every language.
+target_link_libraries(tst_analysisfit PRIVATE velk_fixtures)
+if(TARGET translations)
+    add_dependencies(tst_analysisfit translations)
+endif()
