@@ -189,9 +189,6 @@ void AnalysisView::buildAnalysis()
     auto *measureLayout = new QVBoxLayout(measurePage);
     table = new MeasurementTable(measurePage);
     table->setObjectName(QStringLiteral("measurementTable"));
-    // Asks for the width of its columns, so the tabs widen for it up to
-    // their maximum; narrower, it scrolls.
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     profile = new ProfilePlot(measurePage);
     profile->setObjectName(QStringLiteral("profilePlot"));
     measureLayout->addWidget(table, 1);

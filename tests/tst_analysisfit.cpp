@@ -80,8 +80,7 @@ private slots:
         QCOMPARE(window.findChild<QStackedWidget *>(QStringLiteral("ZanMenuWidget"))->currentIndex(), 2);
         QCOMPARE(view->findChild<QAbstractButton *>(QStringLiteral("compareWith"))->text(), compareText);
         // Measurements fill the table, a line the profile.
-        QCOMPARE(view->addMeasurement(Measurement::spot(QPoint(100, 100))), Measurement::NoProblem);
-        QCOMPARE(view->addMeasurement(Measurement::box(QRect(20, 20, 60, 40))), Measurement::NoProblem);
+        QCOMPARE(view->addMeasurement(Measurement::spot(QPoint(1, 2))), Measurement::NoProblem);
         QCOMPARE(view->addMeasurement(Measurement::line(QPoint(0, 200), QPoint(300, 10))), Measurement::NoProblem);
 
         // Before show: nothing asks the window to grow past the screen.
@@ -118,6 +117,14 @@ private slots:
         // The picture keeps most of the room.
         auto *image = view->findChild<ThermalImageWidget *>(QStringLiteral("thermalImage"));
         QVERIFY2(image->width() >= 640, qPrintable(describe(image)));
+
+        // Wider numbers in the table do not move the picture: it would
+        // jump under the mouse while a measurement is dragged.
+        const QRect placed = image->geometry();
+        QCOMPARE(view->addMeasurement(Measurement::box(QRect(20, 20, 260, 200))), Measurement::NoProblem);
+        QCOMPARE(view->addMeasurement(Measurement::ellipse(QRect(150, 100, 160, 130))), Measurement::NoProblem);
+        QCoreApplication::processEvents();
+        QCOMPARE(image->geometry(), placed);
     }
 };
 
