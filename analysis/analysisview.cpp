@@ -177,8 +177,8 @@ void AnalysisView::buildAnalysis()
 
     sideTabs = new QTabWidget(this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
-    // The tabs give way before the picture does; their bar scrolls where
-    // the translated titles are wider than the panel.
+    // At most 440 wide, less in a narrower window, down to what the
+    // pages need; the bar scrolls where the translated titles are wider.
     sideTabs->setMaximumWidth(440);
     sideTabs->setUsesScrollButtons(true);
     sideTabs->setElideMode(Qt::ElideNone);
