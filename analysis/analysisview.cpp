@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,6 +106,9 @@ void AnalysisView::buildAnalysis()
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
 
+    // Two rows: the drawing and zoom tools, then the palette and what
+    // leaves the page. In one row the German, French and Spanish texts
+    // widen the window past a 1280 px screen.
     auto *tools = new QHBoxLayout;
     toolGroup = new QButtonGroup(this);
     const char *const toolNames[] = {"toolSelect", "toolSpot", "toolBox", "toolEllipse", "toolLine"};
@@ -136,26 +140,32 @@ void AnalysisView::buildAnalysis()
     tools->addWidget(zoomLabel);
     tools->addWidget(extremesBox);
     tools->addStretch(1);
+    layout->addLayout(tools);
+
+    auto *exports = new QHBoxLayout;
     paletteLabel = new QLabel(this);
     paletteBox = new QComboBox(this);
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
     for (ThermalPalette::Kind each : ThermalPalette::kinds())
         paletteBox->addItem(QString(), int(each));
+    exports->addWidget(paletteLabel);
+    exports->addWidget(paletteBox);
+    exports->addSpacing(12);
     pngButton = new QPushButton(this);
     pngButton->setObjectName(QStringLiteral("exportPng"));
     csvButton = new QPushButton(this);
     csvButton->setObjectName(QStringLiteral("exportCsv"));
     pdfButton = new QPushButton(this);
     pdfButton->setObjectName(QStringLiteral("exportPdf"));
-    tools->addWidget(paletteLabel);
-    tools->addWidget(paletteBox);
-    tools->addWidget(pngButton);
-    tools->addWidget(csvButton);
-    tools->addWidget(pdfButton);
     compareButton = new QPushButton(this);
     compareButton->setObjectName(QStringLiteral("compareWith"));
-    tools->addWidget(compareButton);
-    layout->addLayout(tools);
+    exports->addWidget(pngButton);
+    exports->addWidget(csvButton);
+    exports->addWidget(pdfButton);
+    exports->addSpacing(12);
+    exports->addWidget(compareButton);
+    exports->addStretch(1);
+    layout->addLayout(exports);
 
     auto *body = new QHBoxLayout;
     image = new ThermalImageWidget(this);
@@ -167,7 +177,13 @@ void AnalysisView::buildAnalysis()
 
     sideTabs = new QTabWidget(this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
-    sideTabs->setFixedWidth(440);
+    // At most 440 wide, less in a narrower window, down to what the
+    // pages need; the bar scrolls where the translated titles are wider.
+    sideTabs->setMaximumWidth(440);
+    sideTabs->setUsesScrollButtons(true);
+    sideTabs->setElideMode(Qt::ElideNone);
+    // The page's padded tool buttons would hide the bar's arrows.
+    sideTabs->tabBar()->setStyleSheet(QStringLiteral("QToolButton{padding: 0px;}"));
 
     auto *measurePage = new QWidget(sideTabs);
     auto *measureLayout = new QVBoxLayout(measurePage);

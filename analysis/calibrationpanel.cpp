@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -39,9 +40,18 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
             emit pickRequested(picking);
         });
     }
+    // The formula is long in some languages; a radio button cannot wrap
+    // its text, so a label beside it carries it and answers clicks.
     gainRadio = new QRadioButton(this);
     gainRadio->setObjectName(QStringLiteral("calibrationGainOffset"));
-    layout->addWidget(gainRadio, 4, 0, 1, 3);
+    gainRadioText = new QLabel(this);
+    gainRadioText->setObjectName(QStringLiteral("calibrationGainOffsetText"));
+    gainRadioText->setWordWrap(true);
+    gainRadioText->installEventFilter(this);
+    auto *gainChoice = new QHBoxLayout;
+    gainChoice->addWidget(gainRadio);
+    gainChoice->addWidget(gainRadioText, 1);
+    layout->addLayout(gainChoice, 4, 0, 1, 3);
     gainLabel = new QLabel(this);
     gainSpin = new QDoubleSpinBox(this);
     gainSpin->setObjectName(QStringLiteral("calibrationGain"));
@@ -87,11 +97,22 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     retranslate();
 }
 
+bool CalibrationPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == gainRadioText && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && gainRadio->isEnabled()) {
+        gainRadio->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CalibrationPanel::retranslate()
 {
     twoPointsRadio->setText(tr("两点"));
     twoPointsHint->setText(tr("在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。"));
-    gainRadio->setText(tr("增益和偏移：℃ = 增益 × 原始值 + 偏移"));
+    gainRadioText->setText(tr("增益和偏移：℃ = 增益 × 原始值 + 偏移"));
+    gainRadio->setAccessibleName(gainRadioText->text());
     for (int i = 0; i < 2; ++i)
         pickButtons[i]->setText(tr("选取点 %1").arg(i + 1));
     gainLabel->setText(tr("增益"));

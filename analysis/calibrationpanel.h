@@ -40,6 +40,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Point
@@ -62,6 +63,7 @@ private:
     QRadioButton *twoPointsRadio = nullptr;
     QLabel *twoPointsHint = nullptr;
     QRadioButton *gainRadio = nullptr;
+    QLabel *gainRadioText = nullptr;
     QPushButton *pickButtons[2] = {nullptr, nullptr};
     QLabel *pointLabels[2] = {nullptr, nullptr};
     QDoubleSpinBox *temperatureSpins[2] = {nullptr, nullptr};

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -33,8 +35,31 @@ void MeasurementTable::retranslate(const ValueDisplay &display)
     lastDisplay = display;
     const QString unit = display.unitText();
     // The unit once, on the first value column: the row stays narrow.
-    setHorizontalHeaderLabels({tr("标签"), tr("值/平均 (%1)").arg(unit), tr("最小"), tr("最大"), tr("最小点"),
-                               tr("最大点"), tr("像素")});
+    const QStringList labels{tr("标签"), tr("值/平均 (%1)").arg(unit), tr("最小"), tr("最大"), tr("最小点"),
+                             tr("最大点"), tr("像素")};
+    bool changed = false;
+    for (int column = 0; column < labels.size(); ++column) {
+        const QTableWidgetItem *header = horizontalHeaderItem(column);
+        changed = changed || !header || header->text() != labels.at(column);
+    }
+    if (!changed)
+        return;
+    setHorizontalHeaderLabels(labels);
+    updateGeometry();
+}
+
+QSize MeasurementTable::sizeHint() const
+{
+    // Not the width of the rows: it would change while a measurement is
+    // dragged and move the picture beside the table.
+    const char *const samples[] = {"Bx00", "00000.00", "00000.0", "00000.0", "000, 000", "000, 000", "00000"};
+    const QFontMetrics metrics(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < columnCount(); ++column)
+        width += qMax(horizontalHeader()->sectionSizeHint(column),
+                      metrics.horizontalAdvance(QLatin1String(samples[qMin(column, 6)])) + margin);
+    return QSize(width, QTableWidget::sizeHint().height());
 }
 
 void MeasurementTable::setText(int row, int column, const QString &text)

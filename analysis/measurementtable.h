@@ -29,6 +29,10 @@ public:
     void selectMeasurement(int index);
     void retranslate(const ValueDisplay &display);
 
+    // Wide enough for the headers and values of the usual size, whatever
+    // the rows hold now.
+    QSize sizeHint() const override;
+
 signals:
     void measurementSelected(int index);
     void deleteRequested(int index);

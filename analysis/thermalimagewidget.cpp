@@ -370,11 +370,25 @@ void ThermalImageWidget::paintEvent(QPaintEvent *)
     if (!scaled.isNull()) {
         painter.drawImage(offset, scaled);
     } else {
-        painter.save();
-        painter.translate(offset);
-        painter.scale(scale, scale);
-        painter.drawImage(0, 0, picture);
-        painter.restore();
+        // Too large to keep scaled whole: the visible part, by the same
+        // rule. A scaling painter rounds otherwise at pixel edges and would
+        // show another pixel than the one pixelAt() reports.
+        const QRect visible = rect() & pictureRect();
+        if (!visible.isEmpty()) {
+            const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+            QVector<int> columns(visible.width());
+            for (int x = 0; x < visible.width(); ++x)
+                columns[x] = qMin(source.width() - 1, int((visible.left() + x - offset.x() + 0.5) / scale));
+            QImage part(visible.size(), QImage::Format_RGB32);
+            for (int y = 0; y < part.height(); ++y) {
+                const int row = qMin(source.height() - 1, int((visible.top() + y - offset.y() + 0.5) / scale));
+                const QRgb *from = reinterpret_cast<const QRgb *>(source.constScanLine(row));
+                QRgb *to = reinterpret_cast<QRgb *>(part.scanLine(y));
+                for (int x = 0; x < part.width(); ++x)
+                    to[x] = from[columns[x]];
+            }
+            painter.drawImage(visible.topLeft(), part);
+        }
     }
     const QRectF target = pictureRectF();
     paintMarkers(painter, target.toAlignedRect(), picture.size(), hottest, coldest);

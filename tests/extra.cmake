@@ -84,3 +84,9 @@ if(VELK_PDFTOTEXT AND TARGET manual)
     add_test(NAME manual_pdf
         COMMAND ${CMAKE_SOURCE_DIR}/tools/check-manual.sh "${CMAKE_BINARY_DIR}/bin/Software Manuals.pdf")
 endif()
+
+# The fit of the analysis page is checked in every language.
+target_link_libraries(tst_analysisfit PRIVATE velk_fixtures)
+if(TARGET translations)
+    add_dependencies(tst_analysisfit translations)
+endif()

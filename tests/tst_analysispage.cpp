@@ -479,6 +479,26 @@ private slots:
         QCOMPARE(panel->pickingPoint(), -1);
     }
 
+    void gainChoiceByItsText()
+    {
+        // The formula beside the radio button wraps, and a click on it
+        // chooses gain and offset like one on the button.
+        CalibrationPanel panel;
+        panel.show();
+        auto *radio = panel.findChild<QRadioButton *>("calibrationGainOffset");
+        auto *text = panel.findChild<QLabel *>("calibrationGainOffsetText");
+        auto *gain = panel.findChild<QDoubleSpinBox *>("calibrationGain");
+        QVERIFY(!radio->isChecked());
+        QVERIFY(!gain->isEnabled());
+        QTest::mouseClick(text, Qt::RightButton);
+        QVERIFY(!radio->isChecked());
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(radio->isChecked());
+        QVERIFY(gain->isEnabled());
+        QVERIFY(text->wordWrap());
+        QCOMPARE(radio->accessibleName(), text->text());
+    }
+
     void calibrationRefusals()
     {
         Page page(picture());

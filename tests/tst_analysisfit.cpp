@@ -1,0 +1,132 @@
+#include "testsupport.h"
+
+#include "analysisview.h"
+#include "currentsettings.h"
+#include "fixturewriter.h"
+#include "imagesys.h"
+#include "thermalimagewidget.h"
+#include "zanthermal.h"
+
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+namespace {
+
+// The language the next window starts with.
+void storeLanguage(const QString &language)
+{
+    QDir().mkpath(settingsFolderPath());
+    QSettings ini(settingsFolderPath() + QStringLiteral("/IniFormat.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("setting/language"), language);
+    ini.sync();
+}
+
+QString describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 \"%2\" %3,%4 %5x%6")
+        .arg(widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
+                                            : widget->objectName())
+        .arg(widget->property("text").toString())
+        .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
+}
+
+} // namespace
+
+// The main window opens at 1280 x 800; the analysis page has to fit it in
+// every language, with no control squeezed, cut off or on top of another.
+class TestAnalysisFit : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir pictures;
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform defaults to a 12 pt font, desktops to 9 pt.
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        QVERIFY(QFile::exists(ZanThermal::languageFile(QStringLiteral("German"))));
+        FixtureWriter::writeCameraPicture(pictures.filePath(QStringLiteral("fit.jpg")));
+    }
+
+    void pageFitsTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("compareText");
+        // Chinese is what the program shows without a translation.
+        QTest::newRow("zh") << QString() << QString::fromUtf8("对比…");
+        QTest::newRow("en") << "English" << QString::fromUtf8("Compare with…");
+        QTest::newRow("de") << "German" << QString::fromUtf8("Vergleichen mit…");
+        QTest::newRow("fr") << "French" << QString::fromUtf8("Comparer avec…");
+        QTest::newRow("es") << "Spanish" << QString::fromUtf8("Comparar con…");
+    }
+
+    void pageFitsTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, compareText);
+        storeLanguage(language.isEmpty() ? QStringLiteral("English") : language);
+        ZanThermal window;
+        if (language.isEmpty()) {
+            for (QTranslator *translator : window.findChildren<QTranslator *>())
+                QCoreApplication::removeTranslator(translator);
+        }
+        emit window.findChild<ImageSys *>(QStringLiteral("page_1"))
+            ->imageSysAnalysis(pictures.filePath(QStringLiteral("fit.jpg")), QStringLiteral("Q4815"));
+        auto *view = window.findChild<AnalysisView *>();
+        QVERIFY(view);
+        QCOMPARE(window.findChild<QStackedWidget *>(QStringLiteral("ZanMenuWidget"))->currentIndex(), 2);
+        QCOMPARE(view->findChild<QAbstractButton *>(QStringLiteral("compareWith"))->text(), compareText);
+        // Measurements fill the table, a line the profile.
+        QCOMPARE(view->addMeasurement(Measurement::spot(QPoint(1, 2))), Measurement::NoProblem);
+        QCOMPARE(view->addMeasurement(Measurement::line(QPoint(0, 200), QPoint(300, 10))), Measurement::NoProblem);
+
+        // Before show: nothing asks the window to grow past the screen.
+        QVERIFY2(window.minimumSizeHint().width() <= 1280, qPrintable(QString::number(window.minimumSizeHint().width())));
+        QVERIFY2(view->minimumSizeHint().width() <= 1280, qPrintable(QString::number(view->minimumSizeHint().width())));
+        QVERIFY2(view->sizeHint().width() <= 1280, qPrintable(QString::number(view->sizeHint().width())));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), 1280);
+        QWidget *page = window.findChild<QWidget *>(QStringLiteral("page_3"));
+        QCOMPARE(page->width(), 1280);
+        QCOMPARE(view->width(), 1280);
+
+        // Every control lies inside the page, at no less than its minimum
+        // size, and none covers another of the same parent.
+        const QRect pageRect(QPoint(0, 0), view->size());
+        QList<QWidget *> shown;
+        for (QWidget *child : view->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            shown << child;
+            QVERIFY2(pageRect.contains(child->geometry()), qPrintable(describe(child)));
+            const QSize least = child->minimumSizeHint().expandedTo(child->minimumSize());
+            QVERIFY2(child->width() >= least.width() && child->height() >= least.height(),
+                     qPrintable(describe(child) + QStringLiteral(" needs %1").arg(least.width())));
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!shown.at(i)->geometry().intersects(shown.at(j)->geometry()),
+                         qPrintable(describe(shown.at(i)) + QStringLiteral(" / ") + describe(shown.at(j))));
+        }
+        // The picture keeps most of the room.
+        auto *image = view->findChild<ThermalImageWidget *>(QStringLiteral("thermalImage"));
+        QVERIFY2(image->width() >= 640, qPrintable(describe(image)));
+
+        // Wider numbers in the table do not move the picture: it would
+        // jump under the mouse while a measurement is dragged.
+        const QRect placed = image->geometry();
+        QCOMPARE(view->addMeasurement(Measurement::box(QRect(20, 20, 260, 200))), Measurement::NoProblem);
+        QCOMPARE(view->addMeasurement(Measurement::ellipse(QRect(150, 100, 160, 130))), Measurement::NoProblem);
+        QCoreApplication::processEvents();
+        QCOMPARE(image->geometry(), placed);
+    }
+};
+
+VELK_TEST_MAIN(TestAnalysisFit)
+#include "tst_analysisfit.moc"
