@@ -1,0 +1,218 @@
+#include "thumbnailcache.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QStandardPaths>
+
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+const char *const ThumbnailCache::FailFolderName = "VELKThermalCamera";
+
+namespace {
+
+const char *const UriKey = "Thumb::URI";
+const char *const MTimeKey = "Thumb::MTime";
+const char *const SizeKey = "Thumb::Size";
+
+// zlib level 1: a fifth of the default's time for a file a quarter larger.
+const int PngQuality = 80;
+
+// The characters GLib leaves unescaped in a file URI's path; file managers
+// hash the URI it makes, so ours must match it byte for byte.
+bool keptInUri(uchar c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return true;
+    return std::strchr("-._~!$&'()*+,/:=@", c) != nullptr && c != '\0';
+}
+
+QString md5Name(const QString &path)
+{
+    return QString::fromLatin1(
+               QCryptographicHash::hash(ThumbnailCache::fileUri(path), QCryptographicHash::Md5).toHex())
+        + QStringLiteral(".png");
+}
+
+// Makes each missing level of folder with the permissions the cache asks
+// for; folders that exist keep theirs.
+bool makeFolder(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    return QDir().mkpath(folder);
+#else
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makeFolder(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
+#endif
+}
+
+QByteArray pngBytes(QImage image, const QString &path, qint64 mtimeSecs, qint64 size)
+{
+    image.setText(QString::fromLatin1(UriKey), QString::fromUtf8(ThumbnailCache::fileUri(path)));
+    image.setText(QString::fromLatin1(MTimeKey), QString::number(mtimeSecs));
+    if (size >= 0)
+        image.setText(QString::fromLatin1(SizeKey), QString::number(size));
+    image.setText(QStringLiteral("Software"), QStringLiteral("VELKThermalCamera"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(PngQuality);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+// Readers see the old entry or the new one, never half of one.
+bool writeAtomically(const QString &target, const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || !makeFolder(QFileInfo(target).absolutePath()))
+        return false;
+#ifdef Q_OS_WIN
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+#else
+    QByteArray temp = QFile::encodeName(target) + ".XXXXXX";
+    // mkstemp makes the file 0600 whatever the umask.
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool ok = written == bytes.size() && ::fchmod(fd, 0600) == 0;
+    if (::close(fd) != 0 || !ok
+        || ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
+#endif
+}
+
+// The entry at file when its URI and modification time are the picture's.
+QImage validEntry(const QString &file, const QString &path, qint64 mtimeSecs)
+{
+    QImageReader reader(file, "png");
+    if (!reader.canRead())
+        return QImage();
+    // The text chunks come before the pixels: a stale entry is not decoded.
+    if (reader.text(QString::fromLatin1(UriKey)).toUtf8() != ThumbnailCache::fileUri(path)
+        || reader.text(QString::fromLatin1(MTimeKey)) != QString::number(mtimeSecs))
+        return QImage();
+    return reader.read();
+}
+
+} // namespace
+
+QString ThumbnailCache::cacheFolder()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails");
+#else
+    // Read here rather than through QStandardPaths, whose test mode would
+    // move the cache away from the desktop's.
+    const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
+    const QString base = xdg.startsWith(QLatin1Char('/')) ? xdg : QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/thumbnails");
+#endif
+}
+
+QByteArray ThumbnailCache::fileUri(const QString &path)
+{
+    const QByteArray local = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    QByteArray uri("file://");
+    uri.reserve(int(local.size() * 1.2) + 8);
+#ifdef Q_OS_WIN
+    uri += '/';
+#endif
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char ch : local) {
+        const uchar c = uchar(ch);
+        if (keptInUri(c)) {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+QString ThumbnailCache::largePath(const QString &path)
+{
+    return cacheFolder() + QStringLiteral("/large/") + md5Name(path);
+}
+
+QString ThumbnailCache::failPath(const QString &path)
+{
+    return cacheFolder() + QStringLiteral("/fail/") + QString::fromLatin1(FailFolderName)
+        + QLatin1Char('/') + md5Name(path);
+}
+
+QSize ThumbnailCache::largeSize(const QSize &size)
+{
+    if (size.width() <= LargeSize && size.height() <= LargeSize)
+        return size.expandedTo(QSize(1, 1));
+    return size.scaled(LargeSize, LargeSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage ThumbnailCache::load(const QString &path, qint64 mtimeSecs)
+{
+    return validEntry(largePath(path), path, mtimeSecs);
+}
+
+bool ThumbnailCache::isFailed(const QString &path, qint64 mtimeSecs)
+{
+    const QString file = failPath(path);
+    if (!QFile::exists(file))
+        return false;
+    return !validEntry(file, path, mtimeSecs).isNull();
+}
+
+bool ThumbnailCache::store(const QString &path, qint64 mtimeSecs, const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QSize size = largeSize(image.size());
+    const QImage scaled = size == image.size()
+        ? image
+        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return writeAtomically(largePath(path),
+                           pngBytes(scaled, path, mtimeSecs, QFileInfo(path).size()));
+}
+
+bool ThumbnailCache::storeFailure(const QString &path, qint64 mtimeSecs)
+{
+    QImage mark(1, 1, QImage::Format_ARGB32);
+    mark.fill(Qt::transparent);
+    return writeAtomically(failPath(path), pngBytes(mark, path, mtimeSecs, QFileInfo(path).size()));
+}
