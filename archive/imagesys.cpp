@@ -426,6 +426,7 @@ void ImageSys::loadFolder(const QString &path, qint8 sourceFlag)
     const quint64 generation = ++loadGeneration;
     // The thumbnails of the folder shown until now are not wanted any more.
     thumbnailWork.cancel();
+    const ThumbnailMaker::ForegroundWork foreground;
     ++loadsRunning;
     WaitingBox *box = showWaitingBox();
     setFileButtonsEnabled(false);
@@ -479,6 +480,7 @@ void ImageSys::on_valueChanged(int value)
     if (batchRunning || loadsRunning > 0)
         return;
     batchRunning = true;
+    const ThumbnailMaker::ForegroundWork foreground;
     const quint64 generation = loadGeneration;
     WaitingBox *box = showWaitingBox();
     box->delay(50);
@@ -565,6 +567,15 @@ bool ImageSys::buildThumbnails(int end, bool firstBatch, quint64 generation)
         }
     };
     connect(&watcher, &QFutureWatcherBase::resultsReadyAt, this, appendReady);
+    // The list is not painted until the batch is in: it lies under the
+    // waiting box, and painting it after every item took a core from the
+    // decodes (a batch took twice as long).
+    struct PaintPause
+    {
+        QWidget *list;
+        explicit PaintPause(QWidget *w) : list(w) { list->setUpdatesEnabled(false); }
+        ~PaintPause() { list->setUpdatesEnabled(true); }
+    } pause(ui->listWidget);
     QFuture<QImage> work = QtConcurrent::mapped(requests, makeThumbnail);
     thumbnailWork = work;
     watcher.setFuture(work);

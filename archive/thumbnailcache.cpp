@@ -41,11 +41,21 @@ bool keptInUri(uchar c)
     return std::strchr("-._~!$&'()*+,/:=@", c) != nullptr && c != '\0';
 }
 
-QString md5Name(const QString &path)
+QString md5Name(const QByteArray &uri)
 {
-    return QString::fromLatin1(
-               QCryptographicHash::hash(ThumbnailCache::fileUri(path), QCryptographicHash::Md5).toHex())
+    return QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
         + QStringLiteral(".png");
+}
+
+QString largeFolder()
+{
+    return ThumbnailCache::cacheFolder() + QStringLiteral("/large/");
+}
+
+QString failFolder()
+{
+    return ThumbnailCache::cacheFolder() + QStringLiteral("/fail/")
+        + QString::fromLatin1(ThumbnailCache::FailFolderName) + QLatin1Char('/');
 }
 
 // Makes each missing level of folder with the permissions the cache asks
@@ -64,9 +74,9 @@ bool makeFolder(const QString &folder)
 #endif
 }
 
-QByteArray pngBytes(QImage image, const QString &path, qint64 mtimeSecs, qint64 size)
+QByteArray pngBytes(QImage image, const QByteArray &uri, qint64 mtimeSecs, qint64 size)
 {
-    image.setText(QString::fromLatin1(UriKey), QString::fromUtf8(ThumbnailCache::fileUri(path)));
+    image.setText(QString::fromLatin1(UriKey), QString::fromUtf8(uri));
     image.setText(QString::fromLatin1(MTimeKey), QString::number(mtimeSecs));
     if (size >= 0)
         image.setText(QString::fromLatin1(SizeKey), QString::number(size));
@@ -117,13 +127,16 @@ bool writeAtomically(const QString &target, const QByteArray &bytes)
 }
 
 // The entry at file when its URI and modification time are the picture's.
-QImage validEntry(const QString &file, const QString &path, qint64 mtimeSecs)
+QImage validEntry(const QString &file, const QByteArray &uri, qint64 mtimeSecs)
 {
+    // Most pictures have no entry: a stat says so more cheaply than a reader.
+    if (!QFileInfo::exists(file))
+        return QImage();
     QImageReader reader(file, "png");
     if (!reader.canRead())
         return QImage();
     // The text chunks come before the pixels: a stale entry is not decoded.
-    if (reader.text(QString::fromLatin1(UriKey)).toUtf8() != ThumbnailCache::fileUri(path)
+    if (reader.text(QString::fromLatin1(UriKey)).toUtf8() != uri
         || reader.text(QString::fromLatin1(MTimeKey)) != QString::number(mtimeSecs))
         return QImage();
     return reader.read();
@@ -169,13 +182,12 @@ QByteArray ThumbnailCache::fileUri(const QString &path)
 
 QString ThumbnailCache::largePath(const QString &path)
 {
-    return cacheFolder() + QStringLiteral("/large/") + md5Name(path);
+    return largeFolder() + md5Name(fileUri(path));
 }
 
 QString ThumbnailCache::failPath(const QString &path)
 {
-    return cacheFolder() + QStringLiteral("/fail/") + QString::fromLatin1(FailFolderName)
-        + QLatin1Char('/') + md5Name(path);
+    return failFolder() + md5Name(fileUri(path));
 }
 
 QSize ThumbnailCache::largeSize(const QSize &size)
@@ -185,17 +197,25 @@ QSize ThumbnailCache::largeSize(const QSize &size)
     return size.scaled(LargeSize, LargeSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+ThumbnailCache::Found ThumbnailCache::find(const QString &path, qint64 mtimeSecs)
+{
+    const QByteArray uri = fileUri(path);
+    const QString name = md5Name(uri);
+    Found found;
+    found.image = validEntry(largeFolder() + name, uri, mtimeSecs);
+    if (found.image.isNull())
+        found.failed = !validEntry(failFolder() + name, uri, mtimeSecs).isNull();
+    return found;
+}
+
 QImage ThumbnailCache::load(const QString &path, qint64 mtimeSecs)
 {
-    return validEntry(largePath(path), path, mtimeSecs);
+    return find(path, mtimeSecs).image;
 }
 
 bool ThumbnailCache::isFailed(const QString &path, qint64 mtimeSecs)
 {
-    const QString file = failPath(path);
-    if (!QFile::exists(file))
-        return false;
-    return !validEntry(file, path, mtimeSecs).isNull();
+    return find(path, mtimeSecs).failed;
 }
 
 bool ThumbnailCache::store(const QString &path, qint64 mtimeSecs, const QImage &image)
@@ -207,12 +227,13 @@ bool ThumbnailCache::store(const QString &path, qint64 mtimeSecs, const QImage &
         ? image
         : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return writeAtomically(largePath(path),
-                           pngBytes(scaled, path, mtimeSecs, QFileInfo(path).size()));
+                           pngBytes(scaled, fileUri(path), mtimeSecs, QFileInfo(path).size()));
 }
 
 bool ThumbnailCache::storeFailure(const QString &path, qint64 mtimeSecs)
 {
     QImage mark(1, 1, QImage::Format_ARGB32);
     mark.fill(Qt::transparent);
-    return writeAtomically(failPath(path), pngBytes(mark, path, mtimeSecs, QFileInfo(path).size()));
+    return writeAtomically(failPath(path),
+                           pngBytes(mark, fileUri(path), mtimeSecs, QFileInfo(path).size()));
 }

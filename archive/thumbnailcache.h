@@ -29,8 +29,16 @@ public:
     // never enlarged, never below 1 x 1.
     static QSize largeSize(const QSize &size);
 
-    // The cached thumbnail of path when it belongs to the picture as it is
-    // now (same URI, same modification time in seconds); null otherwise.
+    struct Found
+    {
+        // The thumbnail, when one belongs to the picture as it is now (same
+        // URI, same modification time in seconds).
+        QImage image;
+        // Otherwise: whether the picture as it is now is known not to decode.
+        bool failed = false;
+    };
+    static Found find(const QString &path, qint64 mtimeSecs);
+
     static QImage load(const QString &path, qint64 mtimeSecs);
     // Whether the picture, as it is now, is known not to decode.
     static bool isFailed(const QString &path, qint64 mtimeSecs);

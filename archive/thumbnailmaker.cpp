@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 
 #include <opencv2/core.hpp>
@@ -135,21 +136,19 @@ const QImage &markImage(const char *mark)
     return mark == SpeakerMark ? speaker : mark == QrCodeMark ? qrCode : video;
 }
 
+// The picture drawn over a transparent canvas of its size: drawing over
+// nothing leaves each pixel as it is, so a conversion gives the same.
 QImage transparentCanvas(const QImage &scaled)
 {
-    QImage canvas(scaled.size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(canvas.rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(0, 0, scaled);
-    return canvas;
+    return scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage compose(const Built &built, qint8 flag)
 {
     if (built.placeholder)
         return ThumbnailMaker::placeholderImage();
+    if (flag != 2 && !built.soundNote && !built.qrText)
+        return built.canvas;
     QImage image = built.canvas;
     QPainter painter(&image);
     if (flag == 2)
@@ -190,6 +189,17 @@ QImage matToImage(const cv::Mat &frame)
 QMutex writerMutex;
 QThreadPool *writer = nullptr;
 QSet<QString> pendingWrites;
+std::atomic_int foregroundWork(0);
+std::atomic_bool writerStopping(false);
+
+// Holds the writer back while the list decodes: on two cores a write (a
+// decode at 256 px and a PNG) slows the list's decodes by a third even at
+// a lower priority.
+void yieldToForeground()
+{
+    while (foregroundWork.load() > 0 && !writerStopping.load())
+        QThread::msleep(5);
+}
 
 void stopWriter()
 {
@@ -200,6 +210,7 @@ void stopWriter()
         writer = nullptr;
     }
     if (pool) {
+        writerStopping = true;
         pool->clear();
         pool->waitForDone();
         delete pool;
@@ -212,12 +223,13 @@ void writeCacheEntry(const QString &path, const Stamp &seen)
     // Nice 10 for this thread only: cache writes take what the list leaves.
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
 #endif
+    yieldToForeground();
     Stamp now;
     QFile file;
     // A picture that changed since it was shown is thumbnailed when it is
     // shown again.
     if (!stampOf(path, &now) || now.mtimeNs != seen.mtimeNs || now.size != seen.size
-        || !ThumbnailCache::load(path, now.mtimeSecs).isNull() || !openRegular(file, path))
+        || !ThumbnailCache::find(path, now.mtimeSecs).image.isNull() || !openRegular(file, path))
         return;
     QImageReader reader(&file);
     const QSize fullSize = reader.size();
@@ -226,6 +238,7 @@ void writeCacheEntry(const QString &path, const Stamp &seen)
         reader.setScaledSize(ThumbnailCache::largeSize(fullSize));
         large = reader.read();
     }
+    yieldToForeground();
     if (large.isNull())
         ThumbnailCache::storeFailure(path, now.mtimeSecs);
     else
@@ -264,11 +277,12 @@ Built buildPicture(const QString &path, const Stamp &stamp, bool useCaches)
 
     QImage scaled;
     bool decoded = false;
-    const QImage large = useCaches ? ThumbnailCache::load(path, stamp.mtimeSecs) : QImage();
-    if (!large.isNull()) {
-        scaled = large.scaled(ThumbnailMaker::fittedSize(large.size()), Qt::IgnoreAspectRatio,
-                              Qt::SmoothTransformation);
-    } else if (useCaches && ThumbnailCache::isFailed(path, stamp.mtimeSecs)) {
+    const ThumbnailCache::Found cached =
+        useCaches ? ThumbnailCache::find(path, stamp.mtimeSecs) : ThumbnailCache::Found();
+    if (!cached.image.isNull()) {
+        scaled = cached.image.scaled(ThumbnailMaker::fittedSize(cached.image.size()),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else if (cached.failed) {
         return built;
     } else {
         aboutToDecode(path);
@@ -410,6 +424,16 @@ bool ThumbnailMaker::waitForCacheWrites(int msecs)
         pool = writer;
     }
     return !pool || pool->waitForDone(msecs);
+}
+
+ThumbnailMaker::ForegroundWork::ForegroundWork()
+{
+    ++foregroundWork;
+}
+
+ThumbnailMaker::ForegroundWork::~ForegroundWork()
+{
+    --foregroundWork;
 }
 
 int ThumbnailMaker::decodeCount()

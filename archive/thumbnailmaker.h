@@ -44,6 +44,17 @@ public:
     // The first frame of a video; null when there is none.
     static QImage firstVideoFrame(const QString &pathName);
 
+    // While one of these lives (a folder load, a batch), writing the
+    // desktop's cache waits, so the list's own decodes have every core.
+    class ForegroundWork
+    {
+    public:
+        ForegroundWork();
+        ~ForegroundWork();
+        ForegroundWork(const ForegroundWork &) = delete;
+        ForegroundWork &operator=(const ForegroundWork &) = delete;
+    };
+
     // Forgets the thumbnails kept in memory (for tests and benchmarks).
     static void clearMemoryCache();
     // Waits until the entries queued for the desktop's cache are written.
