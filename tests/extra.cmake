@@ -44,3 +44,10 @@ target_link_libraries(tst_analysispage PRIVATE velk_fixtures)
 if(TARGET tst_realvolumes)
     target_link_libraries(tst_realvolumes PRIVATE velk_fixtures)
 endif()
+
+# The archive list's own classes, without the page.
+foreach(list_test tst_folderlisting tst_thumbnailcache)
+    if(TARGET ${list_test})
+        target_link_libraries(${list_test} PRIVATE velk_fixtures)
+    endif()
+endforeach()
