@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <array>
 
 #include <cstring>
 
@@ -74,20 +77,54 @@ bool makeFolder(const QString &folder)
 #endif
 }
 
-QByteArray pngBytes(QImage image, const QByteArray &uri, qint64 mtimeSecs, qint64 size)
+quint32 crc32(const QByteArray &bytes)
 {
-    image.setText(QString::fromLatin1(UriKey), QString::fromUtf8(uri));
-    image.setText(QString::fromLatin1(MTimeKey), QString::number(mtimeSecs));
-    if (size >= 0)
-        image.setText(QString::fromLatin1(SizeKey), QString::number(size));
-    image.setText(QStringLiteral("Software"), QStringLiteral("VELKThermalCamera"));
+    static const auto table = []() {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        c = table[(c ^ uchar(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// An uncompressed tEXt chunk: Qt's writer would compress the longer values
+// into zTXt, which not every reader of the cache looks at.
+QByteArray textChunk(const QByteArray &key, const QByteArray &value)
+{
+    const QByteArray body = QByteArray("tEXt") + key + '\0' + value;
+    QByteArray chunk(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(body.size() - 4), reinterpret_cast<uchar *>(chunk.data()));
+    chunk += body;
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(crc32(body), reinterpret_cast<uchar *>(crc.data()));
+    return chunk + crc;
+}
+
+QByteArray pngBytes(const QImage &image, const QByteArray &uri, qint64 mtimeSecs, qint64 size)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     writer.setQuality(PngQuality);
-    if (!writer.write(image))
+    // The signature (8 bytes) and IHDR (25 bytes) come first; the texts go
+    // right after them, before the pixels.
+    constexpr int HeaderEnd = 8 + 25;
+    if (!writer.write(image) || bytes.size() < HeaderEnd || bytes.mid(12, 4) != "IHDR")
         return QByteArray();
+    QByteArray texts = textChunk(UriKey, uri) + textChunk(MTimeKey, QByteArray::number(mtimeSecs));
+    if (size >= 0)
+        texts += textChunk(SizeKey, QByteArray::number(size));
+    texts += textChunk("Software", "VELKThermalCamera");
+    bytes.insert(HeaderEnd, texts);
     return bytes;
 }
 
@@ -127,19 +164,24 @@ bool writeAtomically(const QString &target, const QByteArray &bytes)
 }
 
 // The entry at file when its URI and modification time are the picture's.
-QImage validEntry(const QString &file, const QByteArray &uri, qint64 mtimeSecs)
+QImage validEntry(const QString &file, const QByteArray &uri, qint64 mtimeSecs, qint64 size)
 {
     // Most pictures have no entry: a stat says so more cheaply than a reader.
     if (!QFileInfo::exists(file))
         return QImage();
+    // QImageReader::text() cuts keys at their first colon ("Thumb"): the
+    // texts are taken from the image read whole instead.
     QImageReader reader(file, "png");
-    if (!reader.canRead())
+    const QImage image = reader.read();
+    if (image.isNull() || image.text(QString::fromLatin1(UriKey)).toUtf8() != uri
+        || image.text(QString::fromLatin1(MTimeKey)) != QString::number(mtimeSecs))
         return QImage();
-    // The text chunks come before the pixels: a stale entry is not decoded.
-    if (reader.text(QString::fromLatin1(UriKey)).toUtf8() != uri
-        || reader.text(QString::fromLatin1(MTimeKey)) != QString::number(mtimeSecs))
+    // The time has whole seconds only; a picture rewritten within the same
+    // second usually shows by its size, where the entry gives one.
+    const QString storedSize = image.text(QString::fromLatin1(SizeKey));
+    if (size >= 0 && !storedSize.isEmpty() && storedSize != QString::number(size))
         return QImage();
-    return reader.read();
+    return image;
 }
 
 } // namespace
@@ -197,14 +239,14 @@ QSize ThumbnailCache::largeSize(const QSize &size)
     return size.scaled(LargeSize, LargeSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-ThumbnailCache::Found ThumbnailCache::find(const QString &path, qint64 mtimeSecs)
+ThumbnailCache::Found ThumbnailCache::find(const QString &path, qint64 mtimeSecs, qint64 size)
 {
     const QByteArray uri = fileUri(path);
     const QString name = md5Name(uri);
     Found found;
-    found.image = validEntry(largeFolder() + name, uri, mtimeSecs);
+    found.image = validEntry(largeFolder() + name, uri, mtimeSecs, size);
     if (found.image.isNull())
-        found.failed = !validEntry(failFolder() + name, uri, mtimeSecs).isNull();
+        found.failed = !validEntry(failFolder() + name, uri, mtimeSecs, size).isNull();
     return found;
 }
 

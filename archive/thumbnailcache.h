@@ -37,7 +37,9 @@ public:
         // Otherwise: whether the picture as it is now is known not to decode.
         bool failed = false;
     };
-    static Found find(const QString &path, qint64 mtimeSecs);
+    // size: the picture's size in bytes, compared with the entry's
+    // Thumb::Size where it has one; -1 to leave it out.
+    static Found find(const QString &path, qint64 mtimeSecs, qint64 size = -1);
 
     static QImage load(const QString &path, qint64 mtimeSecs);
     // Whether the picture, as it is now, is known not to decode.

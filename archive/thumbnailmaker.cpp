@@ -229,7 +229,7 @@ void writeCacheEntry(const QString &path, const Stamp &seen)
     // A picture that changed since it was shown is thumbnailed when it is
     // shown again.
     if (!stampOf(path, &now) || now.mtimeNs != seen.mtimeNs || now.size != seen.size
-        || !ThumbnailCache::find(path, now.mtimeSecs).image.isNull() || !openRegular(file, path))
+        || !ThumbnailCache::find(path, now.mtimeSecs, now.size).image.isNull() || !openRegular(file, path))
         return;
     QImageReader reader(&file);
     const QSize fullSize = reader.size();
@@ -278,7 +278,7 @@ Built buildPicture(const QString &path, const Stamp &stamp, bool useCaches)
     QImage scaled;
     bool decoded = false;
     const ThumbnailCache::Found cached =
-        useCaches ? ThumbnailCache::find(path, stamp.mtimeSecs) : ThumbnailCache::Found();
+        useCaches ? ThumbnailCache::find(path, stamp.mtimeSecs, stamp.size) : ThumbnailCache::Found();
     if (!cached.image.isNull()) {
         scaled = cached.image.scaled(ThumbnailMaker::fittedSize(cached.image.size()),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
