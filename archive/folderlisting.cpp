@@ -17,6 +17,7 @@
 #ifdef Q_OS_WIN
 #include <QDirIterator>
 #else
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,9 +68,36 @@ struct Candidate
     bool listed = false;
 };
 
+#ifndef Q_OS_WIN
+// A file read with pread at the device's position: the reader's seeks cost
+// no system call, and the size is the one the open file reported.
+class PreadDevice : public QIODevice
+{
+public:
+    PreadDevice(int fd, qint64 size) : fd(fd), fileSize(size) { open(ReadOnly | Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return fileSize; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        for (;;) {
+            const ssize_t n = ::pread(fd, data, size_t(maxSize), off_t(pos()));
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    int fd;
+    qint64 fileSize;
+};
+#endif
+
 // Reads the two fields of an open camera file; the sort key follows the
 // kind its name gives (a name that also holds ".avi" sorts with time 0).
-void readFields(QFile &file, const QString &name, QString *type, qint64 *captureTime)
+void readFields(QIODevice &file, const QString &name, QString *type, qint64 *captureTime)
 {
     *type = CameraFileReader::readCameraTypeAndTime(file, captureTime);
     const FileKind kind = CameraFileReader::fileKindForName(name);
@@ -116,11 +144,12 @@ void examine(Candidate &c, int dirFd, std::atomic_int &opened)
     Known known;
     if (!lookUp(c.path, size, mtimeNs, &known)) {
         known = Known{size, mtimeNs, QString(), 0};
-        QFile file;
 #ifdef Q_OS_WIN
-        file.setFileName(c.path);
+        QFile file(c.path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return;
+        ++opened;
+        readFields(file, c.name, &known.cameraType, &known.captureTime);
 #else
         // Non-blocking and checked again once open: the entry may have
         // become a FIFO since the stat.
@@ -128,15 +157,17 @@ void examine(Candidate &c, int dirFd, std::atomic_int &opened)
         if (fd < 0)
             return;
         struct stat opened_st;
-        if (::fstat(fd, &opened_st) != 0 || !S_ISREG(opened_st.st_mode)
-            || !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (::fstat(fd, &opened_st) != 0 || !S_ISREG(opened_st.st_mode)) {
             ::close(fd);
             return;
         }
-#endif
         ++opened;
-        readFields(file, c.name, &known.cameraType, &known.captureTime);
-        file.close();
+        {
+            PreadDevice file(fd, opened_st.st_size);
+            readFields(file, c.name, &known.cameraType, &known.captureTime);
+        }
+        ::close(fd);
+#endif
         remember(c.path, known);
     }
     c.cameraType = known.cameraType;

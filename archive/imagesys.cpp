@@ -443,6 +443,9 @@ void ImageSys::loadFolder(const QString &path, qint8 sourceFlag)
     }
 
     ui->listWidget->clear();
+    // Ten thousand entries take milliseconds to free: not on this thread.
+    if (fileEntries.size() > 1000)
+        QtConcurrent::run([old = std::move(fileEntries)]() {});
     fileEntries.clear();
     loadedCount = 0;
     clearDetails();
