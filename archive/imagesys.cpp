@@ -584,6 +584,8 @@ bool ImageSys::buildThumbnails(int end, bool firstBatch, quint64 generation)
     watcher.setFuture(work);
     if (!waitForWork(watcher, generation, [work]() mutable { work.cancel(); }))
         return false;
+    // Only when the application quits does the wait end before the work.
+    watcher.waitForFinished();
     appendReady();
     loadedCount = end;
     return true;
