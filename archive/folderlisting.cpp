@@ -36,10 +36,10 @@ const int ChunkSize = 32;
 // What was read of one file, valid while its size and time stay.
 struct Known
 {
-    qint64 size;
-    qint64 mtimeNs;
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
     QString cameraType;
-    qint64 captureTime;
+    qint64 captureTime = 0;
 };
 
 // Bounded by bytes: some 300 bytes a file, so a card of 100,000 pictures
@@ -65,7 +65,13 @@ struct Candidate
     qint64 mtimeNs = 0;
     QString cameraType;
     qint64 captureTime = 0;
+    // The directory says it is a regular file (not a link, FIFO, ...).
+    bool regular = false;
     bool listed = false;
+    // What the cache knew of the path before, and what was read now.
+    bool wasKnown = false;
+    Known known;
+    bool readNow = false;
 };
 
 #ifndef Q_OS_WIN
@@ -105,74 +111,80 @@ void readFields(QIODevice &file, const QString &name, QString *type, qint64 *cap
         *captureTime = CameraFileReader::readCaptureTime(file, kind);
 }
 
-bool lookUp(const QString &path, qint64 size, qint64 mtimeNs, Known *known)
+#ifndef Q_OS_WIN
+// Opens a file that is a regular file and reads its fields; false when it
+// is not (any more) a regular file or cannot be opened.
+bool readOpened(Candidate &c, int dirFd, const QByteArray &localName, Known *known, std::atomic_int &opened)
 {
-    QMutexLocker lock(&knownMutex);
-    const Known *hit = knownFiles().object(path);
-    if (!hit || hit->size != size || hit->mtimeNs != mtimeNs)
+    // Non-blocking and checked once open: the entry may have become a FIFO
+    // since it was listed.
+    const int fd = ::openat(dirFd, localName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    *known = *hit;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ++opened;
+    known->size = st.st_size;
+    known->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    {
+        PreadDevice file(fd, st.st_size);
+        readFields(file, c.name, &known->cameraType, &known->captureTime);
+    }
+    ::close(fd);
     return true;
 }
+#endif
 
-void remember(const QString &path, const Known &known)
-{
-    QMutexLocker lock(&knownMutex);
-    knownFiles().insert(path, new Known(known), knownCost(path, known));
-}
-
-// Fills in one candidate: stat (never open) to keep only regular files and
-// to key the cache, then open only what the cache does not know.
+// Fills in one candidate: a file the cache knew is asked for its size and
+// time (stat, never open) and opened only when they changed; a file it did
+// not know is opened straight away when the directory says it is a regular
+// file, else only after a stat says so. No lock: the cache is looked up
+// before and filled after, for the whole folder at once.
 void examine(Candidate &c, int dirFd, std::atomic_int &opened)
 {
+    Known fresh;
 #ifdef Q_OS_WIN
     Q_UNUSED(dirFd);
     const QFileInfo info(c.path);
     if (!info.isFile())
         return;
-    const qint64 size = info.size();
-    const qint64 mtimeNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
-#else
-    struct stat st;
-    const QByteArray localName = QFile::encodeName(c.name);
-    if (::fstatat(dirFd, localName.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
-        return;
-    const qint64 size = st.st_size;
-    const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-#endif
-    c.mtimeNs = mtimeNs;
-    Known known;
-    if (!lookUp(c.path, size, mtimeNs, &known)) {
-        known = Known{size, mtimeNs, QString(), 0};
-#ifdef Q_OS_WIN
+    fresh = Known{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, QString(), 0};
+    if (!c.wasKnown || c.known.size != fresh.size || c.known.mtimeNs != fresh.mtimeNs) {
         QFile file(c.path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return;
         ++opened;
-        readFields(file, c.name, &known.cameraType, &known.captureTime);
-#else
-        // Non-blocking and checked again once open: the entry may have
-        // become a FIFO since the stat.
-        const int fd = ::openat(dirFd, localName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat opened_st;
-        if (::fstat(fd, &opened_st) != 0 || !S_ISREG(opened_st.st_mode)) {
-            ::close(fd);
-            return;
-        }
-        ++opened;
-        {
-            PreadDevice file(fd, opened_st.st_size);
-            readFields(file, c.name, &known.cameraType, &known.captureTime);
-        }
-        ::close(fd);
-#endif
-        remember(c.path, known);
+        readFields(file, c.name, &fresh.cameraType, &fresh.captureTime);
+        c.known = fresh;
+        c.readNow = true;
     }
-    c.cameraType = known.cameraType;
-    c.captureTime = known.captureTime;
-    c.listed = known.cameraType == AcceptedCameraType;
+#else
+    const QByteArray localName = QFile::encodeName(c.name);
+    if (c.regular && !c.wasKnown) {
+        if (!readOpened(c, dirFd, localName, &fresh, opened))
+            return;
+        c.known = fresh;
+        c.readNow = true;
+    } else {
+        struct stat st;
+        if (::fstatat(dirFd, localName.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+            return;
+        const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        if (!c.wasKnown || c.known.size != st.st_size || c.known.mtimeNs != mtimeNs) {
+            if (!readOpened(c, dirFd, localName, &fresh, opened))
+                return;
+            c.known = fresh;
+            c.readNow = true;
+        }
+    }
+#endif
+    c.mtimeNs = c.known.mtimeNs;
+    c.cameraType = c.known.cameraType;
+    c.captureTime = c.known.captureTime;
+    c.listed = c.known.cameraType == AcceptedCameraType;
 }
 
 // The local wall-clock time taken as UTC, as a QDir::Time listing
@@ -233,11 +245,27 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
         if (raw[0] == '.' || !std::strstr(raw, ".jpg"))
             continue;
         const QString name = QFile::decodeName(raw);
-        if (acceptsName(name))
-            candidates.append({name, prefix + name});
+        if (acceptsName(name)) {
+            Candidate c;
+            c.name = name;
+            c.path = prefix + name;
+            c.regular = entry->d_type == DT_REG;
+            candidates.append(c);
+        }
     }
     ::closedir(dir);
 #endif
+
+    {
+        QMutexLocker lock(&knownMutex);
+        QCache<QString, Known> &cache = knownFiles();
+        for (Candidate &c : candidates) {
+            if (const Known *known = cache.object(c.path)) {
+                c.wasKnown = true;
+                c.known = *known;
+            }
+        }
+    }
 
     std::atomic_int opened(0);
     if (candidates.size() < ParallelFrom) {
@@ -260,6 +288,14 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
 #ifndef Q_OS_WIN
     ::close(dirFd);
 #endif
+    {
+        QMutexLocker lock(&knownMutex);
+        QCache<QString, Known> &cache = knownFiles();
+        for (const Candidate &c : qAsConst(candidates)) {
+            if (c.readNow)
+                cache.insert(c.path, new Known(c.known), knownCost(c.path, c.known));
+        }
+    }
     result.filesOpened = opened.load();
     if (cancelled()) {
         result.cancelled = true;

@@ -315,11 +315,12 @@ int main(int argc, char *argv[])
     const int expectedFirst = qMin(ImageSys::BatchSize, listed);
     const int expectedSecond = qMin(2 * ImageSys::BatchSize, listed);
 
-    // Each round measures the floor and then the page right after it, so
-    // both meet the same load of a shared machine; a figure is the best of
-    // the rounds' ratios (the median is printed beside it). A round: cold
-    // load, warm load, next batch (its pictures were never thumbnailed),
-    // then a load as a new run finds it.
+    // Each round measures the floor and then the page right after it. A
+    // figure is the page's best time over the floor's best time; beside it,
+    // the median of the rounds' own ratios, which shows how far the load of
+    // a shared machine moves it. A round: cold load, warm load, next batch
+    // (its pictures were never thumbnailed), then a load as a new run finds
+    // it.
     struct Round
     {
         double floorMs, decodeMs, cold, warm, batch, newRun, writes;
@@ -412,14 +413,20 @@ int main(int argc, char *argv[])
         std::sort(v.begin(), v.end());
         return qMakePair(v.first(), v.at(v.size() / 2));
     };
-    const auto cold = best([](const Round &r) { return r.cold / r.floorMs; });
-    const auto warm = best([](const Round &r) { return r.warm / r.floorMs; });
-    const auto batch = best([](const Round &r) { return r.batch / r.decodeMs; });
-    const auto newRun = best([](const Round &r) { return r.newRun / r.floorMs; });
     const auto coldMs = best([](const Round &r) { return r.cold; });
     const auto warmMs = best([](const Round &r) { return r.warm; });
     const auto batchMs = best([](const Round &r) { return r.batch; });
     const auto newRunMs = best([](const Round &r) { return r.newRun; });
+    const double floorMs = ms(floor.totalNs());
+    const double decodeMs = ms(floor.decodeNs);
+    const auto cold = qMakePair(coldMs.first / floorMs,
+                                best([](const Round &r) { return r.cold / r.floorMs; }).second);
+    const auto warm = qMakePair(warmMs.first / floorMs,
+                                best([](const Round &r) { return r.warm / r.floorMs; }).second);
+    const auto batch = qMakePair(batchMs.first / decodeMs,
+                                 best([](const Round &r) { return r.batch / r.decodeMs; }).second);
+    const auto newRun = qMakePair(newRunMs.first / floorMs,
+                                  best([](const Round &r) { return r.newRun / r.floorMs; }).second);
     const auto writesMs = best([](const Round &r) { return r.writes; });
     const auto loadGap = bestOf(loadGaps);
     const auto batchGap = bestOf(batchGaps);
@@ -433,8 +440,8 @@ int main(int argc, char *argv[])
                 ms(floor.totalNs()), options.count, ms(floor.readNs),
                 ms(floor.readNs) * 1000.0 / options.count, ms(floor.sortNs), expectedFirst,
                 ThumbnailMaker::MaxWidth, ThumbnailMaker::MaxHeight, ms(floor.decodeNs));
-    std::printf("            ratios: best of the rounds (median); each round's page against that "
-                "round's floor; fixed waits (%.0f ms a load, %.0f ms a batch) left out\n",
+    std::printf("            ratios: best page time / best floor time (median of each round's page "
+                "/ that round's floor); fixed waits (%.0f ms a load, %.0f ms a batch) left out\n",
                 LoadFixedWaitMs, BatchFixedWaitMs);
     std::printf("cold load   %5.2f x floor (%.2f)  %6.1f ms  no cache of any kind\n", cold.first,
                 cold.second, coldMs.first);
