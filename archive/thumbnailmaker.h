@@ -57,7 +57,8 @@ public:
 
     // Forgets the thumbnails kept in memory (for tests and benchmarks).
     static void clearMemoryCache();
-    // Waits until the entries queued for the desktop's cache are written.
+    // Waits until the entries queued for the desktop's cache are written
+    // (they wait themselves while a ForegroundWork lives).
     static bool waitForCacheWrites(int msecs = -1);
     // Pictures and video frames decoded so far by this process.
     static int decodeCount();
