@@ -6,7 +6,6 @@
 #include "camerascanner.h"
 #include "currentsettings.h"
 #include "desktoptrash.h"
-#include "eventpump.h"
 #include "filedetails.h"
 #include "fileidentity.h"
 #include "fileoperations.h"
@@ -14,6 +13,7 @@
 #include "folderbutton.h"
 #include "folderbuttonstyle.h"
 #include "folderdroptarget.h"
+#include "folderlisting.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
 #include "thumbnaillistwidget.h"
@@ -48,9 +48,12 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 const QString ImageSys::CameraType = VelkConstants::cameraType();
 
@@ -89,6 +92,9 @@ ImageSys::ImageSys(QWidget *parent)
     , sourceFlag(-1)
     , folderButtons(new QButtonGroup(this))
     , loadedCount(0)
+    , loadsRunning(0)
+    , batchCheckQueued(false)
+    , itemsAddedSinceCheck(false)
     , clipboardMode(0)
     , folderAreaMenu(nullptr)
     , fileListMenu(nullptr)
@@ -323,6 +329,8 @@ void ImageSys::resizeEvent(QResizeEvent *event)
 {
     placePcFolderButtons();
     QWidget::resizeEvent(event);
+    // A larger list may have room for more thumbnails.
+    scheduleBatchCheck();
 }
 
 void ImageSys::changeEvent(QEvent *event)
@@ -387,6 +395,9 @@ void ImageSys::setupFileList()
     QScrollBar *bar = list->verticalScrollBar();
     bar->setStyleSheet(scrollBarStyle());
     connect(bar, &QScrollBar::valueChanged, this, &ImageSys::on_valueChanged, Qt::UniqueConnection);
+    // A list that does not fill its view has no scroll bar to move: it
+    // asks for more whenever its range changes.
+    connect(bar, &QScrollBar::rangeChanged, this, &ImageSys::scheduleBatchCheck, Qt::UniqueConnection);
     list->setViewMode(QListView::IconMode);
     list->setIconSize(QSize(157, 110));
     list->setSpacing(0);
@@ -402,111 +413,52 @@ void ImageSys::loadFolder(const QString &path, qint8 sourceFlag)
     if (path.isEmpty())
         return;
     const quint64 generation = ++loadGeneration;
+    // The thumbnails of the folder shown until now are not wanted any more.
+    thumbnailWork.cancel();
+    const ThumbnailMaker::ForegroundWork foreground;
+    ++loadsRunning;
     WaitingBox *box = showWaitingBox();
     setFileButtonsEnabled(false);
     box->delay(20);
-    // Another load that started meanwhile has the list now.
-    auto superseded = [&]() {
-        if (generation == loadGeneration)
-            return false;
+    auto finish = [&]() {
         box->close();
-        return true;
+        --loadsRunning;
+        scheduleBatchCheck();
     };
-    if (superseded())
+    // Another load that started meanwhile has the list now.
+    if (generation != loadGeneration) {
+        finish();
         return;
+    }
 
     ui->listWidget->clear();
-    const QDir dir(path);
+    // Ten thousand entries take milliseconds to free: not on this thread.
+    if (fileEntries.size() > 1000)
+        QtConcurrent::run([old = std::move(fileEntries)]() {});
     fileEntries.clear();
     loadedCount = 0;
     clearDetails();
     if (sourceFlag > 0) {
-        box->close();
+        finish();
         return;
     }
 
-    // Keep the camera's pictures and read their capture times, opening each
-    // file once. The order is newest capture first; among equal capture
-    // times, newest modification first, then by name: the order of a
-    // QDir::Time listing kept by a stable sort. QDir's own time sort is not
-    // used: it reads each file's time again, with a time-zone lookup, in
-    // every comparison (0.4 s for 2000 files, with no event processed).
-    // The modification time is read only where it decides the order.
-    struct KeyedEntry
-    {
-        qint64 captureTime;
-        qint64 modified;
-        QString name;
-        FileEntry entry;
-    };
-    QVector<KeyedEntry> keyed;
-    EventPump pump;
-    const QFileInfoList files =
-        dir.entryInfoList(QStringList(QStringLiteral("*.jpg")), QDir::Files, QDir::Unsorted);
-    for (const QFileInfo &info : files) {
-        if (pump.poll() && superseded())
-            return;
-        const QString name = info.fileName();
-        if (!name.contains(QLatin1String(".jpg")))
-            continue;
-        // Unbuffered: only a few bytes at the end are read.
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            continue;
-        qint64 captureTime = 0;
-        const QString type = CameraFileReader::readCameraTypeAndTime(file, &captureTime);
-        if (type != CameraType)
-            continue;
-        // A name that also holds ".avi" is keyed as a video: time 0.
-        const FileKind kind = CameraFileReader::fileKindForName(name);
-        if (kind != CameraPicture)
-            captureTime = CameraFileReader::readCaptureTime(file, kind);
-        keyed.append({captureTime, 0, name, FileEntry{info, type}});
+    // The files are read on the thread pool while the event loop turns.
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    QFutureWatcher<FolderListing::Result> listing;
+    listing.setFuture(QtConcurrent::run([path, cancel]() { return FolderListing::list(path, cancel.get()); }));
+    if (!waitForWork(listing, generation, [cancel]() { *cancel = true; })) {
+        finish();
+        return;
     }
-    std::sort(keyed.begin(), keyed.end(), [](const KeyedEntry &a, const KeyedEntry &b) {
-        return a.captureTime > b.captureTime;
-    });
-    for (auto run = keyed.begin(); run != keyed.end();) {
-        const auto runEnd = std::find_if(run, keyed.end(), [&](const KeyedEntry &k) {
-            return k.captureTime != run->captureTime;
-        });
-        if (runEnd - run > 1) {
-            for (auto k = run; k != runEnd; ++k) {
-                if (pump.poll() && superseded())
-                    return;
-                // Compared as QDir does: the local wall-clock time taken as UTC.
-                QDateTime modified = k->entry.info.lastModified();
-                modified.setTimeSpec(Qt::UTC);
-                k->modified = modified.toMSecsSinceEpoch();
-            }
-            std::sort(run, runEnd, [](const KeyedEntry &a, const KeyedEntry &b) {
-                return a.modified != b.modified ? a.modified > b.modified
-                                                : a.name.compare(b.name) < 0;
-            });
-        }
-        run = runEnd;
-    }
-    fileEntries.reserve(keyed.size());
-    for (const KeyedEntry &k : qAsConst(keyed))
-        fileEntries.append(k.entry);
+    fileEntries = listing.result().entries;
 
-    batchRunning = true;
-    const int firstBatch = qMin(BatchSize, fileEntries.size());
-    for (int i = 0; i < firstBatch; ++i) {
-        const FileEntry &entry = fileEntries.at(i);
-        if (entry.info.fileName().contains(QLatin1String(".jpg")))
-            appendThumbnail(entry, 0);
-        ui->listWidget->update();
-        if (pump.poll() && superseded()) {
-            batchRunning = false;
-            return;
-        }
-        loadedCount = i + 1;
+    if (!buildThumbnails(qMin(BatchSize, fileEntries.size()), true, generation)) {
+        finish();
+        return;
     }
-    batchRunning = false;
-
     box->delay(50);
-    box->close();
+    finish();
 }
 
 void ImageSys::on_valueChanged(int value)
@@ -516,40 +468,147 @@ void ImageSys::on_valueChanged(int value)
         || loadedCount == fileEntries.size())
         return;
     // Adding items moves the scroll bar; that must not start a batch inside
-    // this one.
-    if (batchRunning)
+    // a batch or a load. The check that follows each of them looks again.
+    if (batchRunning || loadsRunning > 0)
         return;
     batchRunning = true;
+    const ThumbnailMaker::ForegroundWork foreground;
     const quint64 generation = loadGeneration;
     WaitingBox *box = showWaitingBox();
     box->delay(50);
-
-    EventPump pump;
-    const int start = loadedCount;
-    bool superseded = generation != loadGeneration;
-    for (int i = start; !superseded; ++i) {
-        loadedCount = i;
-        if (i >= fileEntries.size() || i == start + BatchSize)
-            break;
-        const FileEntry &entry = fileEntries.at(i);
-        const QString name = entry.info.fileName();
-        if (name.contains(QLatin1String(".avi")))
-            appendThumbnail(entry, 2);
-        else if (name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String(".bmp"))
-                 || name.contains(QLatin1String(".png")))
-            appendThumbnail(entry, 0);
-        superseded = pump.poll() && generation != loadGeneration;
-    }
+    if (generation == loadGeneration)
+        buildThumbnails(qMin(loadedCount + BatchSize, fileEntries.size()), false, generation);
     box->close();
     batchRunning = false;
+    scheduleBatchCheck();
 }
 
-void ImageSys::appendThumbnail(const FileEntry &entry, qint8 flag)
+void ImageSys::scheduleBatchCheck()
+{
+    if (batchCheckQueued)
+        return;
+    batchCheckQueued = true;
+    // Queued: the range changes inside the list's layout and paint passes,
+    // where no batch may run.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            batchCheckQueued = false;
+            // A load or batch in progress checks again when it is done.
+            if (batchRunning || loadsRunning > 0)
+                return;
+            // Items added since the last look may not be laid out yet: the
+            // range must count them, or a full list would load more.
+            if (itemsAddedSinceCheck) {
+                itemsAddedSinceCheck = false;
+                ui->listWidget->doItemsLayout();
+            }
+            on_valueChanged(ui->listWidget->verticalScrollBar()->value());
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+
+struct ThumbnailRequest
+{
+    int index;
+    QString path;
+    qint8 flag;
+};
+
+QImage makeThumbnail(const ThumbnailRequest &request)
+{
+    return ThumbnailMaker::image(request.path, request.flag);
+}
+
+} // namespace
+
+bool ImageSys::buildThumbnails(int end, bool firstBatch, quint64 generation)
+{
+    // A nested load may replace the member; the batch keeps its own list.
+    const QList<FileEntry> entries = fileEntries;
+    QVector<ThumbnailRequest> requests;
+    for (int i = loadedCount; i < end; ++i) {
+        const QString name = entries.at(i).info.fileName();
+        qint8 flag = 0;
+        if (firstBatch) {
+            if (!name.contains(QLatin1String(".jpg")))
+                continue;
+        } else if (name.contains(QLatin1String(".avi"))) {
+            flag = 2;
+        } else if (!name.contains(QLatin1String(".jpg")) && !name.contains(QLatin1String(".bmp"))
+                   && !name.contains(QLatin1String(".png"))) {
+            continue;
+        }
+        requests.append({i, entries.at(i).info.absoluteFilePath(), flag});
+    }
+
+    QFutureWatcher<QImage> watcher;
+    int next = 0;
+    // Items go in in list order as their thumbnails arrive.
+    auto appendReady = [&]() {
+        if (generation != loadGeneration)
+            return;
+        const QFuture<QImage> results = watcher.future();
+        while (next < requests.size() && results.isResultReadyAt(next)) {
+            const ThumbnailRequest &request = requests.at(next);
+            appendThumbnail(entries.at(request.index), results.resultAt(next));
+            loadedCount = request.index + 1;
+            ++next;
+        }
+    };
+    connect(&watcher, &QFutureWatcherBase::resultsReadyAt, this, appendReady);
+    // The list is not painted until the batch is in: it lies under the
+    // waiting box, and painting it after every item took a core from the
+    // decodes (a batch took twice as long).
+    struct PaintPause
+    {
+        QWidget *list;
+        explicit PaintPause(QWidget *w) : list(w) { list->setUpdatesEnabled(false); }
+        ~PaintPause() { list->setUpdatesEnabled(true); }
+    } pause(ui->listWidget);
+    QFuture<QImage> work = QtConcurrent::mapped(requests, makeThumbnail);
+    thumbnailWork = work;
+    watcher.setFuture(work);
+    if (!waitForWork(watcher, generation, [work]() mutable { work.cancel(); }))
+        return false;
+    // Only when the application quits does the wait end before the work.
+    watcher.waitForFinished();
+    appendReady();
+    loadedCount = end;
+    return true;
+}
+
+bool ImageSys::waitForWork(QFutureWatcherBase &watcher, quint64 generation,
+                           const std::function<void()> &cancel)
+{
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    // A scan or a refresh empties the list without telling the load:
+    // look for a newer generation now and then.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (generation != loadGeneration)
+            loop.quit();
+    });
+    poll.start();
+    if (!watcher.isFinished() && generation == loadGeneration)
+        loop.exec();
+    if (generation != loadGeneration) {
+        cancel();
+        return false;
+    }
+    return true;
+}
+
+void ImageSys::appendThumbnail(const FileEntry &entry, const QImage &icon)
 {
     const QString path = entry.info.absoluteFilePath();
     const QString name = entry.info.fileName();
     auto *item = new QListWidgetItem;
-    item->setData(Qt::DecorationRole, QIcon(createImageWithOverlay(path, flag)));
+    item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(icon)));
     item->setData(Qt::FontRole, QFont(QStringLiteral("agency fb"), 11));
     item->setData(Qt::DisplayRole, name);
     item->setData(Qt::ForegroundRole, QColor(0, 0, 0, 255));
@@ -558,6 +617,7 @@ void ImageSys::appendThumbnail(const FileEntry &entry, qint8 flag)
     item->setData(Qt::UserRole, entry.cameraType);
     item->setData(Qt::ToolTipRole, name);
     ui->listWidget->addItem(item);
+    itemsAddedSinceCheck = true;
 }
 
 QPixmap ImageSys::createImageWithOverlay(QString pathName, qint8 flag)

@@ -5,6 +5,7 @@
 #include "fileoperationsui.h"
 #include "velkcore_global.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -13,8 +14,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class FolderButton;
 class QAction;
+class QFutureWatcherBase;
 class QButtonGroup;
 class QListWidgetItem;
 class QMenu;
@@ -135,7 +139,17 @@ private:
     // The listed folder is a camera's: its deletes are for good.
     bool isCameraSide() const;
 
-    void appendThumbnail(const FileEntry &entry, qint8 flag);
+    void appendThumbnail(const FileEntry &entry, const QImage &icon);
+    // Appends the thumbnails of the entries from loadedCount up to end,
+    // decoded on the thread pool; false when a newer load took over.
+    bool buildThumbnails(int end, bool firstBatch, quint64 generation);
+    // Turns the event loop until the watched work is done; false, after
+    // cancel(), when a newer load (or a scan, or a refresh) took over.
+    bool waitForWork(QFutureWatcherBase &watcher, quint64 generation,
+                     const std::function<void()> &cancel);
+    // Asks, from the event loop, whether the list has room for a further
+    // batch: after a load, a batch, a resize or a change of the list's range.
+    void scheduleBatchCheck();
     void onItemDoubleClicked(QListWidgetItem *item);
     void clearDetails();
     void setFileButtonsEnabled(bool enabled);
@@ -151,6 +165,11 @@ private:
 
     QList<FileEntry> fileEntries;
     int loadedCount;
+    // The decodes of the batch being built, cancelled when a load takes over.
+    QFuture<void> thumbnailWork;
+    int loadsRunning;
+    bool batchCheckQueued;
+    bool itemsAddedSinceCheck;
 
     QStringList clipboardPaths;
     qint8 clipboardMode;

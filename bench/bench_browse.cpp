@@ -1,9 +1,12 @@
 // Times browsing a folder of camera pictures on the archive page against the
-// floor: the least work any program must do to show the same first page
+// floor: the least work one thread must do to show the same first page
 // (open every file, read camera type and capture time, sort, decode the
-// first 128 JPEGs at thumbnail size). Warm cache: the pictures are written
-// first and stay in the page cache. Prints one line per figure, then the
-// goals met.
+// first 128 JPEGs at thumbnail size). The pictures are written first and
+// stay in the page cache. The page is timed with its own caches empty
+// (cold: no thumbnail in the desktop's cache either), on the same folder
+// again (warm), and as a new run would find it (only the desktop's cache
+// filled). The desktop's cache lives in a temporary XDG_CACHE_HOME.
+// Prints one line per figure, then the goals met.
 //
 //   bench_browse [--count N] [--rounds R] [--folder PATH]
 //
@@ -13,6 +16,7 @@
 #include "archivetesthelpers.h"
 #include "camerafilereader.h"
 #include "fixturewriter.h"
+#include "folderlisting.h"
 #include "imagesys.h"
 #include "testsupport.h"
 #include "thumbnailmaker.h"
@@ -24,6 +28,7 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtEndian>
 
@@ -42,11 +47,12 @@ namespace {
 constexpr double LoadFixedWaitMs = 70.0;
 constexpr double BatchFixedWaitMs = 50.0;
 
-// Goals on this machine, N = 2000.
-constexpr double LoadRatioGoal = 1.5;
-constexpr double BatchRatioGoal = 1.5;
+// Goals, as ratios to the floor measured in the same run.
+constexpr double ColdRatioGoal = 1.0;
+constexpr double WarmRatioGoal = 0.5;
+constexpr double BatchRatioGoal = 0.75; // of the floor's decode of 128
 constexpr double DetailsGoalMs = 15.0;
-constexpr double GapGoalMs = 50.0;
+constexpr double GapGoalMs = 30.0;
 constexpr double MemoryGoalMb = 200.0;
 
 double ms(qint64 ns)
@@ -235,11 +241,45 @@ const char *verdict(bool met)
     return met ? "PASS" : "FAIL";
 }
 
+
+// Empties every cache the page reads through: what the listing read, the
+// thumbnails in memory and, unless keepDesktopCache, the desktop's cache.
+void emptyCaches(const QString &cacheHome, bool keepDesktopCache)
+{
+    ThumbnailMaker::waitForCacheWrites();
+    FolderListing::clearCache();
+    ThumbnailMaker::clearMemoryCache();
+    if (!keepDesktopCache)
+        QDir(cacheHome + QStringLiteral("/thumbnails")).removeRecursively();
+}
+
+qint64 timeLoad(ImageSys *page, const QString &folder)
+{
+    settle();
+    QElapsedTimer clock;
+    clock.start();
+    page->loadFolder(folder + QLatin1Char('/'), -10);
+    return clock.nsecsElapsed();
+}
+
+qint64 timeBatch(ImageSys *page, QListWidget *list)
+{
+    settle();
+    const int end = list->verticalScrollBar()->maximum();
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(page, "on_valueChanged", Q_ARG(int, end));
+    return clock.nsecsElapsed();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     TestSupport::prepareEnvironment();
+    // The desktop's thumbnail cache of this run only.
+    QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
     QApplication app(argc, argv);
     Options options;
     if (!parse(app.arguments(), options)) {
@@ -269,51 +309,81 @@ int main(int argc, char *argv[])
     }
     auto *list = page->findChild<QListWidget *>(QStringLiteral("listWidget"));
 
-    // Floor, best of the rounds (the first also warms the cache).
-    FloorResult floor;
-    for (int r = 0; r < options.rounds + 1; ++r) {
-        FloorResult f = measureFloor(folder);
-        if (r == 0 || f.totalNs() < floor.totalNs())
-            floor = f;
-    }
+    // The first floor warms the page cache.
+    FloorResult floor = measureFloor(folder);
     const int listed = floor.order.size();
+    const int expectedFirst = qMin(ImageSys::BatchSize, listed);
+    const int expectedSecond = qMin(2 * ImageSys::BatchSize, listed);
 
-    // Load and next batch, best of the rounds; the gaps in a round of their own.
-    qint64 loadNs = -1, batchNs = -1;
-    bool sameList = true;
-    int afterLoad = 0, afterBatch = 0;
-    for (int r = 0; r < options.rounds; ++r) {
-        settle();
-        QElapsedTimer clock;
-        clock.start();
-        page->loadFolder(folder + QLatin1Char('/'), -10);
-        const qint64 load = clock.nsecsElapsed();
-        afterLoad = list->count();
+    // Each round measures the floor and then the page right after it. A
+    // figure is the page's best time over the floor's best time; beside it,
+    // the median of the rounds' own ratios, which shows how far the load of
+    // a shared machine moves it. A round: cold load, warm load, next batch
+    // (its pictures were never thumbnailed), then a load as a new run finds
+    // it.
+    struct Round
+    {
+        double floorMs, decodeMs, cold, warm, batch, newRun, writes;
+    };
+    QVector<Round> rounds;
+    bool countsRight = true;
+    auto shownIsFloor = [&]() {
         QStringList shown;
         for (const FileEntry &entry : page->entries())
             shown << entry.info.absoluteFilePath();
-        sameList = sameList && shown == floor.order;
-
+        return shown == floor.order && list->count() == expectedFirst;
+    };
+    for (int r = 0; r < options.rounds; ++r) {
         settle();
-        const int end = list->verticalScrollBar()->maximum();
-        clock.restart();
-        QMetaObject::invokeMethod(page, "on_valueChanged", Q_ARG(int, end));
-        const qint64 batch = clock.nsecsElapsed();
-        afterBatch = list->count();
-        loadNs = loadNs < 0 ? load : qMin(loadNs, load);
-        batchNs = batchNs < 0 ? batch : qMin(batchNs, batch);
-    }
+        const FloorResult f = measureFloor(folder);
+        if (f.totalNs() < floor.totalNs())
+            floor = f;
+        Round round{ms(f.totalNs()), ms(f.decodeNs), 0, 0, 0, 0, 0};
+        emptyCaches(cacheHome.path(), false);
+        round.cold = ms(timeLoad(page, folder)) - LoadFixedWaitMs;
+        countsRight = countsRight && shownIsFloor();
+        // The desktop's cache is written behind the list's back.
+        QElapsedTimer writes;
+        writes.start();
+        ThumbnailMaker::waitForCacheWrites();
+        round.writes = ms(writes.nsecsElapsed());
 
-    settle();
+        round.warm = ms(timeLoad(page, folder)) - LoadFixedWaitMs;
+        countsRight = countsRight && shownIsFloor();
+        round.batch = ms(timeBatch(page, list)) - BatchFixedWaitMs;
+        countsRight = countsRight && list->count() == expectedSecond;
+        ThumbnailMaker::waitForCacheWrites();
+
+        emptyCaches(cacheHome.path(), true);
+        round.newRun = ms(timeLoad(page, folder)) - LoadFixedWaitMs;
+        countsRight = countsRight && shownIsFloor();
+        rounds.append(round);
+    }
+    const int cachedEntries =
+        QDir(cacheHome.path() + QStringLiteral("/thumbnails/large")).entryList(QDir::Files).size();
+
+    // The gaps in rounds of their own: the meter's timer takes a core.
     GapMeter gaps;
-    gaps.start();
-    page->loadFolder(folder + QLatin1Char('/'), -10);
-    const qint64 loadGapNs = gaps.stop();
-    settle();
-    gaps.start();
-    QMetaObject::invokeMethod(page, "on_valueChanged",
-                              Q_ARG(int, list->verticalScrollBar()->maximum()));
-    const qint64 batchGapNs = gaps.stop();
+    QVector<double> loadGaps, batchGaps;
+    for (int r = 0; r < options.rounds; ++r) {
+        emptyCaches(cacheHome.path(), false);
+        settle();
+        gaps.start();
+        page->loadFolder(folder + QLatin1Char('/'), -10);
+        double worst = ms(gaps.stop());
+        ThumbnailMaker::waitForCacheWrites();
+        settle();
+        gaps.start();
+        page->loadFolder(folder + QLatin1Char('/'), -10);
+        worst = qMax(worst, ms(gaps.stop()));
+        loadGaps.append(worst);
+        settle();
+        gaps.start();
+        QMetaObject::invokeMethod(page, "on_valueChanged",
+                                  Q_ARG(int, list->verticalScrollBar()->maximum()));
+        batchGaps.append(ms(gaps.stop()));
+        ThumbnailMaker::waitForCacheWrites();
+    }
     settle();
 
     // Details: one click each on 50 different pictures, with the repaint.
@@ -331,51 +401,77 @@ int main(int argc, char *argv[])
     }
     const double detailsMs = clicks > 0 ? ms(detailsNs) / clicks : 0.0;
 
+    // Best and median over the rounds of one figure.
+    auto best = [&](auto value) {
+        QVector<double> v;
+        for (const Round &round : qAsConst(rounds))
+            v.append(value(round));
+        std::sort(v.begin(), v.end());
+        return qMakePair(v.first(), v.at(v.size() / 2));
+    };
+    auto bestOf = [](QVector<double> v) {
+        std::sort(v.begin(), v.end());
+        return qMakePair(v.first(), v.at(v.size() / 2));
+    };
+    const auto coldMs = best([](const Round &r) { return r.cold; });
+    const auto warmMs = best([](const Round &r) { return r.warm; });
+    const auto batchMs = best([](const Round &r) { return r.batch; });
+    const auto newRunMs = best([](const Round &r) { return r.newRun; });
     const double floorMs = ms(floor.totalNs());
     const double decodeMs = ms(floor.decodeNs);
-    const double loadMs = ms(loadNs);
-    const double loadWorkMs = loadMs - LoadFixedWaitMs;
-    const double batchMs = ms(batchNs);
-    const double batchWorkMs = batchMs - BatchFixedWaitMs;
+    const auto cold = qMakePair(coldMs.first / floorMs,
+                                best([](const Round &r) { return r.cold / r.floorMs; }).second);
+    const auto warm = qMakePair(warmMs.first / floorMs,
+                                best([](const Round &r) { return r.warm / r.floorMs; }).second);
+    const auto batch = qMakePair(batchMs.first / decodeMs,
+                                 best([](const Round &r) { return r.batch / r.decodeMs; }).second);
+    const auto newRun = qMakePair(newRunMs.first / floorMs,
+                                  best([](const Round &r) { return r.newRun / r.floorMs; }).second);
+    const auto writesMs = best([](const Round &r) { return r.writes; });
+    const auto loadGap = bestOf(loadGaps);
+    const auto batchGap = bestOf(batchGaps);
     const double memoryMb = peakMemoryKb() / 1024.0;
-    const int expectedFirst = qMin(ImageSys::BatchSize, listed);
-    const int expectedSecond = qMin(2 * ImageSys::BatchSize, listed);
 
-    std::printf("pictures    %d files, %d listed, %.0f KB each, best of %d rounds\n", options.count,
-                listed, QFileInfo(floor.order.value(0)).size() / 1024.0, options.rounds);
-    std::printf("floor       %8.1f ms  (open+read %d files %.1f ms = %.1f us/file, sort %.2f ms, "
-                "decode %d at %dx%d %.1f ms)\n",
-                floorMs, options.count, ms(floor.readNs), ms(floor.readNs) * 1000.0 / options.count,
-                ms(floor.sortNs), expectedFirst, ThumbnailMaker::MaxWidth, ThumbnailMaker::MaxHeight,
-                decodeMs);
-    std::printf("load        %8.1f ms  ratio %.2f x floor; without the %.0f ms of fixed waits "
-                "%.1f ms, ratio %.2f  (%d thumbnails, list %s)\n",
-                loadMs, loadMs / floorMs, LoadFixedWaitMs, loadWorkMs, loadWorkMs / floorMs,
-                afterLoad, sameList ? "same as floor" : "DIFFERS from floor");
-    std::printf("next batch  %8.1f ms  ratio %.2f x floor's decode; without the %.0f ms fixed wait "
-                "%.1f ms, ratio %.2f  (%d -> %d thumbnails)\n",
-                batchMs, batchMs / decodeMs, BatchFixedWaitMs, batchWorkMs, batchWorkMs / decodeMs,
-                afterLoad, afterBatch);
-    std::printf("details     %8.2f ms  per click, mean of %d pictures (worst %.2f ms)\n", detailsMs,
+    std::printf("pictures    %d files, %d listed, %.0f KB each, %d rounds, %d threads\n",
+                options.count, listed, QFileInfo(floor.order.value(0)).size() / 1024.0,
+                options.rounds, QThreadPool::globalInstance()->maxThreadCount());
+    std::printf("floor       %8.1f ms  (best; open+read %d files %.1f ms = %.1f us/file, sort %.2f ms, "
+                "decode %d at %dx%d %.1f ms), one thread\n",
+                ms(floor.totalNs()), options.count, ms(floor.readNs),
+                ms(floor.readNs) * 1000.0 / options.count, ms(floor.sortNs), expectedFirst,
+                ThumbnailMaker::MaxWidth, ThumbnailMaker::MaxHeight, ms(floor.decodeNs));
+    std::printf("            ratios: best page time / best floor time (median of each round's page "
+                "/ that round's floor); fixed waits (%.0f ms a load, %.0f ms a batch) left out\n",
+                LoadFixedWaitMs, BatchFixedWaitMs);
+    std::printf("cold load   %5.2f x floor (%.2f)  %6.1f ms  no cache of any kind\n", cold.first,
+                cold.second, coldMs.first);
+    std::printf("warm load   %5.2f x floor (%.2f)  %6.1f ms  the same folder again\n", warm.first,
+                warm.second, warmMs.first);
+    std::printf("next batch  %5.2f x decode (%.2f) %6.1f ms  128 pictures never thumbnailed; against "
+                "the floor's decode of 128\n",
+                batch.first, batch.second, batchMs.first);
+    std::printf("new run     %5.2f x floor (%.2f)  %6.1f ms  only the desktop's cache filled (%d "
+                "entries)\n",
+                newRun.first, newRun.second, newRunMs.first, cachedEntries);
+    std::printf("cache write %6.1f ms (%.1f)  in the background, after the cold load returned\n",
+                writesMs.first, writesMs.second);
+    std::printf("gap         %6.1f ms (%.1f)  longest without an event-loop turn during a load, "
+                "cold or warm (%.1f ms during a batch)\n",
+                loadGap.first, loadGap.second, batchGap.first);
+    std::printf("details     %6.2f ms  per click, mean of %d pictures (worst %.2f ms)\n", detailsMs,
                 clicks, ms(detailsWorstNs));
-    std::printf("gap         %8.1f ms  longest without an event-loop turn during the load "
-                "(%.1f ms during a batch)\n",
-                ms(loadGapNs), ms(batchGapNs));
-    std::printf("memory      %8.1f MB  peak resident (VmHWM)\n", memoryMb);
+    std::printf("memory      %6.1f MB  peak resident (VmHWM)\n", memoryMb);
 
-    const bool countsRight = afterLoad == expectedFirst && afterBatch == expectedSecond && sameList;
-    const bool loadMet = loadWorkMs <= LoadRatioGoal * floorMs;
-    const bool batchMet = batchWorkMs <= BatchRatioGoal * decodeMs;
+    const bool coldMet = cold.first <= ColdRatioGoal;
+    const bool warmMet = warm.first <= WarmRatioGoal;
+    const bool batchMet = batch.first <= BatchRatioGoal;
+    const bool gapMet = loadGap.first <= GapGoalMs;
     const bool detailsMet = detailsMs <= DetailsGoalMs;
-    const bool gapMet = ms(loadGapNs) <= GapGoalMs;
     const bool memoryMet = memoryMb <= MemoryGoalMb;
-    // Fixed waits apart; the per-file figure is the load without them and
-    // without the floor's decode, over N: flat when the load grows linearly.
-    std::printf("summary     N=%d  load<=%.1fxfloor %s  next<=%.1fxdecode %s  details<=%.0fms %s  "
-                "gap<=%.0fms %s  memory<=%.0fMB %s  lists %s  per-file %.1f us\n",
-                options.count, LoadRatioGoal, verdict(loadMet), BatchRatioGoal, verdict(batchMet),
-                DetailsGoalMs, verdict(detailsMet), GapGoalMs, verdict(gapMet), MemoryGoalMb,
-                verdict(memoryMet), verdict(countsRight),
-                (loadWorkMs - decodeMs) * 1000.0 / options.count);
+    std::printf("summary     N=%d  cold<=%.2fxfloor %s  warm<=%.2fxfloor %s  next<=%.2fxdecode %s  "
+                "gap<=%.0fms %s  details<=%.0fms %s  memory<=%.0fMB %s  lists %s\n",
+                options.count, ColdRatioGoal, verdict(coldMet), WarmRatioGoal, verdict(warmMet),
+                BatchRatioGoal, verdict(batchMet), GapGoalMs, verdict(gapMet), DetailsGoalMs,
+                verdict(detailsMet), MemoryGoalMb, verdict(memoryMet), verdict(countsRight));
     return countsRight ? 0 : 1;
 }

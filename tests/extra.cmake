@@ -90,3 +90,10 @@ target_link_libraries(tst_analysisfit PRIVATE velk_fixtures)
 if(TARGET translations)
     add_dependencies(tst_analysisfit translations)
 endif()
+
+# The archive list's own classes, without the page.
+foreach(list_test tst_folderlisting tst_thumbnailcache)
+    if(TARGET ${list_test})
+        target_link_libraries(${list_test} PRIVATE velk_fixtures)
+    endif()
+endforeach()

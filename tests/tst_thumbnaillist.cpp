@@ -7,9 +7,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <unistd.h>
+
+#include <atomic>
 
 namespace {
 
@@ -121,6 +125,79 @@ private slots:
         QCOMPARE(list()->count(), 128);
         QMetaObject::invokeMethod(page, "on_valueChanged", Q_ARG(int, bar->maximum() - 150));
         QCOMPARE(list()->count(), 200);
+    }
+
+    // A list that does not fill its view has no scroll bar to move: it loads
+    // further batches by itself, after a resize as after a load.
+    void everyPictureReachableOnALargeWindow()
+    {
+        const QString path = folder("large");
+        const QString first = path + "/p000.jpg";
+        QVERIFY(FixtureWriter::writeCameraPicture(first, ArchiveTest::smallPicture()));
+        for (int i = 1; i < 300; ++i)
+            QCOMPARE(::link(QFile::encodeName(first).constData(),
+                            QFile::encodeName(path + QString("/p%1.jpg").arg(i, 3, 10, QChar('0'))).constData()), 0);
+        page->loadFolder(path, -10);
+        QCOMPARE(list()->count(), 128);
+        QTest::qWait(200);
+        QCOMPARE(list()->count(), 128);
+
+        page->resize(3840, 2160);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 300, 20000);
+        QCOMPARE(page->loadedThumbnails(), 300);
+
+        // Loaded at that size from the start: the first batch when the load
+        // returns, the rest right after.
+        page->loadFolder(path, -10);
+        QCOMPARE(list()->count(), 128);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 300, 20000);
+        page->resize(1280, 727);
+        QTRY_VERIFY(list()->width() < 1280);
+    }
+
+    // A load that a newer one (or a refresh of the PC list) takes over
+    // stops decoding the thumbnails nobody will see.
+    void supersededLoadCancelsItsDecodes_data()
+    {
+        QTest::addColumn<bool>("byAnotherLoad");
+        QTest::newRow("another folder") << true;
+        QTest::newRow("refresh of the PC list") << false;
+    }
+
+    void supersededLoadCancelsItsDecodes()
+    {
+        QFETCH(bool, byAnotherLoad);
+        // Names of their own: no thumbnail of them is cached yet.
+        const QString slow = folder(QStringLiteral("slow-%1").arg(byAnotherLoad));
+        const QString other = folder(QStringLiteral("other-%1").arg(byAnotherLoad));
+        const QString first = slow + "/p000.jpg";
+        QVERIFY(FixtureWriter::writeCameraPicture(first, ArchiveTest::smallPicture()));
+        for (int i = 1; i < 128; ++i)
+            QCOMPARE(::link(QFile::encodeName(first).constData(),
+                            QFile::encodeName(slow + QString("/p%1.jpg").arg(i, 3, 10, QChar('0'))).constData()), 0);
+        QVERIFY(FixtureWriter::writeCameraPicture(other + "/b.jpg", ArchiveTest::smallPicture()));
+
+        std::atomic_int decoded(0);
+        ThumbnailMaker::setDecodeObserver([&](const QString &path) {
+            if (!path.startsWith(slow))
+                return;
+            if (decoded.fetch_add(1) == 0) {
+                QMetaObject::invokeMethod(page, [&]() {
+                    if (byAnotherLoad)
+                        page->loadFolder(other, -10);
+                    else
+                        QMetaObject::invokeMethod(page, "on_pcUpData_clicked");
+                }, Qt::QueuedConnection);
+            }
+            // Slow enough that all 128 would take seconds.
+            QThread::msleep(20);
+        });
+        page->loadFolder(slow, -10);
+        ThumbnailMaker::setDecodeObserver(nullptr);
+        // Decodes still under way finish; the cancelled ones never start.
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY2(decoded.load() < 32, qPrintable(QString::number(decoded.load())));
+        QCOMPARE(ArchiveTest::shownNames(list()), byAnotherLoad ? QStringList{"b.jpg"} : QStringList());
     }
 
     void orderNewestCaptureFirst_data()
