@@ -1,6 +1,8 @@
 #ifndef THUMBNAILCACHE_H
 #define THUMBNAILCACHE_H
 
+#include "velkcore_global.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -13,7 +15,7 @@
 // fail/<program>/ instead, so nobody tries it again until it changes.
 // Entries are never removed here: cleaning them is the desktop's job.
 // Every function may run on any thread.
-class ThumbnailCache
+class VELKCORE_EXPORT ThumbnailCache
 {
 public:
     static constexpr int LargeSize = 256;

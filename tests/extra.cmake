@@ -61,14 +61,16 @@ endif()
 # is marked, and the Windows-only code at least compiles (MinGW-w64,
 # syntax only; see the README).
 add_test(NAME windows_data_exports COMMAND ${CMAKE_SOURCE_DIR}/tools/check-data-exports.sh)
-find_program(VELK_MINGW_CXX x86_64-w64-mingw32-g++)
-if(VELK_MINGW_CXX)
+# The posix thread model has std::mutex and friends, which OpenCV's headers use.
+find_program(VELK_MINGW_POSIX_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
+if(VELK_MINGW_POSIX_CXX)
     get_target_property(VELK_QMAKE_FOR_HEADERS Qt5::qmake IMPORTED_LOCATION)
     execute_process(COMMAND ${VELK_QMAKE_FOR_HEADERS} -query QT_INSTALL_HEADERS
         OUTPUT_VARIABLE VELK_QT_HEADERS OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     add_test(NAME windows_syntax
-        COMMAND ${CMAKE_SOURCE_DIR}/tools/windows-syntax-check.sh ${VELK_MINGW_CXX}
-                ${VELK_QT_HEADERS} ${CMAKE_BINARY_DIR}/VELKCore_autogen/include)
+        COMMAND ${CMAKE_SOURCE_DIR}/tools/windows-syntax-check.sh ${VELK_MINGW_POSIX_CXX}
+                ${VELK_QT_HEADERS} ${CMAKE_BINARY_DIR}/VELKCore_autogen/include
+                "$<TARGET_PROPERTY:velk_opencv,INTERFACE_INCLUDE_DIRECTORIES>")
     set_tests_properties(windows_syntax PROPERTIES TIMEOUT 300)
 else()
     message(STATUS "x86_64-w64-mingw32-g++ not found: the Windows syntax check is left out")

@@ -2,7 +2,8 @@
 # Compiles the Windows-only code in syntax-only mode with the MinGW-w64
 # compiler, against the Linux Qt headers (the compiler defines _WIN32, so Qt
 # takes its Windows branches), and the icon resource with windres:
-#   tools/windows-syntax-check.sh CXX QT_HEADERS UI_HEADERS
+#   tools/windows-syntax-check.sh CXX QT_HEADERS UI_HEADERS [EXTRA_INCLUDES]
+# EXTRA_INCLUDES: more header folders, separated by ";" (OpenCV's).
 # A typo in a Q_OS_WIN branch or in a _win.cpp file fails here. Nothing is
 # linked or run: see the README for what this does not prove.
 set -euo pipefail
@@ -20,6 +21,10 @@ for dir in . app config archive liveview dialogs widgetkit analysis; do
     includes+=(-I"$dir")
 done
 includes+=(-I"$UI_HEADERS")
+IFS=';' read -r -a extra <<< "${4:-}"
+for dir in "${extra[@]}"; do
+    [ -n "$dir" ] && includes+=(-I"$dir")
+done
 
 # Every source with a Windows branch, and the Windows-only files.
 mapfile -t files < <(
@@ -42,7 +47,7 @@ for file in "${files[@]}"; do
     fi
 done
 
-WINDRES="${CXX%g++}windres"
+WINDRES="${CXX%%g++*}windres"
 if command -v "$WINDRES" >/dev/null; then
     out="$(mktemp)"
     if (cd resources/app && "$WINDRES" velk.rc -O coff -o "$out"); then
