@@ -42,34 +42,6 @@ QString pathField(const QString &text)
     return out;
 }
 
-QByteArray readWhole(int fd)
-{
-    QByteArray text;
-    if (::lseek(fd, 0, SEEK_SET) < 0)
-        return text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            text.append(buffer, int(n));
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            break;
-    }
-    return text;
-}
-
-QByteArray readWhole(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return QByteArray();
-    const QByteArray text = readWhole(fd);
-    ::close(fd);
-    return text;
-}
-
 } // namespace
 
 DeviceWatcher *DeviceWatcher::create(QWidget *window)
@@ -322,8 +294,8 @@ QVector<DeviceWatcherLinux::KnownMount>
 DeviceWatcherLinux::readMounts(const QVector<KnownMount> &previous) const
 {
     const QByteArray text = mountFd >= 0 && mountInfo.startsWith(QLatin1String("/proc/"))
-                                ? readWhole(mountFd)
-                                : readWhole(mountInfo);
+                                ? MountInfo::readWhole(mountFd)
+                                : MountInfo::readWhole(mountInfo);
     QVector<KnownMount> now;
     const QVector<MountEntry> entries = parseMountInfo(text);
     for (const MountEntry &entry : entries) {

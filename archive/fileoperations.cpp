@@ -276,14 +276,9 @@ bool FileOperations::renameFile(const QString &path) const
     return true;
 }
 
-bool FileOperations::newFolder(const QString &album) const
+bool FileOperations::folderNameAccepted(const QString &name, const QString &title) const
 {
-    const QString title = QCoreApplication::translate("ImageSys", "新建文件夹");
-    QString answer;
-    if (!ui->askName(title, QCoreApplication::translate("ImageSys", "新文件夹名称:"), QString(), &answer)
-        || answer.isEmpty())
-        return false;
-    switch (FileNameRules::checkFolderName(answer)) {
+    switch (FileNameRules::checkFolderName(name)) {
     case FileNameRules::BadName:
         ui->showError(title, QCoreApplication::translate("ImageSys", "命名错误！"));
         return false;
@@ -293,6 +288,18 @@ bool FileOperations::newFolder(const QString &album) const
     case FileNameRules::Accepted:
         break;
     }
+    return true;
+}
+
+bool FileOperations::newFolder(const QString &album) const
+{
+    const QString title = QCoreApplication::translate("ImageSys", "新建文件夹");
+    QString answer;
+    if (!ui->askName(title, QCoreApplication::translate("ImageSys", "新文件夹名称:"), QString(), &answer)
+        || answer.isEmpty())
+        return false;
+    if (!folderNameAccepted(answer, title))
+        return false;
     // Without an album folder the name would land in the file system's root.
     if (album.isEmpty())
         return false;
@@ -314,16 +321,8 @@ bool FileOperations::renameFolder(const QString &album, const QString &oldName, 
     if (!ui->askName(title, QCoreApplication::translate("ImageSys", "请输入："), oldName, &answer)
         || answer.isEmpty())
         return false;
-    switch (FileNameRules::checkFolderName(answer)) {
-    case FileNameRules::BadName:
-        ui->showError(title, QCoreApplication::translate("ImageSys", "命名错误！"));
+    if (!folderNameAccepted(answer, title))
         return false;
-    case FileNameRules::TooLong:
-        ui->showError(title, QCoreApplication::translate("ImageSys", "文件名太长！"));
-        return false;
-    case FileNameRules::Accepted:
-        break;
-    }
     const QString oldPath = album + QLatin1Char('/') + oldName;
     const QString newPath = album + QLatin1Char('/') + answer;
     if (FileIdentity::nameTaken(newPath) && !changesCaseOnly(oldPath, newPath)) {

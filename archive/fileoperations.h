@@ -83,6 +83,9 @@ public:
     static constexpr int MaxReportedFiles = 10;
 
 private:
+    // The folder name rules, with their message under title when refused.
+    bool folderNameAccepted(const QString &name, const QString &title) const;
+
     FileOperationsUi *ui;
 };
 

@@ -58,13 +58,11 @@ QVector<MountInfo::Entry> MountInfo::parse(const QByteArray &text)
     return entries;
 }
 
-QVector<MountInfo::Entry> MountInfo::read(const QString &path)
+QByteArray MountInfo::readWhole(int fd)
 {
-    // A proc file has no size: it is read until its end.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
     QByteArray text;
+    if (::lseek(fd, 0, SEEK_SET) < 0)
+        return text;
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -75,8 +73,22 @@ QVector<MountInfo::Entry> MountInfo::read(const QString &path)
         else
             break;
     }
+    return text;
+}
+
+QByteArray MountInfo::readWhole(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    const QByteArray text = readWhole(fd);
     ::close(fd);
-    return parse(text);
+    return text;
+}
+
+QVector<MountInfo::Entry> MountInfo::read(const QString &path)
+{
+    return parse(readWhole(path));
 }
 
 bool MountInfo::isFuse(const Entry &entry)

@@ -28,6 +28,10 @@ public:
     static QVector<Entry> parse(const QByteArray &text);
     // The mounts of this process; empty where /proc is not mounted.
     static QVector<Entry> read(const QString &path = QStringLiteral("/proc/self/mountinfo"));
+    // The whole text of a proc file (which has no size), from its start;
+    // the descriptor stays open so a watcher can read it again.
+    static QByteArray readWhole(int fd);
+    static QByteArray readWhole(const QString &path);
     // Undoes the kernel's octal escapes (\040 space, \011, \012, \134).
     static QString decodeField(const QByteArray &field);
 
