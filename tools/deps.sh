@@ -26,6 +26,9 @@ velk_install_packages() {
 velk_build() {
     local build_dir="$1"
     shift
+    # Paths below the checkout count as relative, so another clone of the
+    # project reuses what ccache holds.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VELK_ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
     cmake -S "$VELK_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
     if [ $# -gt 0 ]; then
         cmake --build "$build_dir" --parallel "$(nproc)" --target "$@"
