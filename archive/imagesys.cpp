@@ -2,21 +2,20 @@
 #include "ui_imagesys.h"
 
 #include "camerafilereader.h"
+#include "archivedrophandler.h"
+#include "archiveshortcuts.h"
 #include "batchexportdialog.h"
 #include "camerascanner.h"
 #include "currentsettings.h"
 #include "desktoptrash.h"
 #include "filedetails.h"
-#include "fileidentity.h"
 #include "fileoperations.h"
 #include "findmainwindow.h"
 #include "folderbutton.h"
 #include "folderbuttonstyle.h"
-#include "folderdroptarget.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
 #include "thumbnaillistloader.h"
-#include "thumbnaillistwidget.h"
 #include "thumbnailmaker.h"
 #include "velkconstants.h"
 #include "waitingbox.h"
@@ -35,7 +34,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QInputDialog>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMainWindow>
@@ -44,7 +42,6 @@
 #include <QProcess>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -856,91 +853,43 @@ bool ImageSys::isCameraSide() const
 
 void ImageSys::installShortcuts()
 {
-    // The context menus show the keys; the keys themselves live on the page,
-    // where they act while the focus is anywhere on it, and only when the
-    // tool button of the same operation could be clicked.
-    auto bind = [this](const QKeySequence &key, QAbstractButton *gate, std::function<void()> run) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, gate, run]() {
-            if ((!gate || gate->isEnabled()) && !WaitingBox::covers(this))
-                run();
-        });
-        return shortcut;
-    };
-    auto bindAction = [&](const QString &key, const QKeySequence &sequence, QAbstractButton *gate) {
-        QAction *action = fileListActions.value(key);
-        action->setShortcut(sequence);
-        bind(sequence, gate, [action]() { action->trigger(); });
-    };
-    bindAction(QStringLiteral("all"), QKeySequence(QKeySequence::SelectAll), ui->toolButton_all);
-    bindAction(QStringLiteral("copy"), QKeySequence(QKeySequence::Copy), ui->toolButton_copy);
-    bindAction(QStringLiteral("cut"), QKeySequence(QKeySequence::Cut), ui->toolButton_cut);
-    bindAction(QStringLiteral("paste"), QKeySequence(QKeySequence::Paste), ui->toolButton_paste);
-    bindAction(QStringLiteral("rename"), QKeySequence(Qt::Key_F2), ui->toolButton_rename);
-    bindAction(QStringLiteral("allcancel"), QKeySequence(Qt::Key_Escape), ui->toolButton_allcancel);
-
-    fileListActions.value(QStringLiteral("del"))->setShortcut(QKeySequence(Qt::Key_Delete));
-    bind(QKeySequence(Qt::Key_Delete), ui->toolButton_del, [this]() { deleteSelectionByKey(); });
-
-    folderAreaActions.value(QStringLiteral("refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
-    bind(QKeySequence(Qt::Key_F5), ui->usbUpData, [this]() {
+    ArchiveShortcuts::Page keys;
+    keys.page = this;
+    keys.list = ui->listWidget;
+    keys.fileListActions = fileListActions;
+    keys.folderAreaActions = folderAreaActions;
+    keys.all = ui->toolButton_all;
+    keys.copy = ui->toolButton_copy;
+    keys.cut = ui->toolButton_cut;
+    keys.paste = ui->toolButton_paste;
+    keys.rename = ui->toolButton_rename;
+    keys.allcancel = ui->toolButton_allcancel;
+    keys.del = ui->toolButton_del;
+    keys.refresh = ui->usbUpData;
+    keys.open = ui->toolButton_open;
+    keys.cameraSide = [this]() { return isCameraSide(); };
+    keys.deleteSelection = [this]() { on_toolButton_del_clicked(); };
+    keys.refreshAll = [this]() {
         on_pcUpData_clicked();
         on_usbUpData_clicked();
-    });
-    bind(QKeySequence(QKeySequence::Open), ui->toolButton_open,
-         [this]() { on_toolButton_open_clicked(); });
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        bind(QKeySequence(key), nullptr, [this]() {
-            QListWidgetItem *item = ui->listWidget->currentItem();
-            if (item && item->isSelected())
-                onItemDoubleClicked(item);
-        });
-    }
-    for (QAction *action : qAsConst(fileListActions))
-        action->setShortcutVisibleInContextMenu(true);
-    for (QAction *action : qAsConst(folderAreaActions))
-        action->setShortcutVisibleInContextMenu(true);
-}
-
-void ImageSys::deleteSelectionByKey()
-{
-    const int count = ui->listWidget->selectedItems().size();
-    if (count == 0)
-        return;
-    // A key is pressed by mistake more easily than a button: what cannot be
-    // taken back from the trash is asked for once.
-    if (isCameraSide()) {
-        const QMessageBox::StandardButton answer = QMessageBox::question(
-            this, tr("删除"), tr("要从相机上永久删除这 %n 张照片吗?", nullptr, count),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    on_toolButton_del_clicked();
+    };
+    keys.openFolder = [this]() { on_toolButton_open_clicked(); };
+    keys.openItem = [this](QListWidgetItem *item) { onItemDoubleClicked(item); };
+    new ArchiveShortcuts(keys, this);
 }
 
 void ImageSys::installDropTargets()
 {
-    auto *list = qobject_cast<ThumbnailListWidget *>(ui->listWidget);
-    if (list) {
-        connect(list, &ThumbnailListWidget::filesDropped, this,
-                [this](const QStringList &paths, Qt::DropAction action) {
-                    dropFiles(paths, action, currentPath);
-                });
-        // A file manager may have moved the dragged pictures away.
-        connect(list, &ThumbnailListWidget::draggedOut, this, [this](Qt::DropAction action) {
-            if (action == Qt::MoveAction)
-                loadFolder(currentPath, sourceFlag);
-        });
-    }
-    auto *pcFolders = new FolderDropTarget(ui->DataBase, [this](QWidget *widget) {
+    ArchiveDropHandler::Page drops;
+    drops.currentFolder = [this]() { return currentPath; };
+    drops.reload = [this]() { loadFolder(currentPath, sourceFlag); };
+    drops.pcFolderAt = [this](QWidget *widget) {
         auto *button = qobject_cast<FolderButton *>(widget);
         if (!button || !folderButtons->buttons().contains(button) || currentFolderPath().isEmpty())
             return QString();
         return currentFolderPath() + QLatin1Char('/') + button->folderName() + QLatin1Char('/');
-    }, this);
-    auto *cameraFolders = new FolderDropTarget(ui->folderBtnTree, [this](QWidget *widget) {
+    };
+    drops.cameraFolderAt = [this](QWidget *widget) {
         auto *button = qobject_cast<QAbstractButton *>(widget);
         for (int group = 0; button && group < ui->folderBtnTree->count(); ++group) {
             const ZanFolderBtnItem *item = ui->folderBtnTree->itemAt(group);
@@ -949,29 +898,9 @@ void ImageSys::installDropTargets()
                 return cameraDcimPaths.at(group) + QLatin1Char('/');
         }
         return QString();
-    }, this);
-    for (FolderDropTarget *target : {pcFolders, cameraFolders})
-        connect(target, &FolderDropTarget::filesDropped, this, &ImageSys::dropFiles);
-}
-
-void ImageSys::dropFiles(const QStringList &paths, Qt::DropAction action, const QString &targetFolder)
-{
-    if (targetFolder.isEmpty() || paths.isEmpty())
-        return;
-    // Files dropped on the folder they are in stay as they are; a paste
-    // copies files, not folders.
-    QStringList sources;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isFile() && !FileIdentity::sameFile(info.absolutePath(), targetFolder))
-            sources.append(path);
-    }
-    if (sources.isEmpty())
-        return;
-    const qint8 mode = action == Qt::MoveAction ? PasteTask::ModeCut : PasteTask::ModeCopy;
-    // The drag source is still waiting for the drop to finish; the paste
-    // with its questions and its waiting box runs after it.
-    QTimer::singleShot(0, this, [this, sources, mode, targetFolder]() {
+    };
+    drops.paste = [this](const QStringList &sources, qint8 mode, const QString &targetFolder) {
         pasteFiles(sources, mode, targetFolder);
-    });
+    };
+    new ArchiveDropHandler(drops, ui->listWidget, ui->DataBase, ui->folderBtnTree, this);
 }

@@ -14,8 +14,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class FolderButton;
 class QAction;
 class QButtonGroup;
@@ -133,8 +131,6 @@ private:
     // Keys, drag and drop and the trash, as on the desktop.
     void installShortcuts();
     void installDropTargets();
-    void dropFiles(const QStringList &paths, Qt::DropAction action, const QString &targetFolder);
-    void deleteSelectionByKey();
     // The listed folder is a camera's: its deletes are for good.
     bool isCameraSide() const;
 
