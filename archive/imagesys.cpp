@@ -2,21 +2,20 @@
 #include "ui_imagesys.h"
 
 #include "camerafilereader.h"
+#include "archivedrophandler.h"
+#include "archiveshortcuts.h"
 #include "batchexportdialog.h"
 #include "camerascanner.h"
 #include "currentsettings.h"
 #include "desktoptrash.h"
 #include "filedetails.h"
-#include "fileidentity.h"
 #include "fileoperations.h"
 #include "findmainwindow.h"
 #include "folderbutton.h"
 #include "folderbuttonstyle.h"
-#include "folderdroptarget.h"
-#include "folderlisting.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
-#include "thumbnaillistwidget.h"
+#include "thumbnaillistloader.h"
 #include "thumbnailmaker.h"
 #include "velkconstants.h"
 #include "waitingbox.h"
@@ -34,9 +33,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QIcon>
 #include <QInputDialog>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMainWindow>
@@ -45,13 +42,10 @@
 #include <QProcess>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
-#include <QtConcurrent>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -84,6 +78,18 @@ QRect pcFolderButtonGeometry(int index, int areaWidth)
     return QRect(20, 4 + 38 * index, areaWidth - 40, 34);
 }
 
+// A folder load's waiting box, closed when the load is done with it.
+class LoadCover : public ThumbnailListLoader::Cover
+{
+public:
+    explicit LoadCover(WaitingBox *box) : box(box) {}
+    ~LoadCover() override { box->close(); }
+    void wait(int ms) override { box->delay(ms); }
+
+private:
+    WaitingBox *box;
+};
+
 } // namespace
 
 ImageSys::ImageSys(QWidget *parent)
@@ -91,22 +97,23 @@ ImageSys::ImageSys(QWidget *parent)
     , ui(new Ui::ImageSys)
     , sourceFlag(-1)
     , folderButtons(new QButtonGroup(this))
-    , loadedCount(0)
-    , loadsRunning(0)
-    , batchCheckQueued(false)
-    , itemsAddedSinceCheck(false)
+    , thumbnailList(nullptr)
     , clipboardMode(0)
     , folderAreaMenu(nullptr)
     , fileListMenu(nullptr)
     , pastePending(false)
     , pasteRunning(false)
-    , loadGeneration(0)
-    , batchRunning(false)
     , scanRunning(false)
     , rescanPending(false)
     , selectionJustEmptied(false)
 {
     ui->setupUi(this);
+    thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() {
+        return std::unique_ptr<ThumbnailListLoader::Cover>(new LoadCover(showWaitingBox()));
+    }, this);
+    connect(thumbnailList, &ThumbnailListLoader::loadStarted, this,
+            [this]() { setFileButtonsEnabled(false); });
+    connect(thumbnailList, &ThumbnailListLoader::listCleared, this, &ImageSys::clearDetails);
     buildContextMenus();
     installShortcuts();
     installDropTargets();
@@ -195,10 +202,7 @@ void ImageSys::on_pcUpData_clicked()
     }
     // The list is emptied, so its entries go too: a later scroll must not
     // build thumbnails of the folder that is no longer shown.
-    ++loadGeneration;
-    ui->listWidget->clear();
-    fileEntries.clear();
-    loadedCount = 0;
+    thumbnailList->clear();
     clearDetails();
     currentPath = QString();
     // An unset album folder must not list the file system's root.
@@ -263,10 +267,7 @@ void ImageSys::scanCameras()
     box->close();
 
     ui->folderBtnTree->clearGroups();
-    ++loadGeneration;
-    ui->listWidget->clear();
-    fileEntries.clear();
-    loadedCount = 0;
+    thumbnailList->clear();
 
     const QString copyFolder = settingsFolderPath();
     // The settings folder exists once settings were written; the copy must
@@ -330,7 +331,7 @@ void ImageSys::resizeEvent(QResizeEvent *event)
     placePcFolderButtons();
     QWidget::resizeEvent(event);
     // A larger list may have room for more thumbnails.
-    scheduleBatchCheck();
+    thumbnailList->scheduleBatchCheck();
 }
 
 void ImageSys::changeEvent(QEvent *event)
@@ -395,14 +396,7 @@ void ImageSys::setupFileList()
     QScrollBar *bar = list->verticalScrollBar();
     bar->setStyleSheet(scrollBarStyle());
     connect(bar, &QScrollBar::valueChanged, this, &ImageSys::on_valueChanged, Qt::UniqueConnection);
-    // A list that does not fill its view has no scroll bar to move: it
-    // asks for more whenever its range changes.
-    connect(bar, &QScrollBar::rangeChanged, this, &ImageSys::scheduleBatchCheck, Qt::UniqueConnection);
-    list->setViewMode(QListView::IconMode);
-    list->setIconSize(QSize(157, 110));
-    list->setSpacing(0);
-    list->setResizeMode(QListView::Adjust);
-    list->setMovement(QListView::Static);
+    thumbnailList->setupList();
     connect(list, &QListWidget::itemClicked, this, &ImageSys::folderPC_message, Qt::UniqueConnection);
     connect(list, &QListWidget::itemDoubleClicked, this, &ImageSys::onItemDoubleClicked,
             Qt::UniqueConnection);
@@ -410,214 +404,22 @@ void ImageSys::setupFileList()
 
 void ImageSys::loadFolder(const QString &path, qint8 sourceFlag)
 {
-    if (path.isEmpty())
-        return;
-    const quint64 generation = ++loadGeneration;
-    // The thumbnails of the folder shown until now are not wanted any more.
-    thumbnailWork.cancel();
-    const ThumbnailMaker::ForegroundWork foreground;
-    ++loadsRunning;
-    WaitingBox *box = showWaitingBox();
-    setFileButtonsEnabled(false);
-    box->delay(20);
-    auto finish = [&]() {
-        box->close();
-        --loadsRunning;
-        scheduleBatchCheck();
-    };
-    // Another load that started meanwhile has the list now.
-    if (generation != loadGeneration) {
-        finish();
-        return;
-    }
-
-    ui->listWidget->clear();
-    // Ten thousand entries take milliseconds to free: not on this thread.
-    if (fileEntries.size() > 1000)
-        QtConcurrent::run([old = std::move(fileEntries)]() {});
-    fileEntries.clear();
-    loadedCount = 0;
-    clearDetails();
-    if (sourceFlag > 0) {
-        finish();
-        return;
-    }
-
-    // The files are read on the thread pool while the event loop turns.
-    auto cancel = std::make_shared<std::atomic_bool>(false);
-    QFutureWatcher<FolderListing::Result> listing;
-    listing.setFuture(QtConcurrent::run([path, cancel]() { return FolderListing::list(path, cancel.get()); }));
-    if (!waitForWork(listing, generation, [cancel]() { *cancel = true; })) {
-        finish();
-        return;
-    }
-    fileEntries = listing.result().entries;
-
-    if (!buildThumbnails(qMin(BatchSize, fileEntries.size()), true, generation)) {
-        finish();
-        return;
-    }
-    box->delay(50);
-    finish();
+    thumbnailList->load(path, sourceFlag);
 }
 
 void ImageSys::on_valueChanged(int value)
 {
-    const QScrollBar *bar = ui->listWidget->verticalScrollBar();
-    if (value < bar->maximum() - BatchScrollMargin || fileEntries.size() <= BatchSize
-        || loadedCount == fileEntries.size())
-        return;
-    // Adding items moves the scroll bar; that must not start a batch inside
-    // a batch or a load. The check that follows each of them looks again.
-    if (batchRunning || loadsRunning > 0)
-        return;
-    batchRunning = true;
-    const ThumbnailMaker::ForegroundWork foreground;
-    const quint64 generation = loadGeneration;
-    WaitingBox *box = showWaitingBox();
-    box->delay(50);
-    if (generation == loadGeneration)
-        buildThumbnails(qMin(loadedCount + BatchSize, fileEntries.size()), false, generation);
-    box->close();
-    batchRunning = false;
-    scheduleBatchCheck();
+    thumbnailList->loadMore(value);
 }
 
-void ImageSys::scheduleBatchCheck()
+const QList<FileEntry> &ImageSys::entries() const
 {
-    if (batchCheckQueued)
-        return;
-    batchCheckQueued = true;
-    // Queued: the range changes inside the list's layout and paint passes,
-    // where no batch may run.
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
-            batchCheckQueued = false;
-            // A load or batch in progress checks again when it is done.
-            if (batchRunning || loadsRunning > 0)
-                return;
-            // Items added since the last look may not be laid out yet: the
-            // range must count them, or a full list would load more.
-            if (itemsAddedSinceCheck) {
-                itemsAddedSinceCheck = false;
-                ui->listWidget->doItemsLayout();
-            }
-            on_valueChanged(ui->listWidget->verticalScrollBar()->value());
-        },
-        Qt::QueuedConnection);
+    return thumbnailList->entries();
 }
 
-namespace {
-
-struct ThumbnailRequest
+int ImageSys::loadedThumbnails() const
 {
-    int index;
-    QString path;
-    qint8 flag;
-};
-
-QImage makeThumbnail(const ThumbnailRequest &request)
-{
-    return ThumbnailMaker::image(request.path, request.flag);
-}
-
-} // namespace
-
-bool ImageSys::buildThumbnails(int end, bool firstBatch, quint64 generation)
-{
-    // A nested load may replace the member; the batch keeps its own list.
-    const QList<FileEntry> entries = fileEntries;
-    QVector<ThumbnailRequest> requests;
-    for (int i = loadedCount; i < end; ++i) {
-        const QString name = entries.at(i).info.fileName();
-        qint8 flag = 0;
-        if (firstBatch) {
-            if (!name.contains(QLatin1String(".jpg")))
-                continue;
-        } else if (name.contains(QLatin1String(".avi"))) {
-            flag = 2;
-        } else if (!name.contains(QLatin1String(".jpg")) && !name.contains(QLatin1String(".bmp"))
-                   && !name.contains(QLatin1String(".png"))) {
-            continue;
-        }
-        requests.append({i, entries.at(i).info.absoluteFilePath(), flag});
-    }
-
-    QFutureWatcher<QImage> watcher;
-    int next = 0;
-    // Items go in in list order as their thumbnails arrive.
-    auto appendReady = [&]() {
-        if (generation != loadGeneration)
-            return;
-        const QFuture<QImage> results = watcher.future();
-        while (next < requests.size() && results.isResultReadyAt(next)) {
-            const ThumbnailRequest &request = requests.at(next);
-            appendThumbnail(entries.at(request.index), results.resultAt(next));
-            loadedCount = request.index + 1;
-            ++next;
-        }
-    };
-    connect(&watcher, &QFutureWatcherBase::resultsReadyAt, this, appendReady);
-    // The list is not painted until the batch is in: it lies under the
-    // waiting box, and painting it after every item took a core from the
-    // decodes (a batch took twice as long).
-    struct PaintPause
-    {
-        QWidget *list;
-        explicit PaintPause(QWidget *w) : list(w) { list->setUpdatesEnabled(false); }
-        ~PaintPause() { list->setUpdatesEnabled(true); }
-    } pause(ui->listWidget);
-    QFuture<QImage> work = QtConcurrent::mapped(requests, makeThumbnail);
-    thumbnailWork = work;
-    watcher.setFuture(work);
-    if (!waitForWork(watcher, generation, [work]() mutable { work.cancel(); }))
-        return false;
-    // Only when the application quits does the wait end before the work.
-    watcher.waitForFinished();
-    appendReady();
-    loadedCount = end;
-    return true;
-}
-
-bool ImageSys::waitForWork(QFutureWatcherBase &watcher, quint64 generation,
-                           const std::function<void()> &cancel)
-{
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    // A scan or a refresh empties the list without telling the load:
-    // look for a newer generation now and then.
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, &loop, [&]() {
-        if (generation != loadGeneration)
-            loop.quit();
-    });
-    poll.start();
-    if (!watcher.isFinished() && generation == loadGeneration)
-        loop.exec();
-    if (generation != loadGeneration) {
-        cancel();
-        return false;
-    }
-    return true;
-}
-
-void ImageSys::appendThumbnail(const FileEntry &entry, const QImage &icon)
-{
-    const QString path = entry.info.absoluteFilePath();
-    const QString name = entry.info.fileName();
-    auto *item = new QListWidgetItem;
-    item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(icon)));
-    item->setData(Qt::FontRole, QFont(QStringLiteral("agency fb"), 11));
-    item->setData(Qt::DisplayRole, name);
-    item->setData(Qt::ForegroundRole, QColor(0, 0, 0, 255));
-    item->setData(Qt::SizeHintRole, QSize(157, 130));
-    item->setData(Qt::WhatsThisRole, path);
-    item->setData(Qt::UserRole, entry.cameraType);
-    item->setData(Qt::ToolTipRole, name);
-    ui->listWidget->addItem(item);
-    itemsAddedSinceCheck = true;
+    return thumbnailList->loadedCount();
 }
 
 QPixmap ImageSys::createImageWithOverlay(QString pathName, qint8 flag)
@@ -1051,91 +853,43 @@ bool ImageSys::isCameraSide() const
 
 void ImageSys::installShortcuts()
 {
-    // The context menus show the keys; the keys themselves live on the page,
-    // where they act while the focus is anywhere on it, and only when the
-    // tool button of the same operation could be clicked.
-    auto bind = [this](const QKeySequence &key, QAbstractButton *gate, std::function<void()> run) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, gate, run]() {
-            if ((!gate || gate->isEnabled()) && !WaitingBox::covers(this))
-                run();
-        });
-        return shortcut;
-    };
-    auto bindAction = [&](const QString &key, const QKeySequence &sequence, QAbstractButton *gate) {
-        QAction *action = fileListActions.value(key);
-        action->setShortcut(sequence);
-        bind(sequence, gate, [action]() { action->trigger(); });
-    };
-    bindAction(QStringLiteral("all"), QKeySequence(QKeySequence::SelectAll), ui->toolButton_all);
-    bindAction(QStringLiteral("copy"), QKeySequence(QKeySequence::Copy), ui->toolButton_copy);
-    bindAction(QStringLiteral("cut"), QKeySequence(QKeySequence::Cut), ui->toolButton_cut);
-    bindAction(QStringLiteral("paste"), QKeySequence(QKeySequence::Paste), ui->toolButton_paste);
-    bindAction(QStringLiteral("rename"), QKeySequence(Qt::Key_F2), ui->toolButton_rename);
-    bindAction(QStringLiteral("allcancel"), QKeySequence(Qt::Key_Escape), ui->toolButton_allcancel);
-
-    fileListActions.value(QStringLiteral("del"))->setShortcut(QKeySequence(Qt::Key_Delete));
-    bind(QKeySequence(Qt::Key_Delete), ui->toolButton_del, [this]() { deleteSelectionByKey(); });
-
-    folderAreaActions.value(QStringLiteral("refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
-    bind(QKeySequence(Qt::Key_F5), ui->usbUpData, [this]() {
+    ArchiveShortcuts::Page keys;
+    keys.page = this;
+    keys.list = ui->listWidget;
+    keys.fileListActions = fileListActions;
+    keys.folderAreaActions = folderAreaActions;
+    keys.all = ui->toolButton_all;
+    keys.copy = ui->toolButton_copy;
+    keys.cut = ui->toolButton_cut;
+    keys.paste = ui->toolButton_paste;
+    keys.rename = ui->toolButton_rename;
+    keys.allcancel = ui->toolButton_allcancel;
+    keys.del = ui->toolButton_del;
+    keys.refresh = ui->usbUpData;
+    keys.open = ui->toolButton_open;
+    keys.cameraSide = [this]() { return isCameraSide(); };
+    keys.deleteSelection = [this]() { on_toolButton_del_clicked(); };
+    keys.refreshAll = [this]() {
         on_pcUpData_clicked();
         on_usbUpData_clicked();
-    });
-    bind(QKeySequence(QKeySequence::Open), ui->toolButton_open,
-         [this]() { on_toolButton_open_clicked(); });
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        bind(QKeySequence(key), nullptr, [this]() {
-            QListWidgetItem *item = ui->listWidget->currentItem();
-            if (item && item->isSelected())
-                onItemDoubleClicked(item);
-        });
-    }
-    for (QAction *action : qAsConst(fileListActions))
-        action->setShortcutVisibleInContextMenu(true);
-    for (QAction *action : qAsConst(folderAreaActions))
-        action->setShortcutVisibleInContextMenu(true);
-}
-
-void ImageSys::deleteSelectionByKey()
-{
-    const int count = ui->listWidget->selectedItems().size();
-    if (count == 0)
-        return;
-    // A key is pressed by mistake more easily than a button: what cannot be
-    // taken back from the trash is asked for once.
-    if (isCameraSide()) {
-        const QMessageBox::StandardButton answer = QMessageBox::question(
-            this, tr("删除"), tr("要从相机上永久删除这 %n 张照片吗?", nullptr, count),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    on_toolButton_del_clicked();
+    };
+    keys.openFolder = [this]() { on_toolButton_open_clicked(); };
+    keys.openItem = [this](QListWidgetItem *item) { onItemDoubleClicked(item); };
+    new ArchiveShortcuts(keys, this);
 }
 
 void ImageSys::installDropTargets()
 {
-    auto *list = qobject_cast<ThumbnailListWidget *>(ui->listWidget);
-    if (list) {
-        connect(list, &ThumbnailListWidget::filesDropped, this,
-                [this](const QStringList &paths, Qt::DropAction action) {
-                    dropFiles(paths, action, currentPath);
-                });
-        // A file manager may have moved the dragged pictures away.
-        connect(list, &ThumbnailListWidget::draggedOut, this, [this](Qt::DropAction action) {
-            if (action == Qt::MoveAction)
-                loadFolder(currentPath, sourceFlag);
-        });
-    }
-    auto *pcFolders = new FolderDropTarget(ui->DataBase, [this](QWidget *widget) {
+    ArchiveDropHandler::Page drops;
+    drops.currentFolder = [this]() { return currentPath; };
+    drops.reload = [this]() { loadFolder(currentPath, sourceFlag); };
+    drops.pcFolderAt = [this](QWidget *widget) {
         auto *button = qobject_cast<FolderButton *>(widget);
         if (!button || !folderButtons->buttons().contains(button) || currentFolderPath().isEmpty())
             return QString();
         return currentFolderPath() + QLatin1Char('/') + button->folderName() + QLatin1Char('/');
-    }, this);
-    auto *cameraFolders = new FolderDropTarget(ui->folderBtnTree, [this](QWidget *widget) {
+    };
+    drops.cameraFolderAt = [this](QWidget *widget) {
         auto *button = qobject_cast<QAbstractButton *>(widget);
         for (int group = 0; button && group < ui->folderBtnTree->count(); ++group) {
             const ZanFolderBtnItem *item = ui->folderBtnTree->itemAt(group);
@@ -1144,29 +898,9 @@ void ImageSys::installDropTargets()
                 return cameraDcimPaths.at(group) + QLatin1Char('/');
         }
         return QString();
-    }, this);
-    for (FolderDropTarget *target : {pcFolders, cameraFolders})
-        connect(target, &FolderDropTarget::filesDropped, this, &ImageSys::dropFiles);
-}
-
-void ImageSys::dropFiles(const QStringList &paths, Qt::DropAction action, const QString &targetFolder)
-{
-    if (targetFolder.isEmpty() || paths.isEmpty())
-        return;
-    // Files dropped on the folder they are in stay as they are; a paste
-    // copies files, not folders.
-    QStringList sources;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isFile() && !FileIdentity::sameFile(info.absolutePath(), targetFolder))
-            sources.append(path);
-    }
-    if (sources.isEmpty())
-        return;
-    const qint8 mode = action == Qt::MoveAction ? PasteTask::ModeCut : PasteTask::ModeCopy;
-    // The drag source is still waiting for the drop to finish; the paste
-    // with its questions and its waiting box runs after it.
-    QTimer::singleShot(0, this, [this, sources, mode, targetFolder]() {
+    };
+    drops.paste = [this](const QStringList &sources, qint8 mode, const QString &targetFolder) {
         pasteFiles(sources, mode, targetFolder);
-    });
+    };
+    new ArchiveDropHandler(drops, ui->listWidget, ui->DataBase, ui->folderBtnTree, this);
 }

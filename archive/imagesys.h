@@ -3,9 +3,9 @@
 
 #include "fileentry.h"
 #include "fileoperationsui.h"
+#include "thumbnaillistloader.h"
 #include "velkcore_global.h"
 
-#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -14,11 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class FolderButton;
 class QAction;
-class QFutureWatcherBase;
 class QButtonGroup;
 class QListWidgetItem;
 class QMenu;
@@ -36,9 +33,9 @@ class ImageSys : public QWidget, private FileOperationsUi
 
 public:
     // Thumbnails are built in batches of this many entries.
-    static constexpr int BatchSize = 128;
+    static constexpr int BatchSize = ThumbnailListLoader::BatchSize;
     // A further batch loads when the scroll bar is this close to its end.
-    static constexpr int BatchScrollMargin = 150;
+    static constexpr int BatchScrollMargin = ThumbnailListLoader::BatchScrollMargin;
     // The camera type this program accepts.
     static const QString CameraType;
 
@@ -64,8 +61,8 @@ public:
     QString currentFolderButtonName() const { return currentFolderName; }
     qint8 currentSourceFlag() const { return sourceFlag; }
     QStringList cameraFolders() const { return cameraDcimPaths; }
-    const QList<FileEntry> &entries() const { return fileEntries; }
-    int loadedThumbnails() const { return loadedCount; }
+    const QList<FileEntry> &entries() const;
+    int loadedThumbnails() const;
     QButtonGroup *pcFolderButtons() const { return folderButtons; }
 
     // The page's clipboard: paths taken by the last copy or cut, the mode
@@ -134,22 +131,9 @@ private:
     // Keys, drag and drop and the trash, as on the desktop.
     void installShortcuts();
     void installDropTargets();
-    void dropFiles(const QStringList &paths, Qt::DropAction action, const QString &targetFolder);
-    void deleteSelectionByKey();
     // The listed folder is a camera's: its deletes are for good.
     bool isCameraSide() const;
 
-    void appendThumbnail(const FileEntry &entry, const QImage &icon);
-    // Appends the thumbnails of the entries from loadedCount up to end,
-    // decoded on the thread pool; false when a newer load took over.
-    bool buildThumbnails(int end, bool firstBatch, quint64 generation);
-    // Turns the event loop until the watched work is done; false, after
-    // cancel(), when a newer load (or a scan, or a refresh) took over.
-    bool waitForWork(QFutureWatcherBase &watcher, quint64 generation,
-                     const std::function<void()> &cancel);
-    // Asks, from the event loop, whether the list has room for a further
-    // batch: after a load, a batch, a resize or a change of the list's range.
-    void scheduleBatchCheck();
     void onItemDoubleClicked(QListWidgetItem *item);
     void clearDetails();
     void setFileButtonsEnabled(bool enabled);
@@ -163,13 +147,7 @@ private:
     QButtonGroup *folderButtons;
     QStringList cameraDcimPaths;
 
-    QList<FileEntry> fileEntries;
-    int loadedCount;
-    // The decodes of the batch being built, cancelled when a load takes over.
-    QFuture<void> thumbnailWork;
-    int loadsRunning;
-    bool batchCheckQueued;
-    bool itemsAddedSinceCheck;
+    ThumbnailListLoader *thumbnailList;
 
     QStringList clipboardPaths;
     qint8 clipboardMode;
@@ -183,11 +161,8 @@ private:
     bool pasteRunning;
 
     // Events are processed while a folder loads or the volumes are
-    // scanned, so these slots can run inside one another: a load that finds
-    // the generation changed stops, a batch does not start inside a batch,
-    // and a scan asked for during a scan runs once the first one is done.
-    quint64 loadGeneration;
-    bool batchRunning;
+    // scanned, so a scan asked for during a scan runs once the first one is
+    // done.
     bool scanRunning;
     bool rescanPending;
     bool selectionJustEmptied;
