@@ -273,8 +273,11 @@ private slots:
         QCOMPARE(ArchiveTest::shownNames(list()), (QStringList{"a.jpg", "b.jpg"}));
         QCOMPARE(ArchiveTest::fileBytes(album + "/pc/a.jpg"), a);
         QCOMPARE(ArchiveTest::fileBytes(album + "/pc/b.jpg"), b);
-        QCOMPARE(ArchiveTest::allEntries(dcim),
-                 cut ? (QStringList{"c.jpg", "sys.ini"}) : (QStringList{"a.jpg", "b.jpg", "c.jpg", "sys.ini"}));
+        // A source still open for the desktop's thumbnail cache stays as
+        // .fuse_hidden* on a FUSE card until it is closed.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            ArchiveTest::allEntries(dcim),
+            cut ? (QStringList{"c.jpg", "sys.ini"}) : (QStringList{"a.jpg", "b.jpg", "c.jpg", "sys.ini"}), 10000);
     }
 
     void pasteToCamera_data() { addPasteColumns(); }
@@ -418,7 +421,9 @@ private slots:
         ArchiveTest::selectNames(list(), {"a.jpg"});
         call("on_toolButton_del_clicked");
         QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"b.jpg"});
-        QCOMPARE(ArchiveTest::allEntries(dcim), (QStringList{"b.jpg", "sys.ini"}));
+        // The desktop's thumbnail cache may still be reading the file in the
+        // background; a FUSE card keeps it as .fuse_hidden* until it is closed.
+        QTRY_COMPARE_WITH_TIMEOUT(ArchiveTest::allEntries(dcim), (QStringList{"b.jpg", "sys.ini"}), 10000);
         // No trash folder on the card (fusefat also lists the volume label).
         QVERIFY(ArchiveTest::allEntries(card.mountPoint()).filter(".Trash").isEmpty());
         QVERIFY(!QFileInfo::exists(DesktopTrash::trashFolder() + "/files/a.jpg"));
