@@ -6,10 +6,12 @@
 
 #include "currentsettings.h"
 #include "fixturewriter.h"
+#include "folderbutton.h"
 #include "imagesys.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QTimer>
@@ -71,6 +73,32 @@ inline FixtureWriter::CameraPictureSpec smallPicture(qint64 captureTimeMs = Q_IN
     spec.photoSize = QSize(32, 24);
     spec.captureTimeMs = captureTimeMs;
     return spec;
+}
+
+// Camera pictures in folder (made when missing), the first name newest,
+// a second apart.
+inline bool writePictures(const QString &folder, const QStringList &names)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    qint64 time = Q_INT64_C(1600000000000);
+    for (const QString &name : names) {
+        if (!FixtureWriter::writeCameraPicture(folder + QLatin1Char('/') + name, smallPicture(time)))
+            return false;
+        time -= 1000;
+    }
+    return true;
+}
+
+// The page's PC folder button for the folder name, or null.
+inline FolderButton *pcButton(ImageSys *page, const QString &name)
+{
+    for (QAbstractButton *button : page->pcFolderButtons()->buttons()) {
+        auto *folder = qobject_cast<FolderButton *>(button);
+        if (folder && folder->folderName() == name)
+            return folder;
+    }
+    return nullptr;
 }
 
 inline bool setModified(const QString &path, const QDateTime &time)

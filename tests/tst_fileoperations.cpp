@@ -57,23 +57,10 @@ private:
 
     void writePictures(const QString &folder, const QStringList &names)
     {
-        qint64 time = Q_INT64_C(1600000000000);
-        for (const QString &name : names) {
-            QVERIFY(FixtureWriter::writeCameraPicture(folder + "/" + name,
-                                                      ArchiveTest::smallPicture(time)));
-            time -= 1000;
-        }
+        QVERIFY(ArchiveTest::writePictures(folder, names));
     }
 
-    FolderButton *pcButton(const QString &name) const
-    {
-        for (QAbstractButton *button : page->pcFolderButtons()->buttons()) {
-            auto *folder = qobject_cast<FolderButton *>(button);
-            if (folder && folder->folderName() == name)
-                return folder;
-        }
-        return nullptr;
-    }
+    FolderButton *pcButton(const QString &name) const { return ArchiveTest::pcButton(page, name); }
 
     void refreshPcList() { call("on_pcUpData_clicked"); }
 

@@ -56,18 +56,6 @@ QString loopsBackedBy(const QString &image)
     return QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
 }
 
-// Camera pictures, the first name newest.
-bool writePictures(const QString &folder, const QStringList &names)
-{
-    qint64 time = Q_INT64_C(1600000000000);
-    for (const QString &name : names) {
-        if (!FixtureWriter::writeCameraPicture(folder + QLatin1Char('/') + name, ArchiveTest::smallPicture(time)))
-            return false;
-        time -= 1000;
-    }
-    return true;
-}
-
 // Answers the rename's question with one name and notes the errors.
 class RenameAnswer : public FileOperationsUi
 {
@@ -117,7 +105,7 @@ private:
         }
         const QString dcim = volume.mountPoint() + QStringLiteral("/DCIM");
         return QDir().mkpath(dcim) && FixtureWriter::writeBytes(dcim + QStringLiteral("/sys.ini"), CameraIni)
-               && writePictures(dcim, pictures);
+               && ArchiveTest::writePictures(dcim, pictures);
     }
 
     void rescan() { page->folderInit_K41(1, QStringLiteral("Q4815")); }
@@ -289,7 +277,7 @@ private slots:
         RealVolume card(volumeKind);
         QVERIFY(makeCamera(card, {"c.jpg"}));
         const QString dcim = card.mountPoint() + "/DCIM";
-        QVERIFY(writePictures(album + "/pc", {"p.jpg", "q.jpg"}));
+        QVERIFY(ArchiveTest::writePictures(album + "/pc", {"p.jpg", "q.jpg"}));
         const QByteArray p = ArchiveTest::fileBytes(album + "/pc/p.jpg");
         rescan();
         QVERIFY(listPcFolder("pc"));
