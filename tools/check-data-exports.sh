@@ -9,7 +9,7 @@ cd "$VELK_ROOT"
 status=0
 for header in app/*.h config/*.h archive/*.h liveview/*.h dialogs/*.h; do
     case "$header" in
-        archive/camerafile*.h|app/velkcore_global.h) continue ;;   # the CameraFile library's own
+        app/velkcore_global.h) continue ;;
     esac
     objects=$(grep -c 'Q_OBJECT' "$header" || true)
     marked=$(grep -c -E '^(class|struct) VELKCORE_EXPORT ' "$header" || true)

@@ -12,16 +12,16 @@ CXX="${CLANGXX:-clang++}"
 mkdir -p "$OUT/corpus"
 
 BIN="$OUT/fuzz_camerafilereader"
-SOURCES=("$ROOT/archive/camerafilereader.cpp" "$ROOT/tests/fuzz/fuzz_camerafilereader.cpp")
+SOURCES=("$ROOT/camerafile/camerafilereader.cpp" "$ROOT/tests/fuzz/fuzz_camerafilereader.cpp")
 IGNORE="$ROOT/tests/fuzz/coverage-ignore.txt"
-if [ ! -x "$BIN" ] || [ -n "$(find "${SOURCES[@]}" "$ROOT/archive/camerafilereader.h" "$IGNORE" "$0" -newer "$BIN")" ]; then
+if [ ! -x "$BIN" ] || [ -n "$(find "${SOURCES[@]}" "$ROOT/camerafile/camerafilereader.h" "$IGNORE" "$0" -newer "$BIN")" ]; then
     echo "Building $BIN"
     # Qt's headers require position-independent code.
     # shellcheck disable=SC2046
     "$CXX" -std=c++17 -g -O2 -fPIC -fno-omit-frame-pointer \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         -fsanitize-coverage-ignorelist="$IGNORE" \
-        -DCAMERAFILE_STATIC -I"$ROOT/archive" \
+        -DCAMERAFILE_STATIC -I"$ROOT/camerafile" \
         $(pkg-config --cflags Qt5Core Qt5Gui) \
         "${SOURCES[@]}" -o "$BIN" \
         $(pkg-config --libs Qt5Core Qt5Gui)

@@ -1,76 +1,18 @@
-#include "colourbar.h"
+#include "colourbarpainter.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
 
-constexpr int BarWidth = 22;
-constexpr int HistogramWidth = 36;
-constexpr int HandleReach = 7;
+constexpr int BarWidth = ColourBarPainter::BarWidth;
+constexpr int HistogramWidth = ColourBarPainter::HistogramWidth;
 
 } // namespace
 
-ColourBar::ColourBar(QWidget *parent)
-    : QWidget(parent)
-{
-    setMinimumWidth(130);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    setMouseTracking(true);
-}
-
-void ColourBar::setPaletteKind(ThermalPalette::Kind value)
-{
-    kind = value;
-    update();
-}
-
-void ColourBar::setRange(qint32 minimum, qint32 maximum)
-{
-    setAxis(minimum, maximum);
-    setScale(minimum, maximum);
-}
-
-void ColourBar::setAxis(double lowValue, double highValue)
-{
-    axisLow = qMin(lowValue, highValue);
-    axisHigh = qMax(lowValue, highValue);
-    update();
-}
-
-void ColourBar::setScale(double lowValue, double highValue)
-{
-    low = qMin(lowValue, highValue);
-    high = qMax(lowValue, highValue);
-    update();
-}
-
-void ColourBar::setHistogram(const QVector<int> &values)
-{
-    bins = values;
-    update();
-}
-
-void ColourBar::setLabelFormat(const std::function<QString(double)> &value)
-{
-    format = value;
-    update();
-}
-
-QString ColourBar::label(double value) const
-{
-    return format ? format(value) : QString::number(qRound64(value));
-}
-
-QSize ColourBar::sizeHint() const
-{
-    return QSize(140, 240);
-}
-
-QVector<int> ColourBar::histogram(const QVector<qint32> &raw, double lowValue, double highValue, int count)
+QVector<int> ColourBarPainter::histogram(const QVector<qint32> &raw, double lowValue, double highValue, int count)
 {
     QVector<int> out(qMax(1, count), 0);
     const double span = highValue - lowValue;
@@ -83,7 +25,7 @@ QVector<int> ColourBar::histogram(const QVector<qint32> &raw, double lowValue, d
     return out;
 }
 
-void ColourBar::paint(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
+void ColourBarPainter::paint(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
                       qint32 minimum, qint32 maximum)
 {
     painter.save();
@@ -109,54 +51,26 @@ void ColourBar::paint(QPainter &painter, const QRect &area, ThermalPalette::Kind
     painter.restore();
 }
 
-namespace {
-
-QRect barRectIn(const QRect &area, int textHeight)
+QRect ColourBarPainter::barRect(const QRect &area, int textHeight)
 {
     return QRect(area.left() + 10, area.top() + textHeight / 2 + 6, BarWidth,
                  qMax(10, area.height() - textHeight - 12));
 }
 
-double yOfIn(const QRect &bar, double axisLow, double axisHigh, double value)
+double ColourBarPainter::yOf(const QRect &bar, double axisLow, double axisHigh, double value)
 {
     if (!(axisHigh > axisLow))
         return bar.bottom();
     return bar.bottom() - (value - axisLow) / (axisHigh - axisLow) * (bar.height() - 1);
 }
 
-} // namespace
-
-QRect ColourBar::barRect() const
-{
-    return barRectIn(rect(), fontMetrics().height());
-}
-
-double ColourBar::valueAtY(double y) const
-{
-    const QRect bar = barRect();
-    const double t = (bar.bottom() - y) / qMax(1, bar.height() - 1);
-    return axisLow + t * (axisHigh - axisLow);
-}
-
-double ColourBar::yOf(double value) const
-{
-    return yOfIn(barRect(), axisLow, axisHigh, value);
-}
-
-void ColourBar::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    paintScale(painter, rect(), kind, axisLow, axisHigh, low, high, bins,
-               [this](double value) { return label(value); });
-}
-
-void ColourBar::paintScale(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
+void ColourBarPainter::paintScale(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
                            double axisLow, double axisHigh, double low, double high,
                            const QVector<int> &bins, const std::function<QString(double)> &label)
 {
     painter.save();
     const int textHeight = painter.fontMetrics().height();
-    const QRect bar = barRectIn(area, textHeight);
+    const QRect bar = barRect(area, textHeight);
     const QVector<QRgb> &colours = ThermalPalette::table(kind);
     for (int y = 0; y < bar.height(); ++y) {
         const double t = double(bar.height() - 1 - y) / qMax(1, bar.height() - 1);
@@ -192,7 +106,7 @@ void ColourBar::paintScale(QPainter &painter, const QRect &area, ThermalPalette:
     painter.setRenderHint(QPainter::Antialiasing);
     const int textLeft = bar.right() + HistogramWidth + 8;
     for (const double value : {high, low}) {
-        const double y = qBound<double>(bar.top(), yOfIn(bar, axisLow, axisHigh, value), bar.bottom());
+        const double y = qBound<double>(bar.top(), yOf(bar, axisLow, axisHigh, value), bar.bottom());
         QPolygonF handle;
         handle << QPointF(bar.left() - 1, y) << QPointF(bar.left() - 8, y - 5) << QPointF(bar.left() - 8, y + 5);
         painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
@@ -205,64 +119,4 @@ void ColourBar::paintScale(QPainter &painter, const QRect &area, ThermalPalette:
                          label ? label(value) : QString::number(qRound64(value)));
     }
     painter.restore();
-}
-
-void ColourBar::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !(axisHigh > axisLow))
-        return;
-    const int y = event->pos().y();
-    pressValue = valueAtY(y);
-    pressLow = low;
-    pressHigh = high;
-    if (qAbs(y - yOf(high)) <= HandleReach)
-        drag = Drag::High;
-    else if (qAbs(y - yOf(low)) <= HandleReach)
-        drag = Drag::Low;
-    else if (y < yOf(low) && y > yOf(high))
-        drag = Drag::Both;
-    else
-        drag = Drag::None;
-}
-
-void ColourBar::mouseMoveEvent(QMouseEvent *event)
-{
-    const int y = event->pos().y();
-    if (drag == Drag::None) {
-        const bool onHandle = qAbs(y - yOf(high)) <= HandleReach || qAbs(y - yOf(low)) <= HandleReach;
-        setCursor(onHandle ? Qt::SizeVerCursor : Qt::ArrowCursor);
-        return;
-    }
-    // The smallest span the bar can show: one of its pixel rows.
-    const double step = (axisHigh - axisLow) / qMax(1, barRect().height() - 1);
-    const double value = qBound(axisLow, valueAtY(y), axisHigh);
-    double newLow = low, newHigh = high;
-    switch (drag) {
-    case Drag::High:
-        newHigh = qMax(value, low + step);
-        break;
-    case Drag::Low:
-        newLow = qMin(value, high - step);
-        break;
-    case Drag::Both: {
-        double shift = value - pressValue;
-        shift = qBound(axisLow - pressLow, shift, axisHigh - pressHigh);
-        newLow = pressLow + shift;
-        newHigh = pressHigh + shift;
-        break;
-    }
-    case Drag::None:
-        break;
-    }
-    if (newLow != low || newHigh != high) {
-        setScale(newLow, newHigh);
-        emit scaleDragged(low, high, false);
-    }
-}
-
-void ColourBar::mouseReleaseEvent(QMouseEvent *)
-{
-    if (drag != Drag::None)
-        emit scaleDragged(low, high, true);
-    drag = Drag::None;
 }

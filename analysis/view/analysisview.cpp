@@ -3,6 +3,7 @@
 #include "analysissettings.h"
 #include "calibrationpanel.h"
 #include "colourbar.h"
+#include "colourbarpainter.h"
 #include "compareview.h"
 #include "exportengine.h"
 #include "isothermpanel.h"
@@ -395,7 +396,7 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
     bar.setPaletteKind(kind);
     bar.setAxis(axisLow, axisHigh);
     bar.setScale(low, high);
-    bar.setHistogram(ColourBar::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
+    bar.setHistogram(ColourBarPainter::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
     const ValueDisplay display = valueDisplay();
     bar.setLabelFormat([display](double raw) { return display.text(raw); });
 }

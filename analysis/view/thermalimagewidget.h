@@ -3,6 +3,7 @@
 
 #include "imageanalysisk52_global.h"
 #include "measurement.h"
+#include "overlaypainter.h"
 #include "thermalframe.h"
 
 #include <QImage>
@@ -29,8 +30,7 @@ class IMAGEANALYSISK52_EXPORT ThermalImageWidget : public QWidget
 
 public:
     enum Tool { SelectTool, SpotTool, BoxTool, EllipseTool, LineTool, PickTool };
-    // Per measurement, its coldest and hottest pixel.
-    using Extremes = QVector<QPair<QPoint, QPoint>>;
+    using Extremes = OverlayPainter::Extremes;
 
     explicit ThermalImageWidget(QWidget *parent = nullptr);
 
@@ -61,17 +61,6 @@ public:
     void zoomOneToOne();
     // Multiplies the zoom, keeping the frame point under anchor in place.
     void zoomBy(double factor, const QPointF &anchor);
-
-    // Draws the two markers onto a picture drawn into target; the report
-    // uses it too.
-    static void paintMarkers(QPainter &painter, const QRect &target, const QSize &frameSize,
-                             const QPoint &hottest, const QPoint &coldest);
-    // Draws measurements with their labels onto a picture of frameSize
-    // drawn into target; selected gets handles; extremes, when given, are
-    // marked for areas and lines. Exports use it too.
-    static void paintMeasurements(QPainter &painter, const QRectF &target, const QSize &frameSize,
-                                  const QList<Measurement> &measurements, int selected = -1,
-                                  const Extremes &extremes = Extremes());
 
     QSize sizeHint() const override;
 

@@ -1,4 +1,5 @@
 #include "thermalimagewidget.h"
+#include "overlaypainter.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,30 +14,7 @@ namespace {
 constexpr double MaxZoom = 32;
 // A scaled copy larger than this is not kept; the painter scales instead.
 constexpr qint64 MaxScaledPixels = 4 * 1024 * 1024;
-constexpr qreal HandleSize = 7;
 constexpr qreal HitDistance = 6;
-
-void drawMarker(QPainter &painter, QPointF centre, const QRectF &target, qreal size,
-                const QColor &colour, bool pointUp)
-{
-    // Kept wholly inside the picture, so a corner pixel's marker is seen.
-    centre.setX(qBound(target.left() + size, centre.x(), target.right() - size));
-    centre.setY(qBound(target.top() + size, centre.y(), target.bottom() - size));
-    // A triangle with a dark outline stays visible on every palette.
-    QPolygonF triangle;
-    if (pointUp)
-        triangle << QPointF(0, -size) << QPointF(size * 0.87, size * 0.5)
-                 << QPointF(-size * 0.87, size * 0.5);
-    else
-        triangle << QPointF(0, size) << QPointF(size * 0.87, -size * 0.5)
-                 << QPointF(-size * 0.87, -size * 0.5);
-    triangle.translate(centre);
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.setBrush(colour);
-    painter.drawPolygon(triangle);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawPoint(centre);
-}
 
 qreal distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
 {
@@ -45,34 +23,6 @@ qreal distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
     const qreal t = length2 > 0 ? qBound<qreal>(0, QPointF::dotProduct(p - a, ab) / length2, 1) : 0;
     const QPointF d = p - (a + t * ab);
     return std::sqrt(QPointF::dotProduct(d, d));
-}
-
-// Frame to target coordinates.
-struct Mapping
-{
-    QRectF target;
-    QSizeF frame;
-    QPointF operator()(const QPointF &f) const
-    {
-        return QPointF(target.left() + f.x() * target.width() / frame.width(),
-                       target.top() + f.y() * target.height() / frame.height());
-    }
-    QPointF centre(const QPoint &pixel) const { return (*this)(QPointF(pixel) + QPointF(0.5, 0.5)); }
-    QRectF area(const Measurement &m) const
-    {
-        return QRectF((*this)(QPointF(m.start)), (*this)(QPointF(m.start + QPoint(m.size.width(), m.size.height()))));
-    }
-};
-
-QVector<QPointF> handlesOf(const Measurement &m, const Mapping &map)
-{
-    if (m.kind == Measurement::Line)
-        return {map.centre(m.start), map.centre(m.end)};
-    if (m.isArea()) {
-        const QRectF r = map.area(m);
-        return {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
-    }
-    return {};
 }
 
 } // namespace
@@ -266,102 +216,6 @@ void ThermalImageWidget::setTool(Tool tool)
     update();
 }
 
-void ThermalImageWidget::paintMarkers(QPainter &painter, const QRect &target, const QSize &frameSize,
-                                      const QPoint &hot, const QPoint &cold)
-{
-    if (target.isEmpty() || frameSize.isEmpty())
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Mapping map{QRectF(target), QSizeF(frameSize)};
-    const qreal size = qBound<qreal>(6, target.width() / 70.0, 12);
-    drawMarker(painter, map.centre(cold), target, size, QColor(0, 160, 255), false);
-    drawMarker(painter, map.centre(hot), target, size, QColor(255, 40, 40), true);
-    painter.restore();
-}
-
-void ThermalImageWidget::paintMeasurements(QPainter &painter, const QRectF &target, const QSize &frameSize,
-                                           const QList<Measurement> &measurements, int selectedIndex,
-                                           const Extremes &extremes)
-{
-    if (target.isEmpty() || frameSize.isEmpty())
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Mapping map{target, QSizeF(frameSize)};
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
-
-    for (int i = 0; i < measurements.size(); ++i) {
-        const Measurement &m = measurements.at(i);
-        const bool isSelected = i == selectedIndex;
-        const QColor colour = isSelected ? QColor(255, 216, 0) : QColor(Qt::white);
-        QPainterPath path;
-        QPointF labelAt;
-        switch (m.kind) {
-        case Measurement::Spot: {
-            const QPointF c = map.centre(QPoint(qBound(0, m.start.x(), frameSize.width() - 1),
-                                                qBound(0, m.start.y(), frameSize.height() - 1)));
-            path.moveTo(c - QPointF(8, 0));
-            path.lineTo(c - QPointF(2, 0));
-            path.moveTo(c + QPointF(2, 0));
-            path.lineTo(c + QPointF(8, 0));
-            path.moveTo(c - QPointF(0, 8));
-            path.lineTo(c - QPointF(0, 2));
-            path.moveTo(c + QPointF(0, 2));
-            path.lineTo(c + QPointF(0, 8));
-            path.addEllipse(c, 5, 5);
-            labelAt = c + QPointF(9, -6);
-            break;
-        }
-        case Measurement::Box:
-            path.addRect(map.area(m));
-            labelAt = map.area(m).topLeft() + QPointF(3, 14);
-            break;
-        case Measurement::Ellipse:
-            path.addEllipse(map.area(m));
-            labelAt = map.area(m).topLeft() + QPointF(3, 14);
-            break;
-        case Measurement::Line:
-            path.moveTo(map.centre(m.start));
-            path.lineTo(map.centre(m.end));
-            labelAt = map.centre(m.start) + QPointF(6, -6);
-            break;
-        }
-        // A dark edge under a light line shows on every palette.
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0, 0, 0, 200), 3.2));
-        painter.drawPath(path);
-        painter.setPen(QPen(colour, 1.4));
-        painter.drawPath(path);
-
-        if (i < extremes.size() && m.kind != Measurement::Spot && extremes.at(i).first.x() >= 0) {
-            const QRectF clip = target;
-            drawMarker(painter, map.centre(extremes.at(i).first), clip, 4.5, QColor(0, 160, 255), false);
-            drawMarker(painter, map.centre(extremes.at(i).second), clip, 4.5, QColor(255, 40, 40), true);
-        }
-
-        const QRectF textBox(labelAt - QPointF(2, metrics.ascent() + 1),
-                             QSizeF(metrics.horizontalAdvance(m.label) + 4, metrics.height() + 2));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 150));
-        painter.drawRoundedRect(textBox, 2, 2);
-        painter.setPen(colour);
-        painter.drawText(labelAt, m.label);
-
-        if (isSelected) {
-            painter.setPen(QPen(Qt::black, 1));
-            painter.setBrush(colour);
-            for (const QPointF &h : handlesOf(m, map))
-                painter.drawRect(QRectF(h - QPointF(HandleSize / 2, HandleSize / 2), QSizeF(HandleSize, HandleSize)));
-        }
-    }
-    painter.restore();
-}
-
 void ThermalImageWidget::paintEvent(QPaintEvent *)
 {
     if (picture.isNull())
@@ -391,11 +245,11 @@ void ThermalImageWidget::paintEvent(QPaintEvent *)
         }
     }
     const QRectF target = pictureRectF();
-    paintMarkers(painter, target.toAlignedRect(), picture.size(), hottest, coldest);
-    paintMeasurements(painter, target, picture.size(), items, selected,
+    OverlayPainter::paintMarkers(painter, target.toAlignedRect(), picture.size(), hottest, coldest);
+    OverlayPainter::paintMeasurements(painter, target, picture.size(), items, selected,
                       showAreaExtremes ? extremes : Extremes());
     if (previewShown)
-        paintMeasurements(painter, target, picture.size(), {preview}, 0);
+        OverlayPainter::paintMeasurements(painter, target, picture.size(), {preview}, 0);
 }
 
 void ThermalImageWidget::resizeEvent(QResizeEvent *event)
@@ -411,8 +265,8 @@ int ThermalImageWidget::handleAt(const QPointF &position) const
 {
     if (selected < 0)
         return -1;
-    const Mapping map{pictureRectF(), QSizeF(frameSize())};
-    const QVector<QPointF> handles = handlesOf(items.at(selected), map);
+    const OverlayMapping map{pictureRectF(), QSizeF(frameSize())};
+    const QVector<QPointF> handles = OverlayPainter::handles(items.at(selected), map);
     for (int i = 0; i < handles.size(); ++i) {
         if (qAbs(handles.at(i).x() - position.x()) <= HitDistance
             && qAbs(handles.at(i).y() - position.y()) <= HitDistance)
@@ -423,7 +277,7 @@ int ThermalImageWidget::handleAt(const QPointF &position) const
 
 int ThermalImageWidget::measurementAt(const QPointF &position) const
 {
-    const Mapping map{pictureRectF(), QSizeF(frameSize())};
+    const OverlayMapping map{pictureRectF(), QSizeF(frameSize())};
     for (int i = items.size() - 1; i >= 0; --i) {
         const Measurement &m = items.at(i);
         switch (m.kind) {

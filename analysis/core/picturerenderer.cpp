@@ -1,8 +1,8 @@
 #include "picturerenderer.h"
 
-#include "colourbar.h"
+#include "colourbarpainter.h"
 #include "isotherm.h"
-#include "thermalimagewidget.h"
+#include "overlaypainter.h"
 #include "valuedisplay.h"
 
 #include <QPainter>
@@ -57,17 +57,17 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
     const QRect target(QPoint(0, 0), pictureSize);
     painter.drawImage(target, palettePicture(frame, state, kind));
     const bool flipped = hotIsLowRaw(calibration);
-    ThermalImageWidget::paintMarkers(painter, target, frameSize, flipped ? frame.coldest : frame.hottest,
+    OverlayPainter::paintMarkers(painter, target, frameSize, flipped ? frame.coldest : frame.hottest,
                                      flipped ? frame.hottest : frame.coldest);
-    ThermalImageWidget::paintMeasurements(painter, QRectF(target), frameSize, state.measurements, -1,
+    OverlayPainter::paintMeasurements(painter, QRectF(target), frameSize, state.measurements, -1,
                                           areaExtremes ? extremes(stats, calibration)
-                                                       : ThermalImageWidget::Extremes());
+                                                       : OverlayPainter::Extremes());
     double axisLow = 0, axisHigh = 0;
     axis(frame, state.scale, &axisLow, &axisHigh);
     const ValueDisplay display(calibration, unit);
-    ColourBar::paintScale(painter, QRect(pictureSize.width() + 8, 0, BarWidth - 8, pictureSize.height()), kind,
+    ColourBarPainter::paintScale(painter, QRect(pictureSize.width() + 8, 0, BarWidth - 8, pictureSize.height()), kind,
                           axisLow, axisHigh, state.scale.lowFor(frame), state.scale.highFor(frame),
-                          ColourBar::histogram(frame.raw, axisLow, axisHigh, HistogramBins),
+                          ColourBarPainter::histogram(frame.raw, axisLow, axisHigh, HistogramBins),
                           [display](double raw) { return display.text(raw); });
     return out;
 }

@@ -38,19 +38,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // Draws a labelled bar into area; the report uses it too.
-    static void paint(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
-                      qint32 minimum, qint32 maximum);
-
-    // What the widget paints, into area: for exports, without a widget (so
-    // also off the GUI thread).
-    static void paintScale(QPainter &painter, const QRect &area, ThermalPalette::Kind kind,
-                           double axisLow, double axisHigh, double low, double high,
-                           const QVector<int> &bins, const std::function<QString(double)> &label);
-
-    // The bins of a histogram of raw values over [low, high].
-    static QVector<int> histogram(const QVector<qint32> &raw, double low, double high, int bins);
-
 signals:
     // A limit was dragged (finished false), and once more at the release.
     void scaleDragged(double low, double high, bool finished);

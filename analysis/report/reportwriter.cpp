@@ -1,7 +1,7 @@
 #include "reportwriter.h"
 
-#include "colourbar.h"
-#include "thermalimagewidget.h"
+#include "colourbarpainter.h"
+#include "overlaypainter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -43,8 +43,8 @@ QImage ReportWriter::thermalPicture(const ThermalFrame &frame, ThermalPalette::K
     painter.setFont(font);
     const QRect target(QPoint(0, 0), pictureSize);
     painter.drawImage(target, palette);
-    ThermalImageWidget::paintMarkers(painter, target, palette.size(), frame.hottest, frame.coldest);
-    ColourBar::paint(painter, QRect(pictureSize.width() + 8, 0, barWidth - 8, pictureSize.height()),
+    OverlayPainter::paintMarkers(painter, target, palette.size(), frame.hottest, frame.coldest);
+    ColourBarPainter::paint(painter, QRect(pictureSize.width() + 8, 0, barWidth - 8, pictureSize.height()),
                      kind, frame.minimum, frame.maximum);
     return out;
 }
