@@ -11,11 +11,19 @@ namespace {
 
 const char *const GainKey = "gain";
 const char *const OffsetKey = "offset";
+const char *const ModelKey = "model";
+const char *const BandMinKey = "bandMin";
+const char *const BandMaxKey = "bandMax";
 
 QString exactText(double value)
 {
     // 17 digits: read back, the same double.
     return QString::number(value, 'g', 17);
+}
+
+double storedNumber(const QSettings &settings, const char *key, bool *ok)
+{
+    return settings.value(QLatin1String(key)).toString().toDouble(ok);
 }
 
 } // namespace
@@ -25,6 +33,15 @@ Calibration::Calibration(double gain, double offset)
     , m_gain(gain)
     , m_offset(offset)
 {
+}
+
+Calibration Calibration::radiance(double gain, double offset, double bandMin, double bandMax)
+{
+    Calibration c(gain, offset);
+    c.m_model = Radiance;
+    c.m_band = BandRadiance(bandMin, bandMax);
+    c.valid = c.valid && BandRadiance::isValidBand(bandMin, bandMax);
+    return c;
 }
 
 Calibration::Problem Calibration::check(double gain, double offset)
@@ -56,6 +73,67 @@ Calibration Calibration::fromTwoPoints(double raw1, double temperature1, double 
     return result;
 }
 
+Calibration Calibration::fit(const QVector<Point> &points, Model model, double bandMin, double bandMax,
+                             Problem *problem)
+{
+    Problem found = NoProblem;
+    Calibration result;
+    const BandRadiance band(bandMin, bandMax);
+    // x is what the model is linear in, y what it gives: temperature on raw
+    // for the linear model, raw on radiance for the other.
+    QVector<double> xs, ys;
+    bool sameRaw = true, sameTemperature = true;
+    for (const Point &p : points) {
+        sameRaw = sameRaw && p.raw == points.first().raw;
+        sameTemperature = sameTemperature && p.celsius == points.first().celsius;
+        if (model == Linear) {
+            xs << p.raw;
+            ys << p.celsius;
+        } else {
+            const double l = band.radianceOfCelsius(p.celsius);
+            if (!std::isfinite(l))
+                found = OutOfRange;
+            xs << l;
+            ys << p.raw;
+        }
+    }
+    if (points.size() < 2)
+        found = TooFewPoints;
+    else if (sameRaw)
+        found = SameRawValue;
+    else if (sameTemperature)
+        found = SameTemperature;
+    if (found == NoProblem) {
+        const int n = xs.size();
+        double mx = 0, my = 0;
+        for (int i = 0; i < n; ++i) {
+            mx += xs[i] / n;
+            my += ys[i] / n;
+        }
+        double sxy = 0, sxx = 0;
+        for (int i = 0; i < n; ++i) {
+            sxy += (xs[i] - mx) * (ys[i] - my);
+            sxx += (xs[i] - mx) * (xs[i] - mx);
+        }
+        const double slope = sxy / sxx;
+        const double intercept = my - slope * mx;
+        result = model == Linear ? Calibration(slope, intercept) : radiance(slope, intercept, bandMin, bandMax);
+        if (!result.isValid())
+            found = NotANumber;
+    }
+    if (problem)
+        *problem = found;
+    return found == NoProblem ? result : Calibration();
+}
+
+QVector<double> Calibration::residuals(const QVector<Point> &points, TemperatureUnit::Unit unit) const
+{
+    QVector<double> out;
+    for (const Point &p : points)
+        out << (apparentCelsius(p.raw) - p.celsius) * TemperatureUnit::scaleFromCelsius(unit);
+    return out;
+}
+
 QString Calibration::problemText(Problem problem)
 {
     switch (problem) {
@@ -65,24 +143,72 @@ QString Calibration::problemText(Problem problem)
         return QCoreApplication::translate("Calibration", "两个点的温度相同，无法校准。");
     case NotANumber:
         return QCoreApplication::translate("Calibration", "增益不能为零，增益和偏移必须是有限的数字。");
+    case TooFewPoints:
+        return QCoreApplication::translate("Calibration", "校准至少需要两个点。");
+    case OutOfRange:
+        return QCoreApplication::translate("Calibration", "参考温度超出了可计算的范围（-223 ℃ 到 2726 ℃）。");
     case NoProblem:
         break;
     }
     return QString();
 }
 
+QString Calibration::modelName(Model model)
+{
+    return model == Radiance ? QStringLiteral("radiance") : QStringLiteral("linear");
+}
+
+bool Calibration::modelFromName(const QString &name, Model *model)
+{
+    for (Model each : {Linear, Radiance}) {
+        if (name == modelName(each)) {
+            *model = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+double Calibration::apparentCelsius(double raw) const
+{
+    if (m_model == Linear)
+        return m_gain * raw + m_offset;
+    return m_band.celsius(apparentRadiance(raw));
+}
+
+double Calibration::apparentRadiance(double raw) const
+{
+    if (m_model == Linear)
+        return m_band.radianceOfCelsius(m_gain * raw + m_offset);
+    return (raw - m_offset) / m_gain;
+}
+
+double Calibration::rawForRadiance(double radiance) const
+{
+    if (m_model == Linear)
+        return rawForCelsius(m_band.celsius(radiance));
+    return m_gain * radiance + m_offset;
+}
+
+double Calibration::rawForCelsius(double celsius) const
+{
+    if (m_model == Linear)
+        return (celsius - m_offset) / m_gain;
+    return rawForRadiance(m_band.radianceOfCelsius(celsius));
+}
+
 double Calibration::value(double raw, TemperatureUnit::Unit unit) const
 {
     if (!valid)
         return raw;
-    return TemperatureUnit::fromCelsius(m_gain * raw + m_offset, unit);
+    return TemperatureUnit::fromCelsius(apparentCelsius(raw), unit);
 }
 
 double Calibration::rawFor(double shown, TemperatureUnit::Unit unit) const
 {
     if (!valid)
         return shown;
-    return (TemperatureUnit::toCelsius(shown, unit) - m_offset) / m_gain;
+    return rawForCelsius(TemperatureUnit::toCelsius(shown, unit));
 }
 
 double Calibration::span(double rawSpan, TemperatureUnit::Unit unit) const
@@ -112,6 +238,19 @@ QString Calibration::unitText(TemperatureUnit::Unit unit) const
     return valid ? TemperatureUnit::symbol(unit) : QCoreApplication::translate("Calibration", "原始值");
 }
 
+QString Calibration::formulaText() const
+{
+    if (m_model == Linear)
+        return QCoreApplication::translate("Calibration", "℃ = %1 × 原始值 + %2")
+            .arg(m_gain, 0, 'g', 10)
+            .arg(m_offset, 0, 'g', 10);
+    return QCoreApplication::translate("Calibration", "原始值 = %1 × L(T) + %2，波段 %3–%4 µm")
+        .arg(m_gain, 0, 'g', 10)
+        .arg(m_offset, 0, 'g', 10)
+        .arg(m_band.bandMin())
+        .arg(m_band.bandMax());
+}
+
 QString Calibration::settingsGroup(const QString &cameraType)
 {
     return QStringLiteral("calibration_") + cameraType;
@@ -124,11 +263,28 @@ Calibration Calibration::load(const QString &cameraType)
     QSettings settings(AnalysisSettings::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(settingsGroup(cameraType));
     bool gainOk = false, offsetOk = false;
-    const double gain = settings.value(QLatin1String(GainKey)).toString().toDouble(&gainOk);
-    const double offset = settings.value(QLatin1String(OffsetKey)).toString().toDouble(&offsetOk);
+    const double gain = storedNumber(settings, GainKey, &gainOk);
+    const double offset = storedNumber(settings, OffsetKey, &offsetOk);
     if (!gainOk || !offsetOk)
         return Calibration();
-    return Calibration(gain, offset);
+    // Stored before the band was kept: 8-14 µm, the default.
+    bool minOk = false, maxOk = false;
+    double bandMin = storedNumber(settings, BandMinKey, &minOk);
+    double bandMax = storedNumber(settings, BandMaxKey, &maxOk);
+    if (!minOk || !maxOk) {
+        bandMin = 8;
+        bandMax = 14;
+    }
+    // Without a model key: a linear calibration as it was always stored.
+    Model model = Linear;
+    const QString modelText = settings.value(QLatin1String(ModelKey)).toString();
+    if (!modelText.isEmpty() && !modelFromName(modelText, &model))
+        return Calibration();
+    if (model == Radiance)
+        return radiance(gain, offset, bandMin, bandMax);
+    Calibration linear(gain, offset);
+    linear.m_band = BandRadiance(bandMin, bandMax);
+    return linear;
 }
 
 void Calibration::save(const QString &cameraType, const Calibration &calibration)
@@ -141,6 +297,9 @@ void Calibration::save(const QString &cameraType, const Calibration &calibration
     settings.beginGroup(settingsGroup(cameraType));
     settings.setValue(QLatin1String(GainKey), exactText(calibration.gain()));
     settings.setValue(QLatin1String(OffsetKey), exactText(calibration.offset()));
+    settings.setValue(QLatin1String(ModelKey), modelName(calibration.model()));
+    settings.setValue(QLatin1String(BandMinKey), exactText(calibration.band().bandMin()));
+    settings.setValue(QLatin1String(BandMaxKey), exactText(calibration.band().bandMax()));
     settings.endGroup();
     settings.sync();
 }
@@ -156,5 +315,7 @@ bool Calibration::operator==(const Calibration &other) const
 {
     if (valid != other.valid)
         return false;
-    return !valid || (m_gain == other.m_gain && m_offset == other.m_offset);
+    return !valid
+        || (m_model == other.m_model && m_gain == other.m_gain && m_offset == other.m_offset
+            && m_band.bandMin() == other.m_band.bandMin() && m_band.bandMax() == other.m_band.bandMax());
 }

@@ -205,5 +205,6 @@ QString Measurement::nextLabel(Kind kind, const QList<Measurement> &existing)
 bool Measurement::operator==(const Measurement &other) const
 {
     return kind == other.kind && label == other.label && start == other.start && end == other.end
-        && size == other.size;
+        && size == other.size && emissivity == other.emissivity && reflected == other.reflected
+        && distance == other.distance;
 }

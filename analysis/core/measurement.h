@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // One measurement placed on the infrared frame, in frame coordinates:
 // a spot, a box or an ellipse (given by its bounding box) or a line.
 // Typed as text it reads "spot:X,Y", "box:X,Y,W,H", "ellipse:X,Y,W,H" or
@@ -34,6 +36,11 @@ public:
     QPoint start;    // the spot, the line's first end, an area's top left
     QPoint end;      // the line's second end
     QSize size;      // an area's width and height
+    // The measurement's own object parameters, where it differs from the
+    // picture (a spot on tape): degrees Celsius and metres.
+    std::optional<double> emissivity;
+    std::optional<double> reflected;
+    std::optional<double> distance;
 
     static Measurement spot(const QPoint &at);
     static Measurement box(const QRect &area);

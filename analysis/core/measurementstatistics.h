@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <QVector>
 
 class ThermalFrame;
@@ -23,6 +24,8 @@ public:
     double mean = 0;
     QPoint minAt{-1, -1};
     QPoint maxAt{-1, -1};
+    // Why minimum, maximum and mean are NaN (no value); empty otherwise.
+    QString problem;
 
     bool isEmpty() const { return count == 0; }
 

@@ -18,7 +18,7 @@ QImage PictureRenderer::palettePicture(const ThermalFrame &frame, const PictureS
 
 bool PictureRenderer::hotIsLowRaw(const Calibration &calibration)
 {
-    return calibration.isValid() && calibration.gain() < 0;
+    return !calibration.increasing();
 }
 
 QVector<QPair<QPoint, QPoint>> PictureRenderer::extremes(const QList<MeasurementStatistics> &stats,
@@ -64,7 +64,7 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
                                                        : OverlayPainter::Extremes());
     double axisLow = 0, axisHigh = 0;
     axis(frame, state.scale, &axisLow, &axisHigh);
-    const ValueDisplay display(calibration, unit);
+    const ValueDisplay display(calibration, state.objectParameters(), unit, &frame);
     ColourBarPainter::paintScale(painter, QRect(pictureSize.width() + 8, 0, BarWidth - 8, pictureSize.height()), kind,
                           axisLow, axisHigh, state.scale.lowFor(frame), state.scale.highFor(frame),
                           ColourBarPainter::histogram(frame.raw, axisLow, axisHigh, HistogramBins),

@@ -26,13 +26,43 @@ bool finiteNumber(const QJsonValue &value, double *out)
     return true;
 }
 
+// A measurement's own emissivity, reflected temperature and distance.
+bool readOverrides(const QJsonObject &item, Measurement *m)
+{
+    const struct {
+        const char *key;
+        std::optional<double> Measurement::*member;
+    } keys[] = {{"emissivity", &Measurement::emissivity},
+                {"reflected", &Measurement::reflected},
+                {"distance", &Measurement::distance}};
+    ObjectParameters check;
+    for (const auto &key : keys) {
+        const QJsonValue value = item.value(QLatin1String(key.key));
+        if (value.isUndefined())
+            continue;
+        double number = 0;
+        if (!finiteNumber(value, &number))
+            return false;
+        m->*key.member = number;
+    }
+    return check.forMeasurement(*m).isValid();
+}
+
 } // namespace
 
 QByteArray PictureState::toJson() const
 {
     QJsonArray items;
-    for (const Measurement &m : measurements)
-        items.append(QJsonObject{{"label", m.label}, {"spec", m.specText()}});
+    for (const Measurement &m : measurements) {
+        QJsonObject item{{"label", m.label}, {"spec", m.specText()}};
+        if (m.emissivity)
+            item.insert("emissivity", *m.emissivity);
+        if (m.reflected)
+            item.insert("reflected", *m.reflected);
+        if (m.distance)
+            item.insert("distance", *m.distance);
+        items.append(item);
+    }
     QJsonArray bands;
     for (const Isotherm &iso : isotherms)
         bands.append(QJsonObject{{"mode", Isotherm::modeName(iso.mode)},
@@ -44,10 +74,13 @@ QByteArray PictureState::toJson() const
         scaleObject.insert("low", scale.low);
         scaleObject.insert("high", scale.high);
     }
-    const QJsonObject root{{"version", FormatVersion},
-                           {"measurements", items},
-                           {"scale", scaleObject},
-                           {"isotherms", bands}};
+    QJsonObject root{{"version", FormatVersion},
+                     {"measurements", items},
+                     {"scale", scaleObject},
+                     {"isotherms", bands}};
+    // Added keys only: a state without them is read as before.
+    if (parameters)
+        root.insert("objectParameters", parameters->toJson());
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -74,6 +107,8 @@ bool PictureState::fromJson(const QByteArray &json, const QSize &frameSize)
         if (!labelForm.match(label).hasMatch() || !label.startsWith(Measurement::labelPrefix(m.kind)))
             return false;
         m.label = label;
+        if (!readOverrides(item.toObject(), &m))
+            return false;
         state.measurements << m;
     }
 
@@ -100,6 +135,13 @@ bool PictureState::fromJson(const QByteArray &json, const QSize &frameSize)
             return false;
         iso.colour = colour;
         state.isotherms << iso;
+    }
+    if (root.contains("objectParameters")) {
+        ObjectParameters own;
+        if (!root.value("objectParameters").isObject()
+            || !ObjectParameters::fromJson(root.value("objectParameters").toObject(), ObjectParameters(), &own))
+            return false;
+        state.parameters = own;
     }
     *this = state;
     return true;
@@ -156,5 +198,6 @@ bool PictureState::save(const QString &key) const
 
 bool PictureState::operator==(const PictureState &other) const
 {
-    return measurements == other.measurements && scale == other.scale && isotherms == other.isotherms;
+    return measurements == other.measurements && scale == other.scale && isotherms == other.isotherms
+        && parameters == other.parameters;
 }

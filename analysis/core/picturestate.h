@@ -5,14 +5,17 @@
 #include "colourscale.h"
 #include "isotherm.h"
 #include "measurement.h"
+#include "objectparameters.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
 
-// What the user set up on one picture: its measurements, its scale and its
-// isotherms. Kept in the user's data folder under a key made from the
+#include <optional>
+
+// What the user set up on one picture: its measurements, its scale, its
+// isotherms and its object parameters. Kept in the user's data folder under a key made from the
 // file's content, so a copy in the album and the original on the camera
 // share it, and nothing is ever written to the camera or into the picture.
 class IMAGEANALYSISK52_EXPORT PictureState
@@ -21,8 +24,19 @@ public:
     QList<Measurement> measurements;
     ColourScale scale;
     QList<Isotherm> isotherms;
+    // This picture's own object parameters; the global defaults otherwise.
+    std::optional<ObjectParameters> parameters;
 
-    bool isEmpty() const { return measurements.isEmpty() && !scale.manual && isotherms.isEmpty(); }
+    // The parameters the picture's values are computed with.
+    ObjectParameters objectParameters() const
+    {
+        return parameters ? *parameters : ObjectParameters::loadDefaults();
+    }
+
+    bool isEmpty() const
+    {
+        return measurements.isEmpty() && !scale.manual && isotherms.isEmpty() && !parameters;
+    }
 
     QByteArray toJson() const;
     // Refuses (false, *this unchanged) anything that is not a state written

@@ -3,38 +3,75 @@
 
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
+#include "measurementstatistics.h"
+#include "objectparameters.h"
+#include "objecttemperature.h"
 #include "temperatureunit.h"
 
+#include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
-// How the page shows values: raw, or as temperatures in the settings' unit
-// when the camera type has a calibration. Everything the page keeps stays
-// raw; only what is shown or typed goes through here.
+class ThermalFrame;
+
+// How the page shows values: raw, or, when the camera type has a
+// calibration, object temperatures in the settings' unit (the calibration's
+// apparent temperatures corrected with the object parameters). Everything
+// the page keeps stays raw; everything shown or typed goes through here.
+// Given a frame, the conversion is tabulated over its raw range once.
 class IMAGEANALYSISK52_EXPORT ValueDisplay
 {
 public:
     ValueDisplay() = default;
-    ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit)
-        : m_calibration(calibration), m_unit(unit) {}
+    ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit);
+    ValueDisplay(const Calibration &calibration, const ObjectParameters &parameters, TemperatureUnit::Unit unit,
+                 const ThermalFrame *frame = nullptr);
 
     const Calibration &calibration() const { return m_calibration; }
+    const ObjectParameters &parameters() const { return m_parameters; }
     TemperatureUnit::Unit unit() const { return m_unit; }
     bool isTemperature() const { return m_calibration.isValid(); }
+    // Whether a larger raw value is shown as a larger value.
+    bool increasing() const { return m_calibration.increasing(); }
 
-    double shown(double raw) const { return m_calibration.value(raw, m_unit); }
-    double raw(double shownValue) const { return m_calibration.rawFor(shownValue, m_unit); }
+    // NaN where no object temperature exists.
+    double shown(double raw) const;
+    double raw(double shownValue) const;
+    // Why a raw value has no value shown (empty when it has one).
+    QString noValueReason(double raw) const;
     // Digits after the point: none for raw values, two for temperatures.
     int decimals() const { return isTemperature() ? 2 : 0; }
+    // A shown value as text, without the unit; the one place numbers are
+    // formatted. NaN is "no value".
+    QString format(double shownValue, int extraDecimals = 0) const;
     // A raw value as shown, without the unit; extra digits for means.
     QString number(double rawValue, int extraDecimals = 0) const;
     // With the unit: "25.30 ℃"; raw values stay bare numbers.
     QString text(double rawValue, int extraDecimals = 0) const;
     // The unit's symbol, or the word for raw values.
     QString unitText() const { return m_calibration.unitText(m_unit); }
+    static QString noValueText();
+
+    // A measurement's statistics as shown: per-pixel object temperatures
+    // (with the measurement's own parameters), their mean, and where the
+    // coldest and hottest are. All three are NaN, with the reason in
+    // problem, when a pixel has no value.
+    MeasurementStatistics statistics(const ThermalFrame &frame, const Measurement &measurement) const;
+    // The shown values along a measurement (see MeasurementStatistics::profile).
+    QVector<double> profile(const ThermalFrame &frame, const Measurement &measurement) const;
+    // Every pixel as shown, row by row.
+    QVector<double> shownFrame(const ThermalFrame &frame) const;
 
 private:
+    double shownCelsius(double celsiusValue) const;
+    QSharedPointer<const ObjectTemperatureTable> tableFor(const ThermalFrame &frame,
+                                                          const Measurement &measurement) const;
+
     Calibration m_calibration;
+    ObjectParameters m_parameters;
     TemperatureUnit::Unit m_unit = TemperatureUnit::Celsius;
+    ObjectTemperature conversion;
+    QSharedPointer<const ObjectTemperatureTable> table;
 };
 
 #endif // VALUEDISPLAY_H

@@ -370,7 +370,7 @@ void ExportEngine::runPerPicture(ExportResult &result)
                     if (!ok)
                         error = file.failure();
                 } else {
-                    const QByteArray csv = ReportWriter::csvText(item.frame, item.calibration, item.unit);
+                    const QByteArray csv = ReportWriter::csvText(item.frame, item.display());
                     ok = file.device()->write(csv) == csv.size();
                     if (!ok)
                         error = file.failure();

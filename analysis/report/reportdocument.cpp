@@ -182,19 +182,20 @@ void ReportDocument::addPicture(const ReportItem &item)
     // Which values these are.
     QString unitNote;
     if (item.calibration.isValid())
-        unitNote = QCoreApplication::translate("AnalysisView", "温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
-                       .arg(item.frame.cameraType)
-                       .arg(item.calibration.gain(), 0, 'g', 10)
-                       .arg(item.calibration.offset(), 0, 'g', 10)
-                       .arg(TemperatureUnit::symbol(item.unit));
+        unitNote = ReportWriter::temperatureNote(item.frame.cameraType, item.calibration, item.unit);
     else
         unitNote = ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), AnalysisSettings::unitDistence());
     html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(unitNote));
+    // The object parameters the temperatures were computed with.
+    if (item.calibration.isValid()) {
+        QStringList parts;
+        for (const auto &row : item.parameters.describe(item.unit, AnalysisSettings::unitDistence()))
+            parts << row.first + QStringLiteral(": ") + row.second;
+        html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(parts.join(QStringLiteral("; "))));
+    }
 
     const ValueDisplay display = item.display();
-    const auto number2 = [&display](double value, int extra) {
-        return QString::number(value, 'f', display.decimals() + extra);
-    };
+    const auto number2 = [&display](double value, int extra) { return display.format(value, extra); };
     if (!item.state.measurements.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "测量")));
         html += QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
@@ -213,6 +214,12 @@ void ReportDocument::addPicture(const ReportItem &item)
             html += QStringLiteral("<tr>") + cell(esc(m.label)) + cell(esc(ReportItem::kindText(m.kind)));
             if (s.isEmpty()) {
                 html += QStringLiteral("<td colspan=\"6\"></td></tr>");
+                continue;
+            }
+            if (!s.problem.isEmpty()) {
+                html += QStringLiteral("<td colspan=\"3\">%1</td>").arg(esc(s.problem)) + cell(pointText(s.minAt), "right")
+                    + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right")
+                    + QStringLiteral("</tr>");
                 continue;
             }
             html += cell(number2(s.mean, spot ? 0 : 1), "right") + cell(spot ? QString() : number2(s.minimum, 0), "right")

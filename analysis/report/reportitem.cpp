@@ -28,6 +28,7 @@ ReportItem ReportItem::load(const QString &path, TemperatureUnit::Unit unit, The
     const QString key = PictureState::keyForFile(path);
     if (!key.isEmpty())
         item.state.load(key, QSize(ThermalFrame::Width, ThermalFrame::Height));
+    item.parameters = item.state.objectParameters();
     for (const Measurement &m : item.state.measurements)
         item.stats << MeasurementStatistics::compute(item.frame, m);
     return item;
@@ -44,6 +45,7 @@ ReportItem ReportItem::fromAnalysis(const ThermalFrame &frame, const PictureStat
     item.calibration = calibration;
     item.unit = unit;
     item.kind = kind;
+    item.parameters = state.objectParameters();
     for (const Measurement &m : state.measurements)
         item.stats << MeasurementStatistics::compute(frame, m);
     QFile file(frame.path);
@@ -64,7 +66,9 @@ QString ReportItem::problemText() const
 
 MeasurementStatistics ReportItem::shownStatistics(int index) const
 {
-    return calibration.convert(stats.value(index), unit);
+    if (index < 0 || index >= state.measurements.size())
+        return MeasurementStatistics();
+    return ValueDisplay(calibration, parameters, unit).statistics(frame, state.measurements.at(index));
 }
 
 QImage ReportItem::shownPicture(int scale) const

@@ -24,6 +24,7 @@ public:
     ThermalFrame frame;
     PictureState state;
     Calibration calibration;
+    ObjectParameters parameters; // the picture's own, or the defaults
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
     ThermalPalette::Kind kind = ThermalPalette::Iron;
     QList<MeasurementStatistics> stats; // raw, one per measurement
@@ -41,9 +42,9 @@ public:
     bool isReadable() const { return frame.isValid(); }
     // Why it cannot be read, naming the file; empty when it can.
     QString problemText() const;
-    ValueDisplay display() const { return ValueDisplay(calibration, unit); }
+    ValueDisplay display() const { return ValueDisplay(calibration, parameters, unit, &frame); }
     // Value of a raw number in the item's unit (raw without calibration).
-    double shown(double raw) const { return calibration.value(raw, unit); }
+    double shown(double raw) const { return ValueDisplay(calibration, parameters, unit).shown(raw); }
     MeasurementStatistics shownStatistics(int index) const;
     // The picture with overlays and bar, as the page shows it.
     QImage shownPicture(int scale = 2) const;

@@ -1,5 +1,7 @@
 #include "reportwriter.h"
 
+#include <cmath>
+
 #include "colourbarpainter.h"
 #include "overlaypainter.h"
 
@@ -80,23 +82,37 @@ bool ReportWriter::writeCsv(const QString &path, const ThermalFrame &frame)
 QByteArray ReportWriter::csvText(const ThermalFrame &frame, const Calibration &calibration,
                                  TemperatureUnit::Unit unit)
 {
+    return csvText(frame, ValueDisplay(calibration, unit));
+}
+
+QByteArray ReportWriter::csvText(const ThermalFrame &frame, const ValueDisplay &display)
+{
     QByteArray csv;
     if (!frame.isValid())
         return csv;
     csv.reserve(frame.raw.size() * 8);
+    const QVector<double> values = display.isTemperature() ? display.shownFrame(frame) : QVector<double>();
     for (int y = 0; y < ThermalFrame::Height; ++y) {
         for (int x = 0; x < ThermalFrame::Width; ++x) {
             if (x > 0)
                 csv += ',';
-            const qint32 raw = frame.raw.at(y * ThermalFrame::Width + x);
-            if (calibration.isValid())
-                csv += QByteArray::number(calibration.value(raw, unit), 'g', QLocale::FloatingPointShortest);
-            else
-                csv += QByteArray::number(raw);
+            const int i = y * ThermalFrame::Width + x;
+            // A pixel without a value is an empty cell, never a number.
+            if (!display.isTemperature())
+                csv += QByteArray::number(frame.raw.at(i));
+            else if (std::isfinite(values.at(i)))
+                csv += QByteArray::number(values.at(i), 'g', QLocale::FloatingPointShortest);
         }
         csv += '\n';
     }
     return csv;
+}
+
+QString ReportWriter::temperatureNote(const QString &cameraType, const Calibration &calibration,
+                                     TemperatureUnit::Unit unit)
+{
+    return QCoreApplication::translate("ReportWriter", "温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。")
+        .arg(cameraType, calibration.formulaText(), TemperatureUnit::symbol(unit));
 }
 
 QString ReportWriter::captureTimeText(qint64 captureTimeMs)

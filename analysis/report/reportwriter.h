@@ -6,6 +6,7 @@
 #include "temperatureunit.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
+#include "valuedisplay.h"
 
 #include <QImage>
 #include <QList>
@@ -27,9 +28,14 @@ public:
     static bool writeCsv(const QString &path, const ThermalFrame &frame);
     // The same table as text: raw values, or temperatures in unit with a
     // calibration (as many digits as a double needs to come back unchanged).
+    static QByteArray csvText(const ThermalFrame &frame, const ValueDisplay &display);
     static QByteArray csvText(const ThermalFrame &frame, const Calibration &calibration,
                               TemperatureUnit::Unit unit);
 
+    // Where the temperatures come from: the camera type's calibration and
+    // the unit they are shown in.
+    static QString temperatureNote(const QString &cameraType, const Calibration &calibration,
+                                   TemperatureUnit::Unit unit);
     static QString captureTimeText(qint64 captureTimeMs);
     // Label and value of each detail; the remark only when asked for.
     static QList<QPair<QString, QString>> detailRows(const ThermalFrame &frame, bool withRemark);

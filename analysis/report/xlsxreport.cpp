@@ -1,5 +1,9 @@
 #include "xlsxreport.h"
 
+#include "analysissettings.h"
+
+#include <cmath>
+
 #include "isotherm.h"
 #include "reportitem.h"
 #include "reportwriter.h"
@@ -135,6 +139,14 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
     }
     writeText(summary, summaryRow, 0, QCoreApplication::translate("XlsxReport", "单位"));
     writeText(summary, summaryRow++, 1, unit);
+    if (display.isTemperature()) {
+        writeText(summary, summaryRow, 0, QCoreApplication::translate("ReportDocument", "校准"));
+        writeText(summary, summaryRow++, 1, item.calibration.formulaText());
+        for (const auto &row : item.parameters.describe(item.unit, AnalysisSettings::unitDistence())) {
+            writeText(summary, summaryRow, 0, row.first);
+            writeText(summary, summaryRow++, 1, row.second);
+        }
+    }
     // The pictures beside the details, half size.
     const QByteArray ir = pngBytes(item.shownPicture(1));
     lxw_image_options imageOptions = {};
@@ -175,9 +187,14 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             writeText(summary, int(row), 1, ReportItem::kindText(m.kind));
             if (s.isEmpty())
                 continue;
-            worksheet_write_number(summary, row, 2, s.mean, nullptr);
-            worksheet_write_number(summary, row, 3, s.minimum, nullptr);
-            worksheet_write_number(summary, row, 4, s.maximum, nullptr);
+            // No value: the reason in words where the numbers would be.
+            if (!s.problem.isEmpty()) {
+                writeText(summary, int(row), 2, s.problem);
+            } else {
+                worksheet_write_number(summary, row, 2, s.mean, nullptr);
+                worksheet_write_number(summary, row, 3, s.minimum, nullptr);
+                worksheet_write_number(summary, row, 4, s.maximum, nullptr);
+            }
             worksheet_write_number(summary, row, 5, s.minAt.x(), nullptr);
             worksheet_write_number(summary, row, 6, s.minAt.y(), nullptr);
             worksheet_write_number(summary, row, 7, s.maxAt.x(), nullptr);
@@ -197,10 +214,11 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             const auto row = lxw_row_t(summaryRow++);
             const char *mode = iso.mode == Isotherm::Above ? "高于" : iso.mode == Isotherm::Below ? "低于" : "区间";
             writeText(summary, int(row), 0, QCoreApplication::translate("IsothermPanel", mode));
-            if (iso.mode != Isotherm::Below)
-                worksheet_write_number(summary, row, 1, item.shown(iso.low), nullptr);
-            if (iso.mode != Isotherm::Above)
-                worksheet_write_number(summary, row, 2, item.shown(iso.high), nullptr);
+            const double low = item.shown(iso.low), high = item.shown(iso.high);
+            if (iso.mode != Isotherm::Below && std::isfinite(low))
+                worksheet_write_number(summary, row, 1, low, nullptr);
+            if (iso.mode != Isotherm::Above && std::isfinite(high))
+                worksheet_write_number(summary, row, 2, high, nullptr);
             worksheet_write_number(summary, row, 3, iso.share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
         }
@@ -220,13 +238,13 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
     writeText(sheet, 1, 0, QCoreApplication::translate("XlsxReport", "单位"));
     writeText(sheet, 1, 1, unit);
     writeText(sheet, 2, 0, QCoreApplication::translate("XlsxReport", "240 行 × 320 列，从第 4 行 A 列开始"));
-    const bool calibrated = item.calibration.isValid();
-    const qint32 *raw = item.frame.raw.constData();
+    const QVector<double> values = display.shownFrame(item.frame);
     for (int y = 0; y < ThermalFrame::Height; ++y) {
         for (int x = 0; x < ThermalFrame::Width; ++x) {
-            const qint32 v = raw[y * ThermalFrame::Width + x];
-            worksheet_write_number(sheet, lxw_row_t(FrameFirstRow + y), lxw_col_t(x),
-                                   calibrated ? item.calibration.value(v, item.unit) : double(v), nullptr);
+            // A pixel without a value stays an empty cell.
+            const double v = values.at(y * ThermalFrame::Width + x);
+            if (std::isfinite(v))
+                worksheet_write_number(sheet, lxw_row_t(FrameFirstRow + y), lxw_col_t(x), v, nullptr);
         }
     }
     return true;
