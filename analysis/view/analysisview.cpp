@@ -8,6 +8,8 @@
 #include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
+#include "objectparameterspanel.h"
+#include "parameterhelpers.h"
 #include "picturerenderer.h"
 #include "profileplot.h"
 #include "reportheaderdialog.h"
@@ -75,6 +77,7 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
     kind = AnalysisSettings::palette();
     if (thermalFrame.isValid()) {
         calibration = Calibration::load(thermalFrame.cameraType);
+        defaults = ObjectParameters::loadDefaults();
         stateKey = PictureState::keyForFile(path);
         stateUnusable = state.load(stateKey, FrameSize) == PictureState::Unusable;
         // A locked scale wins over the one kept with the picture: it is
@@ -219,6 +222,13 @@ void AnalysisView::buildAnalysis()
     calibrationLayout->addWidget(calibrationPanel);
     sideTabs->addTab(calibrationPage, QString());
 
+    auto *parametersPage = new QWidget(sideTabs);
+    auto *parametersLayout = new QVBoxLayout(parametersPage);
+    parametersPanel = new ObjectParametersPanel(parametersPage);
+    parametersPanel->setObjectName(QStringLiteral("objectParametersPanel"));
+    parametersLayout->addWidget(parametersPanel);
+    sideTabs->addTab(parametersPage, QString());
+
     auto *detailsPage = new QWidget(sideTabs);
     auto *detailsLayout = new QVBoxLayout(detailsPage);
     photo = new QLabel(detailsPage);
@@ -297,6 +307,10 @@ void AnalysisView::buildAnalysis()
         image->setTool(ThermalImageWidget::PickTool);
     });
     connect(calibrationPanel, &CalibrationPanel::calibrationChanged, this, &AnalysisView::setCalibration);
+    connect(parametersPanel, &ObjectParametersPanel::applyRequested, this, &AnalysisView::applyParameters);
+    connect(parametersPanel, &ObjectParametersPanel::useDefaultsRequested, this, &AnalysisView::useDefaultParameters);
+    connect(parametersPanel, &ObjectParametersPanel::reflectedRequested, this, &AnalysisView::reflectedFromSelection);
+    connect(parametersPanel, &ObjectParametersPanel::emissivityRequested, this, &AnalysisView::emissivityFromSelection);
     connect(pngButton, &QPushButton::clicked, this, [this] { choosePathAndExport(true); });
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
@@ -329,21 +343,140 @@ void AnalysisView::setPaletteKind(ThermalPalette::Kind value)
     emit pictureChanged();
 }
 
+void AnalysisView::rebuildDisplay()
+{
+    display = ValueDisplay(calibration, objectParameters(), unit, &thermalFrame);
+    shownStats.clear();
+    for (const Measurement &m : state.measurements)
+        shownStats << display.statistics(thermalFrame, m);
+}
+
+void AnalysisView::refreshMeasurementTable()
+{
+    table->setMeasurements(state.measurements, shownStats, display);
+    table->selectMeasurement(image->selectedIndex());
+}
+
+ObjectParameters AnalysisView::objectParameters() const
+{
+    return state.parameters ? *state.parameters : defaults;
+}
+
+bool AnalysisView::setObjectParameters(const ObjectParameters &parameters, bool picture)
+{
+    if (!parameters.isValid() || !thermalFrame.isValid())
+        return false;
+    if (picture) {
+        state.parameters = parameters;
+        saveState();
+    } else {
+        defaults = parameters;
+        ObjectParameters::saveDefaults(parameters);
+    }
+    refreshAll();
+    return true;
+}
+
+void AnalysisView::useDefaultParameters()
+{
+    if (!state.parameters)
+        return;
+    state.parameters.reset();
+    saveState();
+    refreshAll();
+}
+
+bool AnalysisView::setMeasurementParameters(int index, std::optional<double> emissivity,
+                                            std::optional<double> reflected, std::optional<double> distance)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return false;
+    Measurement m = state.measurements.at(index);
+    m.emissivity = emissivity;
+    m.reflected = reflected;
+    m.distance = distance;
+    if (!objectParameters().forMeasurement(m).isValid())
+        return false;
+    state.measurements[index] = m;
+    shownStats[index] = display.statistics(thermalFrame, m);
+    refreshMeasurementTable();
+    refreshProfile();
+    saveState();
+    return true;
+}
+
+void AnalysisView::applyParameters(const ObjectParameters &parameters, int scope)
+{
+    bool done = false;
+    if (scope == ObjectParametersPanel::SelectedMeasurement) {
+        const int index = image->selectedIndex();
+        if (index < 0) {
+            parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "请先选择一个测量。"));
+            return;
+        }
+        done = setMeasurementParameters(index, parameters.emissivity, parameters.reflected, parameters.distance);
+    } else {
+        done = setObjectParameters(parameters, scope == ObjectParametersPanel::ThisPicture);
+    }
+    parametersPanel->showMessage(done ? QString() : ObjectParameters::problemText(parameters.check()));
+}
+
+void AnalysisView::reflectedFromSelection()
+{
+    const int index = image->selectedIndex();
+    if (index < 0 || !state.measurements.at(index).isArea()) {
+        parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "请先选择铝箔上的矩形或椭圆区域。"));
+        return;
+    }
+    QString problem;
+    const double reflected = ParameterHelpers::reflectedFromArea(thermalFrame, state.measurements.at(index),
+                                                                 calibration, &problem);
+    if (!problem.isEmpty()) {
+        parametersPanel->showMessage(problem);
+        return;
+    }
+    ObjectParameters p = parametersPanel->parameters();
+    p.reflected = reflected;
+    parametersPanel->setParameters(p);
+    parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "反射温度已填入；点击“应用”使用它。"));
+}
+
+void AnalysisView::emissivityFromSelection(double trueCelsius)
+{
+    const int index = image->selectedIndex();
+    if (index < 0) {
+        parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "请先选择一个测量。"));
+        return;
+    }
+    QString problem;
+    const double emissivity = ParameterHelpers::emissivityFor(thermalFrame, state.measurements.at(index), calibration,
+                                                              objectParameters(), trueCelsius, &problem);
+    if (!problem.isEmpty()) {
+        parametersPanel->showMessage(problem);
+        return;
+    }
+    ObjectParameters p = parametersPanel->parameters();
+    p.emissivity = emissivity;
+    parametersPanel->setParameters(p);
+    parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "发射率已填入；点击“应用”使用它。"));
+}
+
 void AnalysisView::refreshAll()
 {
-    const ValueDisplay display = valueDisplay();
+    rebuildDisplay();
     renderPicture();
     refreshColourBar();
     image->setMeasurements(state.measurements);
     refreshExtremes();
-    table->setMeasurements(state.measurements, stats, display);
-    table->selectMeasurement(image->selectedIndex());
+    refreshMeasurementTable();
     scalePanel->setDisplay(display);
     scalePanel->setScale(state.scale);
     isothermPanel->setDisplay(display);
     refreshIsotherms();
     calibrationPanel->setDisplay(display);
-    profile->setLabelFormat([display](double raw) { return display.text(raw); });
+    parametersPanel->setDisplay(display, unitDistence);
+    const ValueDisplay shown = display;
+    profile->setLabelFormat([shown](double raw) { return shown.text(raw); });
     refreshProfile();
     refreshUnitNote();
     if (hoveredPixel.x() < 0)
@@ -364,7 +497,7 @@ QImage AnalysisView::palettePicture() const
 bool AnalysisView::hotIsLowRaw() const
 {
     // With a negative gain the largest raw value is the coldest place.
-    return calibration.isValid() && calibration.gain() < 0;
+    return !calibration.increasing();
 }
 
 QVector<QPair<QPoint, QPoint>> AnalysisView::shownExtremes() const
@@ -397,8 +530,8 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
     bar.setAxis(axisLow, axisHigh);
     bar.setScale(low, high);
     bar.setHistogram(ColourBarPainter::histogram(thermalFrame.raw, axisLow, axisHigh, HistogramBins));
-    const ValueDisplay display = valueDisplay();
-    bar.setLabelFormat([display](double raw) { return display.text(raw); });
+    const ValueDisplay shown = display;
+    bar.setLabelFormat([shown](double raw) { return shown.text(raw); });
 }
 
 void AnalysisView::refreshIsotherms()
@@ -439,11 +572,7 @@ void AnalysisView::refreshUnitNote()
     if (!unitNote)
         return;
     if (calibration.isValid())
-        unitNote->setText(QCoreApplication::translate("AnalysisView", "温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
-                              .arg(thermalFrame.cameraType)
-                              .arg(calibration.gain(), 0, 'g', 10)
-                              .arg(calibration.offset(), 0, 'g', 10)
-                              .arg(TemperatureUnit::symbol(unit)));
+        unitNote->setText(ReportWriter::temperatureNote(thermalFrame.cameraType, calibration, unit));
     else
         unitNote->setText(ReportWriter::rawValueNote(unitTemp, unitDistence));
 }
@@ -486,7 +615,8 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
-    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "详情"));
+    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "物体参数"));
+    sideTabs->setTabText(4, QCoreApplication::translate("AnalysisView", "详情"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
@@ -520,9 +650,11 @@ void AnalysisView::showPixel(const QPoint &pixel)
 {
     hoveredPixel = pixel;
     const qint32 raw = thermalFrame.valueAt(pixel);
-    if (calibration.isValid())
+    if (calibration.isValid()) {
+        const QString why = display.noValueReason(raw);
         readout->setText(QCoreApplication::translate("AnalysisView", "x %1, y %2：%3（原始值 %4）")
-                             .arg(pixel.x()).arg(pixel.y()).arg(valueDisplay().text(raw)).arg(raw));
+                             .arg(pixel.x()).arg(pixel.y()).arg(why.isEmpty() ? display.text(raw) : why).arg(raw));
+    }
     else
         readout->setText(QCoreApplication::translate("ImageAnalysisK52", "x %1, y %2：原始值 %3")
                              .arg(pixel.x()).arg(pixel.y()).arg(raw));
@@ -546,9 +678,10 @@ Measurement::Problem AnalysisView::addMeasurement(const Measurement &measurement
     m.label = Measurement::nextLabel(m.kind, state.measurements);
     state.measurements << m;
     stats << MeasurementStatistics::compute(thermalFrame, m);
+    shownStats << display.statistics(thermalFrame, m);
     image->setMeasurements(state.measurements);
     refreshExtremes();
-    table->setMeasurements(state.measurements, stats, valueDisplay());
+    table->setMeasurements(state.measurements, shownStats, display);
     image->setSelectedIndex(state.measurements.size() - 1);
     status->clear();
     saveState();
@@ -561,10 +694,11 @@ void AnalysisView::removeMeasurement(int index)
         return;
     state.measurements.removeAt(index);
     stats.removeAt(index);
+    shownStats.removeAt(index);
     image->setSelectedIndex(-1);
     image->setMeasurements(state.measurements);
     refreshExtremes();
-    table->setMeasurements(state.measurements, stats, valueDisplay());
+    table->setMeasurements(state.measurements, shownStats, display);
     refreshProfile();
     saveState();
 }
@@ -575,7 +709,8 @@ void AnalysisView::editMeasurement(int index, const Measurement &measurement, bo
         return;
     state.measurements[index] = measurement;
     stats[index] = MeasurementStatistics::compute(thermalFrame, measurement);
-    table->updateRow(index, measurement, stats.at(index), valueDisplay());
+    shownStats[index] = display.statistics(thermalFrame, measurement);
+    table->updateRow(index, measurement, shownStats.at(index), display);
     refreshExtremes();
     if (measurement.kind == Measurement::Line)
         refreshProfile();
@@ -676,7 +811,7 @@ bool AnalysisView::exportCsv(const QString &path) const
 {
     if (!thermalFrame.isValid())
         return false;
-    const QByteArray csv = ReportWriter::csvText(thermalFrame, calibration, unit);
+    const QByteArray csv = ReportWriter::csvText(thermalFrame, display);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
 }

@@ -4,6 +4,7 @@
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
 #include "measurementstatistics.h"
+#include "objectparameters.h"
 #include "picturestate.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
@@ -15,6 +16,7 @@ class CalibrationPanel;
 class ColourBar;
 class IsothermPanel;
 class MeasurementTable;
+class ObjectParametersPanel;
 class ProfilePlot;
 class QButtonGroup;
 class QCheckBox;
@@ -50,13 +52,28 @@ public:
     const PictureState &pictureState() const { return state; }
     // Raw statistics, one per measurement.
     const QList<MeasurementStatistics> &statistics() const { return stats; }
-    ValueDisplay valueDisplay() const { return ValueDisplay(calibration, unit); }
+    // Raw values to object temperatures in the unit, tabulated for this frame.
+    const ValueDisplay &valueDisplay() const { return display; }
+    // Statistics as shown, one per measurement.
+    const QList<MeasurementStatistics> &shownStatistics() const { return shownStats; }
+    // The picture's own parameters, or the global defaults.
+    ObjectParameters objectParameters() const;
+    // For this picture only, or (picture false) as the defaults of every
+    // picture without its own; invalid ones are refused (false).
+    bool setObjectParameters(const ObjectParameters &parameters, bool picture);
+    // Back to the defaults for this picture.
+    void useDefaultParameters();
+    // A measurement's own emissivity, reflected temperature (°C) and
+    // distance (m); nullopt for the picture's.
+    bool setMeasurementParameters(int index, std::optional<double> emissivity, std::optional<double> reflected,
+                                  std::optional<double> distance);
     // Numbers and adds the measurement; refused ones leave the page as it is.
     Measurement::Problem addMeasurement(const Measurement &measurement);
     void removeMeasurement(int index);
     void setScale(const ColourScale &scale);
     void setIsotherms(const QList<Isotherm> &isotherms);
     void setCalibration(const Calibration &calibration);
+    const Calibration &currentCalibration() const { return calibration; }
     // The picture as shown (scale, isotherms, measurements, markers).
     QImage shownPicture(int scale = 2) const;
 
@@ -83,6 +100,11 @@ private:
     void buildMessage();
     void retranslate();
     void refreshAll();
+    void applyParameters(const ObjectParameters &parameters, int scope);
+    void reflectedFromSelection();
+    void emissivityFromSelection(double trueCelsius);
+    void rebuildDisplay();
+    void refreshMeasurementTable();
     QImage palettePicture() const;
     bool hotIsLowRaw() const;
     QVector<QPair<QPoint, QPoint>> shownExtremes() const;
@@ -116,6 +138,9 @@ private:
     PictureState state;
     bool stateUnusable = false;
     QList<MeasurementStatistics> stats;
+    ObjectParameters defaults;
+    ValueDisplay display;
+    QList<MeasurementStatistics> shownStats;
     QPoint hoveredPixel{-1, -1};
     int toolBeforePick = 0;
 
@@ -142,6 +167,7 @@ private:
     QLabel *isothermTitle = nullptr;
     IsothermPanel *isothermPanel = nullptr;
     CalibrationPanel *calibrationPanel = nullptr;
+    ObjectParametersPanel *parametersPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;

@@ -112,7 +112,7 @@ void IsothermPanel::retranslate()
 QString IsothermPanel::describe(const Isotherm &iso, const ValueDisplay &display)
 {
     // With a negative gain "above" in raw values is "below" in degrees.
-    const bool flipped = display.isTemperature() && display.calibration().gain() < 0;
+    const bool flipped = !display.increasing();
     const QString low = display.text(iso.low), high = display.text(iso.high);
     switch (iso.mode) {
     case Isotherm::Above:
@@ -165,7 +165,7 @@ Isotherm IsothermPanel::edited() const
     // Limits typed as temperatures map to raw values in either order.
     Isotherm iso = Isotherm::interval(a, b, colour);
     iso.mode = mode;
-    const bool flipped = display.isTemperature() && display.calibration().gain() < 0;
+    const bool flipped = !display.increasing();
     if (mode == Isotherm::Above)
         iso.low = iso.high = flipped ? qMax(a, b) : a;
     else if (mode == Isotherm::Below)
@@ -200,7 +200,7 @@ void IsothermPanel::loadControls(int row)
         return;
     const Isotherm &iso = bands.at(row);
     const QSignalBlocker a(modeBox), b(lowSpin), c(highSpin);
-    const bool flipped = display.isTemperature() && display.calibration().gain() < 0;
+    const bool flipped = !display.increasing();
     Isotherm::Mode mode = iso.mode;
     if (flipped && mode != Isotherm::Interval)
         mode = mode == Isotherm::Above ? Isotherm::Below : Isotherm::Above;

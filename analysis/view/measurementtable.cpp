@@ -86,23 +86,22 @@ void MeasurementTable::setMeasurements(const QList<Measurement> &measurements,
         updateRow(row, measurements.at(row), statistics.value(row), display);
 }
 
-void MeasurementTable::updateRow(int row, const Measurement &m, const MeasurementStatistics &raw,
+void MeasurementTable::updateRow(int row, const Measurement &m, const MeasurementStatistics &s,
                                  const ValueDisplay &display)
 {
     if (row < 0 || row >= rowCount())
         return;
     setText(row, LabelColumn, m.label);
-    if (raw.isEmpty()) {
+    if (s.isEmpty()) {
         for (int column = MeanColumn; column <= CountColumn; ++column)
             setText(row, column, QString());
         return;
     }
-    const MeasurementStatistics s = display.calibration().convert(raw, display.unit());
-    // Converted values are already in the unit; show them as numbers.
-    const auto shown = [&display](double value, int extra) {
-        return QString::number(value, 'f', display.decimals() + extra);
-    };
+    // The values are already in the unit; show them as numbers.
+    const auto shown = [&display](double value, int extra) { return display.format(value, extra); };
     setText(row, MeanColumn, shown(s.mean, m.kind == Measurement::Spot ? 0 : 1));
+    if (QTableWidgetItem *cell = item(row, MeanColumn))
+        cell->setToolTip(s.problem);
     const bool spot = m.kind == Measurement::Spot;
     setText(row, MinColumn, spot ? QString() : shown(s.minimum, 0));
     setText(row, MaxColumn, spot ? QString() : shown(s.maximum, 0));

@@ -20,7 +20,7 @@ public:
 
     explicit MeasurementTable(QWidget *parent = nullptr);
 
-    // Statistics are raw, one per measurement.
+    // Statistics as shown (ValueDisplay::statistics), one per measurement.
     void setMeasurements(const QList<Measurement> &measurements,
                          const QList<MeasurementStatistics> &statistics, const ValueDisplay &display);
     // Only the numbers of one row (while a measurement is dragged).
