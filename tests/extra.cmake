@@ -99,3 +99,9 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
         target_link_libraries(${list_test} PRIVATE velk_fixtures)
     endif()
 endforeach()
+
+# Radiometry: camera pictures for the page and the command line.
+if(TARGET tst_radiometry)
+    target_link_libraries(tst_radiometry PRIVATE velk_fixtures)
+    add_dependencies(tst_radiometry thermal-inspect)
+endif()

@@ -44,6 +44,14 @@ Calibration Calibration::radiance(double gain, double offset, double bandMin, do
     return c;
 }
 
+Calibration Calibration::linear(double gain, double offset, double bandMin, double bandMax)
+{
+    Calibration c(gain, offset);
+    c.m_band = BandRadiance(bandMin, bandMax);
+    c.valid = c.valid && BandRadiance::isValidBand(bandMin, bandMax);
+    return c;
+}
+
 Calibration::Problem Calibration::check(double gain, double offset)
 {
     if (!std::isfinite(gain) || !std::isfinite(offset) || gain == 0)
@@ -117,7 +125,8 @@ Calibration Calibration::fit(const QVector<Point> &points, Model model, double b
         }
         const double slope = sxy / sxx;
         const double intercept = my - slope * mx;
-        result = model == Linear ? Calibration(slope, intercept) : radiance(slope, intercept, bandMin, bandMax);
+        result = model == Linear ? linear(slope, intercept, bandMin, bandMax)
+                                 : radiance(slope, intercept, bandMin, bandMax);
         if (!result.isValid())
             found = NotANumber;
     }
@@ -282,9 +291,7 @@ Calibration Calibration::load(const QString &cameraType)
         return Calibration();
     if (model == Radiance)
         return radiance(gain, offset, bandMin, bandMax);
-    Calibration linear(gain, offset);
-    linear.m_band = BandRadiance(bandMin, bandMax);
-    return linear;
+    return linear(gain, offset, bandMin, bandMax);
 }
 
 void Calibration::save(const QString &cameraType, const Calibration &calibration)

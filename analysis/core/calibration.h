@@ -41,6 +41,8 @@ public:
     // Linear; invalid when gain is 0 or either number is not finite.
     Calibration(double gain, double offset);
     static Calibration radiance(double gain, double offset, double bandMin = 8, double bandMax = 14);
+    // Linear with the band its object correction works in.
+    static Calibration linear(double gain, double offset, double bandMin, double bandMax);
 
     bool isValid() const { return valid; }
     Model model() const { return m_model; }

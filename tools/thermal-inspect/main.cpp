@@ -6,6 +6,7 @@
 #include "camerafilereader.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
+#include "radiometryoptions.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 
@@ -77,6 +78,18 @@ const char *const HelpText =
     "                GAIN x raw + OFFSET (GAIN not 0); without it values are\n"
     "                raw and unit is \"raw\"\n"
     "  --unit C|F|K  unit of the temperatures (default C)\n"
+    "  --calibration-points \"X,Y=T;X,Y=T[;...]\"  pixels and their apparent\n"
+    "                temperatures in the unit (X,Y=T@E: a true temperature of\n"
+    "                a surface of emissivity E); two or more, fitted per picture\n"
+    "  --calibration-model radiance|linear  for the points (default radiance:\n"
+    "                raw = G x L(T) + O, L the band radiance)\n"
+    "  --band MIN,MAX  the camera's band in micrometres (default 8,14)\n"
+    "  --emissivity E, --reflected T, --distance D (metres, or Dft),\n"
+    "  --atmosphere T, --humidity RH, --window TAU,T  object parameters\n"
+    "                (defaults 1, 20, 0, 20, 50, 1,20); an item may override\n"
+    "                some: box:10,10,20,20@emissivity=0.9,reflected=35,distance=2\n"
+    "  --temperature-tiff DIR  write each picture's object temperatures as\n"
+    "                DIR/<name>.tiff (32-bit float, NaN where no value)\n"
     "                (--measure, --calibration and --unit also take their value\n"
     "                after \"=\")\n"
     "  --report OUT.pdf  write one PDF report of all FILEs, in their order:\n"
@@ -169,6 +182,8 @@ struct MeasureRequest
     QList<Measurement> measurements;
     Calibration calibration;
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
+    RadiometryOptions radiometry;
+    QStringList overrides; // each measurement's "@..." suffix
 };
 
 class Inspector
@@ -246,12 +261,15 @@ private:
         // An all-zero frame is still a frame: its measurements are zeros.
         if (frame.raw.size() != ThermalFrame::Width * ThermalFrame::Height)
             return fail(path, QStringLiteral("no infrared frame in this file"));
-        const QString unit = m_measure.calibration.isValid() ? TemperatureUnit::code(m_measure.unit)
-                                                             : QStringLiteral("raw");
+        RadiometryOptions::Picture picture;
+        QString error;
+        if (!m_measure.radiometry.prepare(frame, m_measure.calibration, &picture, &error))
+            return fail(path, error);
+        const QString unit = picture.calibration.isValid() ? TemperatureUnit::code(m_measure.unit)
+                                                           : QStringLiteral("raw");
         QStringList items;
         for (int i = 0; i < m_measure.measurements.size(); ++i) {
-            const MeasurementStatistics stats = m_measure.calibration.convert(
-                MeasurementStatistics::compute(frame, m_measure.measurements.at(i)), m_measure.unit);
+            const MeasurementStatistics stats = picture.display.statistics(frame, m_measure.measurements.at(i));
             QStringList fields;
             fields << field("spec", jsonString(m_measure.specs.at(i)))
                    << field("count", QString::number(stats.count))
@@ -260,13 +278,19 @@ private:
                    << field("mean", jsonNumber(stats.mean))
                    << field("minAt", jsonPoint(stats.minAt))
                    << field("maxAt", jsonPoint(stats.maxAt))
-                   << field("unit", jsonString(unit));
+                   << field("unit", jsonString(unit))
+                   << m_measure.radiometry.measurementFields(picture, m_measure.measurements.at(i), stats);
             items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
         }
         m_out << '{' << field("file", jsonString(path)) << ','
-              << field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'))
-              << "}\n";
+              << field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'));
+        if (picture.calibration.isValid())
+            m_out << ',' << m_measure.radiometry.calibrationField(picture);
+        m_out << "}\n";
         m_out.flush();
+        QString tiff;
+        if (!m_measure.radiometry.tiffFolder().isEmpty() && !m_measure.radiometry.writeTiff(picture, frame, &tiff, &error))
+            return fail(tiff, error);
         if (m_exportDir.isEmpty())
             return true;
         QFile again(path);
@@ -349,7 +373,7 @@ bool isMeasureOption(const QString &arg)
         if (arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('=')))
             return true;
     }
-    return false;
+    return RadiometryOptions::isOption(arg.section(QLatin1Char('='), 0, 0));
 }
 
 const char *measureProblem(Measurement::Problem problem)
@@ -364,6 +388,47 @@ const char *measureProblem(Measurement::Problem problem)
     default:
         return "expected spot:X,Y, box:X,Y,W,H, ellipse:X,Y,W,H or line:X1,Y1,X2,Y2";
     }
+}
+
+// The radiometry options' rules; 0, or exit status 2 after a message.
+// Nothing is printed before every file's calibration is known to work.
+int checkRadiometry(MeasureRequest &measure, bool typedCalibration, const QStringList &files)
+{
+    RadiometryOptions &radiometry = measure.radiometry;
+    const auto refuse = [](const char *text) {
+        fprintf(stderr, "thermal-inspect: %s\n", text);
+        return 2;
+    };
+    const bool overrides = !measure.overrides.join(QString()).isEmpty();
+    if (radiometry.anyGiven() || overrides) {
+        if (measure.measurements.isEmpty())
+            return refuse("--calibration-points and the object parameters apply to --measure");
+        if (typedCalibration && radiometry.pointsGiven())
+            return refuse("--calibration and --calibration-points: give one of them");
+        if (typedCalibration && radiometry.modelGiven())
+            return refuse("--calibration-model applies to --calibration-points (--calibration is linear)");
+        if (!typedCalibration && !radiometry.pointsGiven())
+            return refuse("the object parameters need --calibration or --calibration-points (without one, values are raw)");
+    }
+    QString error;
+    if (!radiometry.finish(measure.unit, measure.overrides, &measure.measurements, &error)) {
+        fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(error));
+        return 2;
+    }
+    if (!radiometry.pointsGiven())
+        return 0;
+    // The points are pixels of each picture: every picture must give a
+    // calibration before anything is printed.
+    for (const QString &file : files) {
+        const ThermalFrame frame = ThermalFrame::load(file);
+        RadiometryOptions::Picture picture;
+        if (frame.raw.size() == ThermalFrame::Width * ThermalFrame::Height
+            && !radiometry.prepare(frame, Calibration(), &picture, &error)) {
+            fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(error));
+            return 2;
+        }
+    }
+    return 0;
 }
 
 bool isReportOption(const char *arg)
@@ -478,11 +543,24 @@ int main(int argc, char *argv[])
                 return 2;
             }
             const QString value = equals < 0 ? args.at(++i) : arg.mid(equals + 1);
-            if (name == QLatin1String("--measure")) {
+            QString radiometryError;
+            if (RadiometryOptions::isOption(name)) {
+                if (!measure.radiometry.parse(name, value, &radiometryError)) {
+                    fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(radiometryError));
+                    return 2;
+                }
+            } else if (name == QLatin1String("--measure")) {
                 QList<Measurement> parsed;
                 QString item;
+                // "box:...@emissivity=0.9": the suffix is read once the unit is known.
+                QStringList plain;
+                for (const QString &each : value.split(QLatin1Char(';'))) {
+                    QString suffix;
+                    plain << RadiometryOptions::stripOverrides(each, &suffix);
+                    measure.overrides << suffix;
+                }
                 const Measurement::Problem problem = Measurement::parseList(
-                    value, QSize(ThermalFrame::Width, ThermalFrame::Height), &parsed, &item);
+                    plain.join(QLatin1Char(';')), QSize(ThermalFrame::Width, ThermalFrame::Height), &parsed, &item);
                 if (problem != Measurement::NoProblem) {
                     fprintf(stderr, "thermal-inspect: --measure: \"%s\": %s\n", qUtf8Printable(item),
                             measureProblem(problem));
@@ -528,6 +606,10 @@ int main(int argc, char *argv[])
         }
         return writeReports(reportOutputs, files);
     }
+
+    if (const int status = checkRadiometry(measure, calibrationGiven, files))
+        return status;
+    calibrationGiven = calibrationGiven || measure.radiometry.pointsGiven();
 
     if (unitGiven && !calibrationGiven) {
         fputs("thermal-inspect: --unit needs --calibration (without one, values are raw)\n", stderr);
