@@ -12,6 +12,7 @@
 #include "scalepanel.h"
 #include "thermalimagewidget.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -386,6 +387,9 @@ private slots:
         Page page(picture());
         page.view.addMeasurement(Measurement::box({0, 0, 320, 240}));
         auto *panel = page.view.findChild<CalibrationPanel *>("calibrationPanel");
+        // The straight line through the points (radiance is the default).
+        auto *model = panel->findChild<QComboBox *>("calibrationModel");
+        model->setCurrentIndex(model->findData(int(Calibration::Linear)));
         // Raw values 7000 at (0, 0) and 8000 at (100, 0): 20 and 30 degrees.
         panel->findChild<QPushButton *>("calibrationPick1")->click();
         QTest::mouseClick(page.image, Qt::LeftButton, Qt::NoModifier, centreOf(page.image, {0, 0}));

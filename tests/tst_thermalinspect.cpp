@@ -305,12 +305,22 @@ void TestThermalInspect::measure()
     QCOMPARE(result.status, 0);
     QCOMPARE(result.lines.size(), 1);
     const QJsonObject line = result.lines.first();
-    QCOMPARE(line.keys(), QStringList({"file", "measurements"}));
+    // With a calibration the line names it, and each item the object
+    // parameters it used (here the first values: apparent temperatures).
+    const bool calibrated = expected.first().toObject().value("unit").toString() != "raw";
+    QCOMPARE(line.keys(), calibrated ? QStringList({"calibration", "file", "measurements"})
+                                     : QStringList({"file", "measurements"}));
     QCOMPARE(line.value("file").toString(), picture);
     const QJsonArray got = line.value("measurements").toArray();
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i) {
-        const QJsonObject g = got.at(i).toObject(), e = expected.at(i).toObject();
+        QJsonObject g = got.at(i).toObject();
+        const QJsonObject e = expected.at(i).toObject();
+        if (calibrated) {
+            QCOMPARE(g.take("emissivity").toDouble(), 1.0);
+            QCOMPARE(g.take("distance").toDouble(), 0.0);
+            QVERIFY(g.take("reflected").isDouble());
+        }
         QCOMPARE(g.keys(), e.keys());
         for (const QString &key : e.keys()) {
             if (e.value(key).isDouble() && key != "count")

@@ -123,8 +123,13 @@ Calibration Calibration::fit(const QVector<Point> &points, Model model, double b
             sxy += (xs[i] - mx) * (ys[i] - my);
             sxx += (xs[i] - mx) * (xs[i] - mx);
         }
-        const double slope = sxy / sxx;
-        const double intercept = my - slope * mx;
+        double slope = sxy / sxx;
+        double intercept = my - slope * mx;
+        // Two points: the line through them, computed as it always was.
+        if (n == 2) {
+            slope = (ys[1] - ys[0]) / (xs[1] - xs[0]);
+            intercept = ys[0] - slope * xs[0];
+        }
         result = model == Linear ? linear(slope, intercept, bandMin, bandMax)
                                  : radiance(slope, intercept, bandMin, bandMax);
         if (!result.isValid())

@@ -1,5 +1,6 @@
 #include "calibrationpanel.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -21,25 +22,29 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     twoPointsHint = new QLabel(this);
     twoPointsHint->setWordWrap(true);
     layout->addWidget(twoPointsHint, 1, 0, 1, 3);
-    for (int i = 0; i < 2; ++i) {
-        pickButtons[i] = new QPushButton(this);
-        pickButtons[i]->setObjectName(QStringLiteral("calibrationPick%1").arg(i + 1));
-        pickButtons[i]->setCheckable(true);
-        pointLabels[i] = new QLabel(this);
-        pointLabels[i]->setObjectName(QStringLiteral("calibrationPoint%1").arg(i + 1));
-        temperatureSpins[i] = new QDoubleSpinBox(this);
-        temperatureSpins[i]->setObjectName(QStringLiteral("calibrationTemperature%1").arg(i + 1));
-        temperatureSpins[i]->setRange(-1000, 10000);
-        temperatureSpins[i]->setDecimals(2);
-        layout->addWidget(pickButtons[i], 2 + i, 0);
-        layout->addWidget(pointLabels[i], 2 + i, 1);
-        layout->addWidget(temperatureSpins[i], 2 + i, 2);
-        connect(pickButtons[i], &QPushButton::clicked, this, [this, i](bool on) {
-            picking = on ? i : -1;
-            showState();
-            emit pickRequested(picking);
-        });
-    }
+    pointsGrid = new QGridLayout;
+    pointsGrid->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(pointsGrid, 2, 0, 1, 3);
+    addPointRow();
+    addPointRow();
+    // Radiance by default: a sensor tracks band radiance, not temperature.
+    auto *modelRow = new QHBoxLayout;
+    addPointButton = new QPushButton(this);
+    addPointButton->setObjectName(QStringLiteral("calibrationAddPoint"));
+    modelLabel = new QLabel(this);
+    modelBox = new QComboBox(this);
+    modelBox->setObjectName(QStringLiteral("calibrationModel"));
+    modelBox->addItem(QString(), int(Calibration::Radiance));
+    modelBox->addItem(QString(), int(Calibration::Linear));
+    modelRow->addWidget(addPointButton);
+    modelRow->addStretch(1);
+    modelRow->addWidget(modelLabel);
+    modelRow->addWidget(modelBox);
+    layout->addLayout(modelRow, 3, 0, 1, 3);
+    connect(addPointButton, &QPushButton::clicked, this, [this] {
+        addPointRow();
+        retranslate();
+    });
     // The formula is long in some languages; a radio button cannot wrap
     // its text, so a label beside it carries it and answers clicks.
     gainRadio = new QRadioButton(this);
@@ -67,6 +72,26 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     layout->addWidget(gainSpin, 5, 1, 1, 2);
     layout->addWidget(offsetLabel, 6, 0);
     layout->addWidget(offsetSpin, 6, 1, 1, 2);
+    // The band belongs to the camera type, whichever model maps raw values.
+    auto *bandRow = new QHBoxLayout;
+    bandLabel = new QLabel(this);
+    bandMinSpin = new QDoubleSpinBox(this);
+    bandMinSpin->setObjectName(QStringLiteral("calibrationBandMin"));
+    bandMaxSpin = new QDoubleSpinBox(this);
+    bandMaxSpin->setObjectName(QStringLiteral("calibrationBandMax"));
+    for (QDoubleSpinBox *spin : {bandMinSpin, bandMaxSpin}) {
+        spin->setRange(0.1, 1000);
+        spin->setDecimals(2);
+        spin->setSuffix(QStringLiteral(" µm"));
+    }
+    bandMinSpin->setValue(8);
+    bandMaxSpin->setValue(14);
+    bandRow->addWidget(bandLabel);
+    bandRow->addWidget(bandMinSpin);
+    bandRow->addWidget(new QLabel(QStringLiteral("–"), this));
+    bandRow->addWidget(bandMaxSpin);
+    bandRow->addStretch(1);
+    layout->addLayout(bandRow, 10, 0, 1, 3);
     applyButton = new QPushButton(this);
     applyButton->setObjectName(QStringLiteral("calibrationApply"));
     removeButton = new QPushButton(this);
@@ -85,7 +110,7 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     messageLabel->setStyleSheet(QStringLiteral("color: #C0392B;"));
     layout->addWidget(currentLabel, 8, 0, 1, 3);
     layout->addWidget(messageLabel, 9, 0, 1, 3);
-    layout->setRowStretch(10, 1);
+    layout->setRowStretch(11, 1);
 
     connect(twoPointsRadio, &QRadioButton::toggled, this, &CalibrationPanel::showState);
     connect(applyButton, &QPushButton::clicked, this, &CalibrationPanel::apply);
@@ -107,14 +132,61 @@ bool CalibrationPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CalibrationPanel::addPointRow()
+{
+    const int i = points.size();
+    points.append(Point());
+    auto *pick = new QPushButton(this);
+    pick->setObjectName(QStringLiteral("calibrationPick%1").arg(i + 1));
+    pick->setCheckable(true);
+    auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("calibrationPoint%1").arg(i + 1));
+    auto *spin = new QDoubleSpinBox(this);
+    spin->setObjectName(QStringLiteral("calibrationTemperature%1").arg(i + 1));
+    spin->setRange(-1000, 10000);
+    spin->setDecimals(2);
+    auto *residual = new QLabel(this);
+    residual->setObjectName(QStringLiteral("calibrationResidual%1").arg(i + 1));
+    pointsGrid->addWidget(pick, i, 0);
+    pointsGrid->addWidget(label, i, 1);
+    pointsGrid->addWidget(spin, i, 2);
+    pointsGrid->addWidget(residual, i, 3);
+    pickButtons << pick;
+    pointLabels << label;
+    temperatureSpins << spin;
+    residualLabels << residual;
+    connect(pick, &QPushButton::clicked, this, [this, i](bool on) {
+        picking = on ? i : -1;
+        showState();
+        emit pickRequested(picking);
+    });
+}
+
+void CalibrationPanel::showResiduals(const Calibration &calibration, const QVector<Calibration::Point> &used,
+                                     const QVector<int> &rows)
+{
+    for (QLabel *label : residualLabels)
+        label->clear();
+    const QVector<double> residuals = calibration.residuals(used, display.unit());
+    for (int i = 0; i < rows.size() && i < residuals.size(); ++i)
+        residualLabels[rows[i]]->setText(tr("残差 %1 %2")
+                                             .arg(residuals[i], 0, 'f', 2)
+                                             .arg(TemperatureUnit::symbol(display.unit())));
+}
+
 void CalibrationPanel::retranslate()
 {
     twoPointsRadio->setText(tr("两点"));
     twoPointsHint->setText(tr("在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。"));
     gainRadioText->setText(tr("增益和偏移：℃ = 增益 × 原始值 + 偏移"));
     gainRadio->setAccessibleName(gainRadioText->text());
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < pickButtons.size(); ++i)
         pickButtons[i]->setText(tr("选取点 %1").arg(i + 1));
+    addPointButton->setText(tr("添加点"));
+    modelLabel->setText(tr("模型"));
+    modelBox->setItemText(0, tr("辐射：原始值 = G × L(T) + O"));
+    modelBox->setItemText(1, tr("线性：℃ = 增益 × 原始值 + 偏移"));
+    bandLabel->setText(tr("波段"));
     gainLabel->setText(tr("增益"));
     offsetLabel->setText(tr("偏移 (℃)"));
     applyButton->setText(tr("应用"));
@@ -133,15 +205,19 @@ void CalibrationPanel::setDisplay(const ValueDisplay &value)
     display = value;
     if (display.isTemperature()) {
         const QSignalBlocker a(gainSpin), b(offsetSpin);
-        gainSpin->setValue(display.calibration().gain());
-        offsetSpin->setValue(display.calibration().offset());
+        if (display.calibration().model() == Calibration::Linear) {
+            gainSpin->setValue(display.calibration().gain());
+            offsetSpin->setValue(display.calibration().offset());
+        }
+        bandMinSpin->setValue(display.calibration().band().bandMin());
+        bandMaxSpin->setValue(display.calibration().band().bandMax());
     }
     showState();
 }
 
 void CalibrationPanel::setPoint(int which, const QPoint &pixel, qint32 raw)
 {
-    if (which < 0 || which > 1)
+    if (which < 0 || which >= points.size())
         return;
     points[which] = Point{true, pixel, raw};
     picking = -1;
@@ -169,7 +245,9 @@ void CalibrationPanel::showState()
 {
     const bool twoPoints = twoPointsRadio->isChecked();
     const QString unit = TemperatureUnit::symbol(display.unit());
-    for (int i = 0; i < 2; ++i) {
+    modelBox->setEnabled(twoPoints);
+    addPointButton->setEnabled(twoPoints);
+    for (int i = 0; i < points.size(); ++i) {
         pickButtons[i]->setEnabled(twoPoints);
         pickButtons[i]->setChecked(picking == i);
         temperatureSpins[i]->setEnabled(twoPoints);
@@ -183,10 +261,7 @@ void CalibrationPanel::showState()
     gainSpin->setEnabled(!twoPoints);
     offsetSpin->setEnabled(!twoPoints);
     if (display.isTemperature())
-        currentLabel->setText(tr("%1 的校准：℃ = %2 × 原始值 + %3")
-                                  .arg(cameraType)
-                                  .arg(display.calibration().gain(), 0, 'g', 10)
-                                  .arg(display.calibration().offset(), 0, 'g', 10));
+        currentLabel->setText(tr("%1 的校准：%2").arg(cameraType, display.calibration().formulaText()));
     else
         currentLabel->setText(tr("%1 没有校准：显示原始值。").arg(cameraType));
     removeButton->setEnabled(display.isTemperature());
@@ -195,25 +270,40 @@ void CalibrationPanel::showState()
 void CalibrationPanel::apply()
 {
     Calibration calibration;
+    const double bandMin = bandMinSpin->value(), bandMax = bandMaxSpin->value();
+    if (!BandRadiance::isValidBand(bandMin, bandMax)) {
+        showMessage(tr("波段的下限必须小于上限。"));
+        return;
+    }
     if (twoPointsRadio->isChecked()) {
-        if (!points[0].set || !points[1].set) {
+        QVector<Calibration::Point> used;
+        QVector<int> rows;
+        for (int i = 0; i < points.size(); ++i) {
+            if (!points[i].set)
+                continue;
+            used << Calibration::Point{double(points[i].raw),
+                                       TemperatureUnit::toCelsius(temperatureSpins[i]->value(), display.unit())};
+            rows << i;
+        }
+        if (used.size() < 2) {
             showMessage(tr("请先在图像上选取两个点。"));
             return;
         }
         Calibration::Problem problem = Calibration::NoProblem;
-        calibration = Calibration::fromTwoPoints(points[0].raw, temperatureSpins[0]->value(), points[1].raw,
-                                                 temperatureSpins[1]->value(), display.unit(), &problem);
+        calibration = Calibration::fit(used, Calibration::Model(modelBox->currentData().toInt()), bandMin, bandMax,
+                                       &problem);
         if (problem != Calibration::NoProblem) {
             showMessage(Calibration::problemText(problem));
             return;
         }
+        showResiduals(calibration, used, rows);
     } else {
         const Calibration::Problem problem = Calibration::check(gainSpin->value(), offsetSpin->value());
         if (problem != Calibration::NoProblem) {
             showMessage(Calibration::problemText(problem));
             return;
         }
-        calibration = Calibration(gainSpin->value(), offsetSpin->value());
+        calibration = Calibration::linear(gainSpin->value(), offsetSpin->value(), bandMin, bandMax);
     }
     Calibration::save(cameraType, calibration);
     showMessage(QString());

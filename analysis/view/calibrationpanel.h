@@ -8,14 +8,17 @@
 #include <QPoint>
 #include <QWidget>
 
+class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// Gives the camera type a calibration: two pixels picked on the picture
-// with the temperatures the camera showed for them, or a gain and an
-// offset typed directly. Refusals are shown in the panel.
+// Gives the camera type a calibration: pixels picked on the picture with
+// the temperatures the camera showed for them (two or more, fitted to the
+// radiance or the linear model, each point's residual shown), or a gain
+// and an offset typed directly. Refusals are shown in the panel.
 class IMAGEANALYSISK52_EXPORT CalibrationPanel : public QWidget
 {
     Q_OBJECT
@@ -25,7 +28,7 @@ public:
 
     void setCameraType(const QString &type);
     void setDisplay(const ValueDisplay &display);
-    // The pixel picked for point 0 or 1 and its raw value.
+    // The pixel picked for point which (0, 1, ...) and its raw value.
     void setPoint(int which, const QPoint &pixel, qint32 raw);
     // Waiting for a click on the picture for point which; -1 when not.
     int pickingPoint() const { return picking; }
@@ -54,19 +57,30 @@ private:
     void showState();
     void apply();
     void showMessage(const QString &text);
+    void addPointRow();
+    void showResiduals(const Calibration &calibration, const QVector<Calibration::Point> &used,
+                       const QVector<int> &rows);
 
     QString cameraType;
     ValueDisplay display;
-    Point points[2];
+    QVector<Point> points;
     int picking = -1;
 
     QRadioButton *twoPointsRadio = nullptr;
     QLabel *twoPointsHint = nullptr;
     QRadioButton *gainRadio = nullptr;
     QLabel *gainRadioText = nullptr;
-    QPushButton *pickButtons[2] = {nullptr, nullptr};
-    QLabel *pointLabels[2] = {nullptr, nullptr};
-    QDoubleSpinBox *temperatureSpins[2] = {nullptr, nullptr};
+    QGridLayout *pointsGrid = nullptr;
+    QVector<QPushButton *> pickButtons;
+    QVector<QLabel *> pointLabels;
+    QVector<QDoubleSpinBox *> temperatureSpins;
+    QVector<QLabel *> residualLabels;
+    QPushButton *addPointButton = nullptr;
+    QLabel *modelLabel = nullptr;
+    QComboBox *modelBox = nullptr;
+    QLabel *bandLabel = nullptr;
+    QDoubleSpinBox *bandMinSpin = nullptr;
+    QDoubleSpinBox *bandMaxSpin = nullptr;
     QLabel *gainLabel = nullptr;
     QDoubleSpinBox *gainSpin = nullptr;
     QLabel *offsetLabel = nullptr;
