@@ -3,7 +3,9 @@
 #include "analysissettings.h"
 #include "analysisview.h"
 #include "calibration.h"
+#include "calibrationpanel.h"
 #include "fixturewriter.h"
+#include "measurementtable.h"
 #include "objectparameters.h"
 #include "objectparameterspanel.h"
 #include "parameterhelpers.h"
@@ -12,7 +14,9 @@
 #include "valuedisplay.h"
 
 #include <QDataStream>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +122,8 @@ private slots:
     void helpers();
     void temperatureTiffReadsBack();
     void pictureOverridesAreStored();
+    void pageCalibrationFitsItsPoints();
+    void pageHelpersAndNoValue();
     void badInputIsRefused_data();
     void badInputIsRefused();
 
@@ -492,6 +498,95 @@ void TestRadiometry::pictureOverridesAreStored()
     QByteArray json = state.toJson();
     json.replace("0.7", "1.7");
     QVERIFY(!back.fromJson(json, QSize(320, 240)));
+}
+
+// Three picked points on the page: the radiance model by default, fitted by
+// least squares, a residual shown for each point.
+void TestRadiometry::pageCalibrationFitsItsPoints()
+{
+    {
+        QSettings ini(AnalysisSettings::settingsFile(), QSettings::IniFormat);
+        ini.setValue("setting/UnitTemp", QString(QChar(0x2103)));
+    }
+    Calibration::remove("Q4815");
+    AnalysisView view(m_picture);
+    auto *panel = view.findChild<CalibrationPanel *>("calibrationPanel");
+    QVERIFY(panel);
+    QCOMPARE(panel->findChild<QComboBox *>("calibrationModel")->currentData().toInt(), int(Calibration::Radiance));
+    panel->findChild<QPushButton *>("calibrationAddPoint")->click();
+    const QPoint pixels[] = {{0, 0}, {150, 100}, {319, 239}};
+    const double temperatures[] = {0, 75, 150};
+    QVector<Calibration::Point> expected;
+    for (int i = 0; i < 3; ++i) {
+        panel->setPoint(i, pixels[i], rawAt(pixels[i].x(), pixels[i].y()));
+        panel->findChild<QDoubleSpinBox *>(QString("calibrationTemperature%1").arg(i + 1))->setValue(temperatures[i]);
+        expected << Calibration::Point{double(rawAt(pixels[i].x(), pixels[i].y())), temperatures[i]};
+    }
+    panel->findChild<QPushButton *>("calibrationApply")->click();
+    QCOMPARE(panel->message(), QString());
+    const Calibration fitted = Calibration::fit(expected, Calibration::Radiance);
+    QCOMPARE(view.valueDisplay().calibration(), fitted);
+    QCOMPARE(Calibration::load("Q4815"), fitted);
+    const QVector<double> residuals = fitted.residuals(expected, TemperatureUnit::Celsius);
+    for (int i = 0; i < 3; ++i) {
+        const QString text = panel->findChild<QLabel *>(QString("calibrationResidual%1").arg(i + 1))->text();
+        QVERIFY2(text.contains(QString::number(residuals[i], 'f', 2)), qPrintable(text));
+    }
+    Calibration::remove("Q4815");
+}
+
+void TestRadiometry::pageHelpersAndNoValue()
+{
+    Calibration::Problem problem;
+    const Calibration calibration = Calibration::fit({{1000, 0}, {7619, 150}}, Calibration::Radiance, 8, 14, &problem);
+    Calibration::save("Q4815", calibration);
+    const QString key = PictureState::keyForFile(m_picture);
+    QFile::remove(PictureState::storePath(key));
+    ObjectParameters own;
+    {
+        AnalysisView view(m_picture);
+        auto *panel = view.findChild<ObjectParametersPanel *>("objectParametersPanel");
+        // Reflected temperature from the selected area.
+        QCOMPARE(view.addMeasurement(Measurement::box(QRect(40, 40, 6, 6))), Measurement::NoProblem);
+        panel->findChild<QPushButton *>("parameterReflectedFromArea")->click();
+        const double reflected = ParameterHelpers::reflectedFromArea(view.frame(), view.pictureState().measurements.at(0),
+                                                                     calibration);
+        QVERIFY(qAbs(panel->parameters().reflected - reflected) < 0.005);
+        // Emissivity from a spot's true temperature.
+        QCOMPARE(view.addMeasurement(Measurement::spot(QPoint(300, 200))), Measurement::NoProblem);
+        panel->findChild<QDoubleSpinBox *>("parameterTrueTemperature")->setValue(160);
+        panel->findChild<QPushButton *>("parameterEmissivityFromReference")->click();
+        const double e = panel->parameters().emissivity;
+        QVERIFY2(e > 0 && e < 1, qPrintable(panel->message()));
+        panel->findChild<QPushButton *>("parameterApply")->click();
+        QVERIFY(qAbs(view.shownStatistics().at(1).mean - 160) < 0.5); // the emissivity field keeps 3 digits
+        own = view.objectParameters();
+
+        // A surface that reflects more than was measured: no value, said so.
+        ObjectParameters shiny = own;
+        shiny.emissivity = 0.1;
+        shiny.reflected = 140;
+        QVERIFY(view.setObjectParameters(shiny, true));
+        QCOMPARE(view.addMeasurement(Measurement::box(QRect(0, 0, 4, 4))), Measurement::NoProblem);
+        QVERIFY(std::isnan(view.shownStatistics().at(2).mean));
+        auto *table = view.findChild<MeasurementTable *>("measurementTable");
+        QCOMPARE(table->item(2, MeasurementTable::MeanColumn)->text(), ValueDisplay::noValueText());
+        QVERIFY(!table->item(2, MeasurementTable::MeanColumn)->toolTip().isEmpty());
+        const QString csvPath = m_dir.filePath("shiny.csv");
+        QVERIFY(view.exportCsv(csvPath));
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readLine().startsWith(",")); // the first pixel has no value
+        QVERIFY(view.exportTemperatureTiff(m_dir.filePath("shiny.tiff")));
+        QCOMPARE(QFileInfo(m_dir.filePath("shiny.tiff")).size(), qint64(148 + 320 * 240 * 4));
+        QVERIFY(view.setObjectParameters(own, true));
+    }
+    // The picture's own parameters come back with it.
+    AnalysisView again(m_picture);
+    QVERIFY(again.pictureState().parameters.has_value());
+    QCOMPARE(again.objectParameters(), own);
+    QFile::remove(PictureState::storePath(key));
+    Calibration::remove("Q4815");
 }
 
 void TestRadiometry::badInputIsRefused_data()

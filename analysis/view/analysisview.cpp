@@ -15,6 +15,7 @@
 #include "reportheaderdialog.h"
 #include "reportitem.h"
 #include "reportwriter.h"
+#include "temperaturetiff.h"
 #include "scalepanel.h"
 #include "thermalimagewidget.h"
 
@@ -448,14 +449,16 @@ void AnalysisView::emissivityFromSelection(double trueCelsius)
         parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "请先选择一个测量。"));
         return;
     }
+    // With the fields as they stand (a reflected temperature just found on
+    // foil counts before it is applied), not only what was applied.
+    ObjectParameters p = parametersPanel->parameters();
     QString problem;
     const double emissivity = ParameterHelpers::emissivityFor(thermalFrame, state.measurements.at(index), calibration,
-                                                              objectParameters(), trueCelsius, &problem);
+                                                              p, trueCelsius, &problem);
     if (!problem.isEmpty()) {
         parametersPanel->showMessage(problem);
         return;
     }
-    ObjectParameters p = parametersPanel->parameters();
     p.emissivity = emissivity;
     parametersPanel->setParameters(p);
     parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "发射率已填入；点击“应用”使用它。"));
@@ -816,6 +819,13 @@ bool AnalysisView::exportCsv(const QString &path) const
     return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
 }
 
+bool AnalysisView::exportTemperatureTiff(const QString &path) const
+{
+    if (!thermalFrame.isValid() || !display.isTemperature())
+        return false;
+    return TemperatureTiff::write(path, display.shownFrame(thermalFrame), ThermalFrame::Width, ThermalFrame::Height);
+}
+
 QString AnalysisView::writeReport(QString *error) const
 {
     // A page that shows a message has nothing to report.
@@ -843,10 +853,14 @@ void AnalysisView::choosePathAndExport(bool png)
     const QString path = QFileDialog::getSaveFileName(
         this, png ? QCoreApplication::translate("ImageAnalysisK52", "导出 PNG") : QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"),
         defaultExportPath(png ? QStringLiteral(".png") : QStringLiteral(".csv")),
-        png ? QStringLiteral("PNG (*.png)") : QStringLiteral("CSV (*.csv)"));
+        // The temperatures also as a float TIFF, which radiometric tools read.
+        png ? QStringLiteral("PNG (*.png)")
+            : QStringLiteral("CSV (*.csv)") + (display.isTemperature() ? QStringLiteral(";;TIFF (*.tiff *.tif)") : QString()));
     if (path.isEmpty())
         return;
-    const bool written = png ? exportPng(path) : exportCsv(path);
+    const bool tiff = !png && (path.endsWith(QLatin1String(".tiff"), Qt::CaseInsensitive)
+                               || path.endsWith(QLatin1String(".tif"), Qt::CaseInsensitive));
+    const bool written = png ? exportPng(path) : tiff ? exportTemperatureTiff(path) : exportCsv(path);
     if (written)
         status->setText(QCoreApplication::translate("ImageAnalysisK52", "已保存：%1").arg(QDir::toNativeSeparators(path)));
     else

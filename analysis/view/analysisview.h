@@ -80,6 +80,9 @@ public:
     // The exports behind the buttons, without asking for a path.
     bool exportPng(const QString &path) const;
     bool exportCsv(const QString &path) const;
+    // The object temperatures in the unit as a 32-bit float TIFF (NaN where
+    // no value); false without a calibration.
+    bool exportTemperatureTiff(const QString &path) const;
     // A window with path beside this picture on one scale; null (after a
     // message) when path cannot be read.
     QWidget *compareWith(const QString &path);

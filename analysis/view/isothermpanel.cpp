@@ -1,5 +1,7 @@
 #include "isothermpanel.h"
 
+#include <cmath>
+
 #include "valuespinbox.h"
 
 #include <QColorDialog>
@@ -70,7 +72,11 @@ IsothermPanel::IsothermPanel(QWidget *parent)
     connect(highSpin, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &IsothermPanel::controlsEdited);
     connect(colourButton, &QPushButton::clicked, this, &IsothermPanel::chooseColour);
     connect(addButton, &QPushButton::clicked, this, [this] {
-        bands << edited();
+        // A limit without a value (a temperature no raw value gives) is no band.
+        const Isotherm iso = edited();
+        if (!std::isfinite(iso.low) || !std::isfinite(iso.high))
+            return;
+        bands << iso;
         colour = QColor(BandColours[bands.size() % (sizeof(BandColours) / sizeof(BandColours[0]))]);
         showColour();
         emit isothermsChanged(bands);
@@ -224,7 +230,7 @@ void IsothermPanel::controlsEdited()
     if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty())
         return;
     const Isotherm iso = edited();
-    if (iso == bands.at(row))
+    if (iso == bands.at(row) || !std::isfinite(iso.low) || !std::isfinite(iso.high))
         return;
     bands[row] = iso;
     emit isothermsChanged(bands);

@@ -1,5 +1,7 @@
 #include "scalepanel.h"
 
+#include <cmath>
+
 #include "valuespinbox.h"
 
 #include <QCheckBox>
@@ -104,7 +106,14 @@ void ScalePanel::limitsEdited()
 {
     if (!scale.manual)
         return;
-    const ColourScale edited = ColourScale::fixed(display.raw(lowSpin->value()), display.raw(highSpin->value()));
+    const double low = display.raw(lowSpin->value()), high = display.raw(highSpin->value());
+    // A temperature that no raw value gives (below what the model covers)
+    // is not a limit: the scale stays as it was.
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        showScale();
+        return;
+    }
+    const ColourScale edited = ColourScale::fixed(low, high);
     if (edited == scale)
         return;
     scale = edited;

@@ -10,5 +10,7 @@ ValueSpinBox::ValueSpinBox(QWidget *parent)
 void ValueSpinBox::setDisplay(const ValueDisplay &display)
 {
     setDecimals(display.decimals());
+    // A limit without a value is set as the minimum and reads as such.
+    setSpecialValueText(display.isTemperature() ? ValueDisplay::noValueText() : QString());
     setSuffix(display.isTemperature() ? QLatin1Char(' ') + display.unitText() : QString());
 }
