@@ -184,6 +184,24 @@ QList<QPair<QString, QString>> ObjectParameters::describe(TemperatureUnit::Unit 
     };
 }
 
+QString ObjectParameters::overridesText(const Measurement &measurement, TemperatureUnit::Unit unit,
+                                       const QString &distanceUnit)
+{
+    if (!measurement.emissivity && !measurement.reflected && !measurement.distance)
+        return QString();
+    // The rows of describe() for the three a measurement may have.
+    ObjectParameters own = ObjectParameters().forMeasurement(measurement);
+    const QList<QPair<QString, QString>> rows = own.describe(unit, distanceUnit);
+    QStringList parts;
+    if (measurement.emissivity)
+        parts << rows.at(0).first + QLatin1Char(' ') + rows.at(0).second;
+    if (measurement.reflected)
+        parts << rows.at(1).first + QLatin1Char(' ') + rows.at(1).second;
+    if (measurement.distance)
+        parts << rows.at(2).first + QLatin1Char(' ') + rows.at(2).second;
+    return measurement.label + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
 bool ObjectParameters::operator==(const ObjectParameters &other) const
 {
     for (const Key &key : Keys) {

@@ -71,6 +71,11 @@ public:
     // Label and value of each parameter, for reports and the page.
     QList<QPair<QString, QString>> describe(TemperatureUnit::Unit unit, const QString &distanceUnit) const;
 
+    // A measurement's own parameters in words ("Sp1: emissivity 0.900; ..."),
+    // empty when it has none.
+    static QString overridesText(const Measurement &measurement, TemperatureUnit::Unit unit,
+                                 const QString &distanceUnit);
+
     bool operator==(const ObjectParameters &other) const;
     bool operator!=(const ObjectParameters &other) const { return !(*this == other); }
 };

@@ -192,6 +192,11 @@ void ReportDocument::addPicture(const ReportItem &item)
         for (const auto &row : item.parameters.describe(item.unit, AnalysisSettings::unitDistence()))
             parts << row.first + QStringLiteral(": ") + row.second;
         html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(parts.join(QStringLiteral("; "))));
+        for (const Measurement &m : item.state.measurements) {
+            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence());
+            if (!own.isEmpty())
+                html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(own));
+        }
     }
 
     const ValueDisplay display = item.display();

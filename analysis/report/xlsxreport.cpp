@@ -146,6 +146,11 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             writeText(summary, summaryRow, 0, row.first);
             writeText(summary, summaryRow++, 1, row.second);
         }
+        for (const Measurement &m : item.state.measurements) {
+            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence());
+            if (!own.isEmpty())
+                writeText(summary, summaryRow++, 1, own);
+        }
     }
     // The pictures beside the details, half size.
     const QByteArray ir = pngBytes(item.shownPicture(1));

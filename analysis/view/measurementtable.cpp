@@ -1,5 +1,7 @@
 #include "measurementtable.h"
 
+#include "analysissettings.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -92,6 +94,11 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     if (row < 0 || row >= rowCount())
         return;
     setText(row, LabelColumn, m.label);
+    // A measurement with parameters of its own says which.
+    if (QTableWidgetItem *cell = item(row, LabelColumn))
+        cell->setToolTip(m.emissivity || m.reflected || m.distance
+                             ? ObjectParameters::overridesText(m, display.unit(), AnalysisSettings::unitDistence())
+                             : QString());
     if (s.isEmpty()) {
         for (int column = MeanColumn; column <= CountColumn; ++column)
             setText(row, column, QString());
