@@ -10,6 +10,9 @@
 #include "objectparameterspanel.h"
 #include "parameterhelpers.h"
 #include "picturestate.h"
+#include "reportdocument.h"
+#include "reportheader.h"
+#include "reportitem.h"
 #include "temperaturetiff.h"
 #include "valuedisplay.h"
 
@@ -22,6 +25,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -124,6 +128,7 @@ private slots:
     void pictureOverridesAreStored();
     void pageCalibrationFitsItsPoints();
     void pageHelpersAndNoValue();
+    void reportListsTheParameters();
     void badInputIsRefused_data();
     void badInputIsRefused();
 
@@ -587,6 +592,35 @@ void TestRadiometry::pageHelpersAndNoValue()
     QCOMPARE(again.objectParameters(), own);
     QFile::remove(PictureState::storePath(key));
     Calibration::remove("Q4815");
+}
+
+void TestRadiometry::reportListsTheParameters()
+{
+    const Calibration calibration = Calibration::fit({{1000, 0}, {7619, 150}}, Calibration::Radiance);
+    const ThermalFrame frame = ThermalFrame::load(m_picture);
+    PictureState state;
+    Measurement spot = Measurement::spot(QPoint(200, 100));
+    spot.label = "Sp1";
+    spot.emissivity = 0.6;
+    state.measurements << spot;
+    ObjectParameters own;
+    own.emissivity = 0.85;
+    own.humidity = 65;
+    state.parameters = own;
+    const ReportItem item = ReportItem::fromAnalysis(frame, state, calibration, TemperatureUnit::Celsius,
+                                                     ThermalPalette::Iron);
+    ReportDocument document{ReportHeader()};
+    document.addPicture(item);
+    const QString text = document.document()->toPlainText();
+    QVERIFY2(text.contains("0.850"), qPrintable(text));
+    QVERIFY(text.contains("65 %"));
+    QVERIFY(text.contains("Sp1: "));
+    QVERIFY(text.contains("0.600"));
+    // The table's value is the spot's own object temperature.
+    const double expected = ValueDisplay(calibration, own, TemperatureUnit::Celsius).statistics(frame, spot).mean;
+    QVERIFY(text.contains(QString::number(expected, 'f', 2)));
+    const Case c{true, 0.6, 20, 0, 20, 65, 1, 20};
+    QVERIFY(qAbs(expected - referenceObject(rawAt(200, 100), c, 1000, 0, 7619, 150)) < 0.05);
 }
 
 void TestRadiometry::badInputIsRefused_data()
