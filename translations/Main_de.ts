@@ -48,10 +48,6 @@
         <translation>Profil von %1 (%2 Pixel)</translation>
     </message>
     <message>
-        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
-        <translation>Die Temperaturen stammen aus Ihrer Kalibrierung für %1 (℃ = %2 × Rohwert + %3) und werden in %4 angezeigt; die Datei der Kamera enthält nur Rohwerte.</translation>
-    </message>
-    <message>
         <source>适应窗口</source>
         <translation>Einpassen</translation>
     </message>
@@ -114,6 +110,26 @@
     <message>
         <source>热像照片 (*.jpg)</source>
         <translation>Wärmebilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>请先选择一个测量。</source>
+        <translation>Wählen Sie zuerst eine Messung aus.</translation>
+    </message>
+    <message>
+        <source>请先选择铝箔上的矩形或椭圆区域。</source>
+        <translation>Wählen Sie zuerst ein Rechteck oder eine Ellipse über der Folie aus.</translation>
+    </message>
+    <message>
+        <source>反射温度已填入；点击“应用”使用它。</source>
+        <translation>Die reflektierte Temperatur ist eingetragen; klicken Sie auf „Übernehmen“, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>发射率已填入；点击“应用”使用它。</source>
+        <translation>Der Emissionsgrad ist eingetragen; klicken Sie auf „Übernehmen“, um ihn zu verwenden.</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Objektparameter</translation>
     </message>
 </context>
 <context>
@@ -217,6 +233,22 @@
         <source>原始值</source>
         <translation>Rohwert</translation>
     </message>
+    <message>
+        <source>校准至少需要两个点。</source>
+        <translation>Eine Kalibrierung braucht mindestens zwei Punkte.</translation>
+    </message>
+    <message>
+        <source>参考温度超出了可计算的范围（-223 ℃ 到 2726 ℃）。</source>
+        <translation>Eine Referenztemperatur liegt außerhalb des berechenbaren Bereichs (-223 ℃ bis 2726 ℃).</translation>
+    </message>
+    <message>
+        <source>℃ = %1 × 原始值 + %2</source>
+        <translation>℃ = %1 × Rohwert + %2</translation>
+    </message>
+    <message>
+        <source>原始值 = %1 × L(T) + %2，波段 %3–%4 µm</source>
+        <translation>Rohwert = %1 × L(T) + %2, Band %3–%4 µm</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
@@ -257,10 +289,6 @@
         <translation>nicht gewählt</translation>
     </message>
     <message>
-        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
-        <translation>Kalibrierung von %1: ℃ = %2 × Rohwert + %3</translation>
-    </message>
-    <message>
         <source>%1 没有校准：显示原始值。</source>
         <translation>%1 hat keine Kalibrierung: Es werden Rohwerte angezeigt.</translation>
     </message>
@@ -275,6 +303,38 @@
     <message>
         <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
         <translation>Wählen Sie zwei Pixel im Bild und geben Sie die Temperaturen ein, die die Kamera für sie anzeigte (auf ihrem Bildschirm oder im gespeicherten Bild).</translation>
+    </message>
+    <message>
+        <source>残差 %1 %2</source>
+        <translation>Residuum %1 %2</translation>
+    </message>
+    <message>
+        <source>添加点</source>
+        <translation>Punkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>辐射：原始值 = G × L(T) + O</source>
+        <translation>Strahldichte: Rohwert = G × L(T) + O</translation>
+    </message>
+    <message>
+        <source>线性：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Linear: ℃ = Verstärkung × Rohwert + Offset</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>%1 的校准：%2</source>
+        <translation>Kalibrierung von %1: %2</translation>
+    </message>
+    <message>
+        <source>波段的下限必须小于上限。</source>
+        <translation>Die untere Grenze des Bandes muss unter der oberen liegen.</translation>
     </message>
 </context>
 <context>
@@ -817,6 +877,135 @@
     </message>
 </context>
 <context>
+    <name>ObjectParameters</name>
+    <message>
+        <source>发射率必须大于 0 且不大于 1。</source>
+        <translation>Der Emissionsgrad muss größer als 0 und höchstens 1 sein.</translation>
+    </message>
+    <message>
+        <source>相对湿度必须在 0 到 100 % 之间。</source>
+        <translation>Die relative Luftfeuchte muss zwischen 0 und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>距离不能为负数。</source>
+        <translation>Die Entfernung darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>窗口透过率必须大于 0 且不大于 1。</source>
+        <translation>Der Transmissionsgrad des Fensters muss größer als 0 und höchstens 1 sein.</translation>
+    </message>
+    <message>
+        <source>温度必须是高于绝对零度的有限数字。</source>
+        <translation>Temperaturen müssen endliche Zahlen über dem absoluten Nullpunkt sein.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Reflektierte Temperatur</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Lufttemperatur</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Transmissionsgrad des Fensters</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Fenstertemperatur</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectParametersPanel</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Reflektierte Temperatur</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Lufttemperatur</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Transmissionsgrad des Fensters</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Fenstertemperatur</translation>
+    </message>
+    <message>
+        <source>用于此照片</source>
+        <translation>Für dieses Bild</translation>
+    </message>
+    <message>
+        <source>作为所有照片的默认值</source>
+        <translation>Als Vorgabe für alle Bilder</translation>
+    </message>
+    <message>
+        <source>用于所选测量（发射率、反射温度、距离）</source>
+        <translation>Für die ausgewählte Messung (Emissionsgrad, reflektierte Temperatur, Entfernung)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>此照片使用默认值</source>
+        <translation>Vorgaben für dieses Bild verwenden</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>Hilfen</translation>
+    </message>
+    <message>
+        <source>由所选区域（褶皱铝箔）得出反射温度</source>
+        <translation>Reflektierte Temperatur aus dem ausgewählten Bereich (zerknitterte Folie)</translation>
+    </message>
+    <message>
+        <source>真实温度</source>
+        <translation>Wahre Temperatur</translation>
+    </message>
+    <message>
+        <source>由所选测量的真实温度得出发射率</source>
+        <translation>Emissionsgrad aus der wahren Temperatur der ausgewählten Messung</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTemperature</name>
+    <message>
+        <source>无值：反射、大气或窗口的辐射超过了测得的辐射</source>
+        <translation>Kein Wert: Die Strahldichte von Reflexion, Luft oder Fenster übersteigt den Messwert</translation>
+    </message>
+    <message>
+        <source>无值：超出校准和辐射模型的范围</source>
+        <translation>Kein Wert: außerhalb des Bereichs von Kalibrierung und Strahlungsmodell</translation>
+    </message>
+</context>
+<context>
     <name>Ondavi</name>
     <message>
         <source>Form</source>
@@ -948,6 +1137,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>校准</source>
+        <translation>Kalibrierung</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -962,6 +1155,13 @@
     <message>
         <source>生成报告</source>
         <translation>Bericht erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
+        <translation>Die Temperaturen stammen aus Ihrer Kalibrierung für %1 (%2), mit den Objektparametern korrigiert, und werden in %3 angezeigt; die Datei der Kamera enthält nur Rohwerte.</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1259,13 @@
     <message>
         <source>琥珀</source>
         <translation>Bernstein</translation>
+    </message>
+</context>
+<context>
+    <name>ValueDisplay</name>
+    <message>
+        <source>无值</source>
+        <translation>kein Wert</translation>
     </message>
 </context>
 <context>

@@ -48,10 +48,6 @@
         <translation>Profile of %1 (%2 pixels)</translation>
     </message>
     <message>
-        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
-        <translation>Temperatures come from the calibration you set for %1 (℃ = %2 × raw + %3) and are shown in %4; the camera&apos;s file itself holds raw values only.</translation>
-    </message>
-    <message>
         <source>适应窗口</source>
         <translation>Fit</translation>
     </message>
@@ -114,6 +110,26 @@
     <message>
         <source>热像照片 (*.jpg)</source>
         <translation>Thermal pictures (*.jpg)</translation>
+    </message>
+    <message>
+        <source>请先选择一个测量。</source>
+        <translation>First select a measurement.</translation>
+    </message>
+    <message>
+        <source>请先选择铝箔上的矩形或椭圆区域。</source>
+        <translation>First select a box or an ellipse drawn over the foil.</translation>
+    </message>
+    <message>
+        <source>反射温度已填入；点击“应用”使用它。</source>
+        <translation>The reflected temperature is filled in; click “Apply” to use it.</translation>
+    </message>
+    <message>
+        <source>发射率已填入；点击“应用”使用它。</source>
+        <translation>The emissivity is filled in; click “Apply” to use it.</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Object parameters</translation>
     </message>
 </context>
 <context>
@@ -217,6 +233,22 @@
         <source>原始值</source>
         <translation>raw</translation>
     </message>
+    <message>
+        <source>校准至少需要两个点。</source>
+        <translation>A calibration needs two points at least.</translation>
+    </message>
+    <message>
+        <source>参考温度超出了可计算的范围（-223 ℃ 到 2726 ℃）。</source>
+        <translation>A reference temperature lies outside the range that can be computed (-223 ℃ to 2726 ℃).</translation>
+    </message>
+    <message>
+        <source>℃ = %1 × 原始值 + %2</source>
+        <translation>℃ = %1 × raw + %2</translation>
+    </message>
+    <message>
+        <source>原始值 = %1 × L(T) + %2，波段 %3–%4 µm</source>
+        <translation>raw = %1 × L(T) + %2, band %3–%4 µm</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
@@ -257,10 +289,6 @@
         <translation>not picked</translation>
     </message>
     <message>
-        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
-        <translation>Calibration of %1: ℃ = %2 × raw + %3</translation>
-    </message>
-    <message>
         <source>%1 没有校准：显示原始值。</source>
         <translation>%1 has no calibration: raw values are shown.</translation>
     </message>
@@ -275,6 +303,38 @@
     <message>
         <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
         <translation>Pick two pixels on the picture, then type the temperatures the camera showed for them (on its screen or in the picture it saved).</translation>
+    </message>
+    <message>
+        <source>残差 %1 %2</source>
+        <translation>residual %1 %2</translation>
+    </message>
+    <message>
+        <source>添加点</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>辐射：原始值 = G × L(T) + O</source>
+        <translation>Radiance: raw = G × L(T) + O</translation>
+    </message>
+    <message>
+        <source>线性：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Linear: ℃ = gain × raw + offset</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>%1 的校准：%2</source>
+        <translation>Calibration of %1: %2</translation>
+    </message>
+    <message>
+        <source>波段的下限必须小于上限。</source>
+        <translation>The band’s lower limit must be below its upper limit.</translation>
     </message>
 </context>
 <context>
@@ -817,6 +877,135 @@
     </message>
 </context>
 <context>
+    <name>ObjectParameters</name>
+    <message>
+        <source>发射率必须大于 0 且不大于 1。</source>
+        <translation>The emissivity must be above 0 and at most 1.</translation>
+    </message>
+    <message>
+        <source>相对湿度必须在 0 到 100 % 之间。</source>
+        <translation>The relative humidity must lie between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>距离不能为负数。</source>
+        <translation>The distance must not be negative.</translation>
+    </message>
+    <message>
+        <source>窗口透过率必须大于 0 且不大于 1。</source>
+        <translation>The window transmission must be above 0 and at most 1.</translation>
+    </message>
+    <message>
+        <source>温度必须是高于绝对零度的有限数字。</source>
+        <translation>Temperatures must be finite numbers above absolute zero.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Reflected temperature</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative humidity</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Window transmission</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Window temperature</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectParametersPanel</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Reflected temperature</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative humidity</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Window transmission</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Window temperature</translation>
+    </message>
+    <message>
+        <source>用于此照片</source>
+        <translation>For this picture</translation>
+    </message>
+    <message>
+        <source>作为所有照片的默认值</source>
+        <translation>As the default of every picture</translation>
+    </message>
+    <message>
+        <source>用于所选测量（发射率、反射温度、距离）</source>
+        <translation>For the selected measurement (emissivity, reflected temperature, distance)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>此照片使用默认值</source>
+        <translation>Use the defaults for this picture</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>Helpers</translation>
+    </message>
+    <message>
+        <source>由所选区域（褶皱铝箔）得出反射温度</source>
+        <translation>Reflected temperature from the selected area (crumpled foil)</translation>
+    </message>
+    <message>
+        <source>真实温度</source>
+        <translation>True temperature</translation>
+    </message>
+    <message>
+        <source>由所选测量的真实温度得出发射率</source>
+        <translation>Emissivity from the selected measurement’s true temperature</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTemperature</name>
+    <message>
+        <source>无值：反射、大气或窗口的辐射超过了测得的辐射</source>
+        <translation>No value: the reflected, air or window radiance exceeds what was measured</translation>
+    </message>
+    <message>
+        <source>无值：超出校准和辐射模型的范围</source>
+        <translation>No value: beyond the range of the calibration and the radiance model</translation>
+    </message>
+</context>
+<context>
     <name>Ondavi</name>
     <message>
         <source>Form</source>
@@ -948,6 +1137,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -962,6 +1155,13 @@
     <message>
         <source>生成报告</source>
         <translation>Write report</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
+        <translation>Temperatures come from the calibration you set for %1 (%2), corrected with the object parameters, and are shown in %3; the camera’s file itself holds raw values only.</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1259,13 @@
     <message>
         <source>琥珀</source>
         <translation>Amber</translation>
+    </message>
+</context>
+<context>
+    <name>ValueDisplay</name>
+    <message>
+        <source>无值</source>
+        <translation>no value</translation>
     </message>
 </context>
 <context>

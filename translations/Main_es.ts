@@ -48,10 +48,6 @@
         <translation>Perfil de %1 (%2 píxeles)</translation>
     </message>
     <message>
-        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
-        <translation>Las temperaturas proceden de la calibración que usted definió para %1 (℃ = %2 × bruto + %3) y se muestran en %4; el archivo de la cámara solo contiene valores brutos.</translation>
-    </message>
-    <message>
         <source>适应窗口</source>
         <translation>Ajustar</translation>
     </message>
@@ -114,6 +110,26 @@
     <message>
         <source>热像照片 (*.jpg)</source>
         <translation>Imágenes térmicas (*.jpg)</translation>
+    </message>
+    <message>
+        <source>请先选择一个测量。</source>
+        <translation>Seleccione primero una medición.</translation>
+    </message>
+    <message>
+        <source>请先选择铝箔上的矩形或椭圆区域。</source>
+        <translation>Seleccione primero un rectángulo o una elipse dibujados sobre el papel de aluminio.</translation>
+    </message>
+    <message>
+        <source>反射温度已填入；点击“应用”使用它。</source>
+        <translation>La temperatura reflejada está rellenada; pulse «Aplicar» para usarla.</translation>
+    </message>
+    <message>
+        <source>发射率已填入；点击“应用”使用它。</source>
+        <translation>La emisividad está rellenada; pulse «Aplicar» para usarla.</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Parámetros del objeto</translation>
     </message>
 </context>
 <context>
@@ -217,6 +233,22 @@
         <source>原始值</source>
         <translation>bruto</translation>
     </message>
+    <message>
+        <source>校准至少需要两个点。</source>
+        <translation>Una calibración necesita al menos dos puntos.</translation>
+    </message>
+    <message>
+        <source>参考温度超出了可计算的范围（-223 ℃ 到 2726 ℃）。</source>
+        <translation>Una temperatura de referencia está fuera del intervalo calculable (-223 ℃ a 2726 ℃).</translation>
+    </message>
+    <message>
+        <source>℃ = %1 × 原始值 + %2</source>
+        <translation>℃ = %1 × bruto + %2</translation>
+    </message>
+    <message>
+        <source>原始值 = %1 × L(T) + %2，波段 %3–%4 µm</source>
+        <translation>bruto = %1 × L(T) + %2, banda %3–%4 µm</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
@@ -257,10 +289,6 @@
         <translation>sin elegir</translation>
     </message>
     <message>
-        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
-        <translation>Calibración de %1: ℃ = %2 × bruto + %3</translation>
-    </message>
-    <message>
         <source>%1 没有校准：显示原始值。</source>
         <translation>%1 no tiene calibración: se muestran valores brutos.</translation>
     </message>
@@ -275,6 +303,38 @@
     <message>
         <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
         <translation>Elija dos píxeles de la imagen y escriba las temperaturas que la cámara mostró para ellos (en su pantalla o en la imagen guardada).</translation>
+    </message>
+    <message>
+        <source>残差 %1 %2</source>
+        <translation>residuo %1 %2</translation>
+    </message>
+    <message>
+        <source>添加点</source>
+        <translation>Añadir punto</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>辐射：原始值 = G × L(T) + O</source>
+        <translation>Radiancia: bruto = G × L(T) + O</translation>
+    </message>
+    <message>
+        <source>线性：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Lineal: ℃ = ganancia × bruto + desplazamiento</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>%1 的校准：%2</source>
+        <translation>Calibración de %1: %2</translation>
+    </message>
+    <message>
+        <source>波段的下限必须小于上限。</source>
+        <translation>El límite inferior de la banda debe ser menor que el superior.</translation>
     </message>
 </context>
 <context>
@@ -817,6 +877,135 @@
     </message>
 </context>
 <context>
+    <name>ObjectParameters</name>
+    <message>
+        <source>发射率必须大于 0 且不大于 1。</source>
+        <translation>La emisividad debe ser mayor que 0 y como máximo 1.</translation>
+    </message>
+    <message>
+        <source>相对湿度必须在 0 到 100 % 之间。</source>
+        <translation>La humedad relativa debe estar entre 0 y 100 %.</translation>
+    </message>
+    <message>
+        <source>距离不能为负数。</source>
+        <translation>La distancia no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>窗口透过率必须大于 0 且不大于 1。</source>
+        <translation>La transmisión de la ventana debe ser mayor que 0 y como máximo 1.</translation>
+    </message>
+    <message>
+        <source>温度必须是高于绝对零度的有限数字。</source>
+        <translation>Las temperaturas deben ser números finitos por encima del cero absoluto.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Temperatura reflejada</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Temperatura del aire</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Transmisión de la ventana</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Temperatura de la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectParametersPanel</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Temperatura reflejada</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Temperatura del aire</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Transmisión de la ventana</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Temperatura de la ventana</translation>
+    </message>
+    <message>
+        <source>用于此照片</source>
+        <translation>Para esta foto</translation>
+    </message>
+    <message>
+        <source>作为所有照片的默认值</source>
+        <translation>Como valor predeterminado de todas las fotos</translation>
+    </message>
+    <message>
+        <source>用于所选测量（发射率、反射温度、距离）</source>
+        <translation>Para la medición seleccionada (emisividad, temperatura reflejada, distancia)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>此照片使用默认值</source>
+        <translation>Usar los valores predeterminados en esta foto</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <source>由所选区域（褶皱铝箔）得出反射温度</source>
+        <translation>Temperatura reflejada a partir del área seleccionada (papel de aluminio arrugado)</translation>
+    </message>
+    <message>
+        <source>真实温度</source>
+        <translation>Temperatura real</translation>
+    </message>
+    <message>
+        <source>由所选测量的真实温度得出发射率</source>
+        <translation>Emisividad a partir de la temperatura real de la medición seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTemperature</name>
+    <message>
+        <source>无值：反射、大气或窗口的辐射超过了测得的辐射</source>
+        <translation>Sin valor: la radiancia reflejada, del aire o de la ventana supera lo medido</translation>
+    </message>
+    <message>
+        <source>无值：超出校准和辐射模型的范围</source>
+        <translation>Sin valor: fuera del intervalo de la calibración y del modelo de radiancia</translation>
+    </message>
+</context>
+<context>
     <name>Ondavi</name>
     <message>
         <source>Form</source>
@@ -948,6 +1137,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibración</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -962,6 +1155,13 @@
     <message>
         <source>生成报告</source>
         <translation>Crear informe</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
+        <translation>Las temperaturas proceden de la calibración que usted definió para %1 (%2), corregidas con los parámetros del objeto, y se muestran en %3; el archivo de la cámara solo contiene valores brutos.</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1259,13 @@
     <message>
         <source>琥珀</source>
         <translation>Ámbar</translation>
+    </message>
+</context>
+<context>
+    <name>ValueDisplay</name>
+    <message>
+        <source>无值</source>
+        <translation>sin valor</translation>
     </message>
 </context>
 <context>

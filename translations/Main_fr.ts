@@ -48,10 +48,6 @@
         <translation>Profil de %1 (%2 pixels)</translation>
     </message>
     <message>
-        <source>温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。</source>
-        <translation>Les températures proviennent de l’étalonnage que vous avez défini pour %1 (℃ = %2 × brut + %3) et sont affichées en %4 ; le fichier de la caméra ne contient que des valeurs brutes.</translation>
-    </message>
-    <message>
         <source>适应窗口</source>
         <translation>Ajuster</translation>
     </message>
@@ -114,6 +110,26 @@
     <message>
         <source>热像照片 (*.jpg)</source>
         <translation>Images thermiques (*.jpg)</translation>
+    </message>
+    <message>
+        <source>请先选择一个测量。</source>
+        <translation>Sélectionnez d’abord une mesure.</translation>
+    </message>
+    <message>
+        <source>请先选择铝箔上的矩形或椭圆区域。</source>
+        <translation>Sélectionnez d’abord un rectangle ou une ellipse tracés sur la feuille d’aluminium.</translation>
+    </message>
+    <message>
+        <source>反射温度已填入；点击“应用”使用它。</source>
+        <translation>La température réfléchie est remplie ; cliquez sur « Appliquer » pour l’utiliser.</translation>
+    </message>
+    <message>
+        <source>发射率已填入；点击“应用”使用它。</source>
+        <translation>L’émissivité est remplie ; cliquez sur « Appliquer » pour l’utiliser.</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Paramètres de l’objet</translation>
     </message>
 </context>
 <context>
@@ -217,6 +233,22 @@
         <source>原始值</source>
         <translation>brut</translation>
     </message>
+    <message>
+        <source>校准至少需要两个点。</source>
+        <translation>Un étalonnage nécessite au moins deux points.</translation>
+    </message>
+    <message>
+        <source>参考温度超出了可计算的范围（-223 ℃ 到 2726 ℃）。</source>
+        <translation>Une température de référence est hors de la plage calculable (-223 ℃ à 2726 ℃).</translation>
+    </message>
+    <message>
+        <source>℃ = %1 × 原始值 + %2</source>
+        <translation>℃ = %1 × brut + %2</translation>
+    </message>
+    <message>
+        <source>原始值 = %1 × L(T) + %2，波段 %3–%4 µm</source>
+        <translation>brut = %1 × L(T) + %2, bande %3–%4 µm</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
@@ -257,10 +289,6 @@
         <translation>non choisi</translation>
     </message>
     <message>
-        <source>%1 的校准：℃ = %2 × 原始值 + %3</source>
-        <translation>Étalonnage de %1 : ℃ = %2 × brut + %3</translation>
-    </message>
-    <message>
         <source>%1 没有校准：显示原始值。</source>
         <translation>%1 n’a pas d’étalonnage : les valeurs brutes sont affichées.</translation>
     </message>
@@ -275,6 +303,38 @@
     <message>
         <source>在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。</source>
         <translation>Choisissez deux pixels sur l’image, puis saisissez les températures que la caméra affichait pour eux (sur son écran ou dans l’image enregistrée).</translation>
+    </message>
+    <message>
+        <source>残差 %1 %2</source>
+        <translation>résidu %1 %2</translation>
+    </message>
+    <message>
+        <source>添加点</source>
+        <translation>Ajouter un point</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>辐射：原始值 = G × L(T) + O</source>
+        <translation>Luminance : brut = G × L(T) + O</translation>
+    </message>
+    <message>
+        <source>线性：℃ = 增益 × 原始值 + 偏移</source>
+        <translation>Linéaire : ℃ = gain × brut + décalage</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>%1 的校准：%2</source>
+        <translation>Étalonnage de %1 : %2</translation>
+    </message>
+    <message>
+        <source>波段的下限必须小于上限。</source>
+        <translation>La limite inférieure de la bande doit être inférieure à la limite supérieure.</translation>
     </message>
 </context>
 <context>
@@ -817,6 +877,135 @@
     </message>
 </context>
 <context>
+    <name>ObjectParameters</name>
+    <message>
+        <source>发射率必须大于 0 且不大于 1。</source>
+        <translation>L’émissivité doit être supérieure à 0 et au plus égale à 1.</translation>
+    </message>
+    <message>
+        <source>相对湿度必须在 0 到 100 % 之间。</source>
+        <translation>L’humidité relative doit être comprise entre 0 et 100 %.</translation>
+    </message>
+    <message>
+        <source>距离不能为负数。</source>
+        <translation>La distance ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>窗口透过率必须大于 0 且不大于 1。</source>
+        <translation>La transmission de la fenêtre doit être supérieure à 0 et au plus égale à 1.</translation>
+    </message>
+    <message>
+        <source>温度必须是高于绝对零度的有限数字。</source>
+        <translation>Les températures doivent être des nombres finis au-dessus du zéro absolu.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Température réfléchie</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Température de l’air</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Transmission de la fenêtre</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Température de la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectParametersPanel</name>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Température réfléchie</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Température de l’air</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>窗口透过率</source>
+        <translation>Transmission de la fenêtre</translation>
+    </message>
+    <message>
+        <source>窗口温度</source>
+        <translation>Température de la fenêtre</translation>
+    </message>
+    <message>
+        <source>用于此照片</source>
+        <translation>Pour cette photo</translation>
+    </message>
+    <message>
+        <source>作为所有照片的默认值</source>
+        <translation>Par défaut pour toutes les photos</translation>
+    </message>
+    <message>
+        <source>用于所选测量（发射率、反射温度、距离）</source>
+        <translation>Pour la mesure sélectionnée (émissivité, température réfléchie, distance)</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>此照片使用默认值</source>
+        <translation>Valeurs par défaut pour cette photo</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>Aides</translation>
+    </message>
+    <message>
+        <source>由所选区域（褶皱铝箔）得出反射温度</source>
+        <translation>Température réfléchie d’après la zone sélectionnée (feuille d’aluminium froissée)</translation>
+    </message>
+    <message>
+        <source>真实温度</source>
+        <translation>Température réelle</translation>
+    </message>
+    <message>
+        <source>由所选测量的真实温度得出发射率</source>
+        <translation>Émissivité d’après la température réelle de la mesure sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectTemperature</name>
+    <message>
+        <source>无值：反射、大气或窗口的辐射超过了测得的辐射</source>
+        <translation>Pas de valeur : la luminance réfléchie, de l’air ou de la fenêtre dépasse la mesure</translation>
+    </message>
+    <message>
+        <source>无值：超出校准和辐射模型的范围</source>
+        <translation>Pas de valeur : hors de la plage de l’étalonnage et du modèle de luminance</translation>
+    </message>
+</context>
+<context>
     <name>Ondavi</name>
     <message>
         <source>Form</source>
@@ -948,6 +1137,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>校准</source>
+        <translation>Étalonnage</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -962,6 +1155,13 @@
     <message>
         <source>生成报告</source>
         <translation>Créer le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
+        <translation>Les températures proviennent de l’étalonnage que vous avez défini pour %1 (%2), corrigées avec les paramètres de l’objet, et sont affichées en %3 ; le fichier de la caméra ne contient que des valeurs brutes.</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1259,13 @@
     <message>
         <source>琥珀</source>
         <translation>Ambre</translation>
+    </message>
+</context>
+<context>
+    <name>ValueDisplay</name>
+    <message>
+        <source>无值</source>
+        <translation>pas de valeur</translation>
     </message>
 </context>
 <context>
