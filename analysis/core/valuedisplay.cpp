@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <limits>
 
 ValueDisplay::ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit)
     : ValueDisplay(calibration, ObjectParameters(), unit)
@@ -31,9 +32,11 @@ double ValueDisplay::shown(double raw) const
 {
     if (!isTemperature())
         return raw;
-    const qint32 whole = qint32(raw);
-    if (table && whole == raw && table->covers(whole))
-        return shownCelsius(table->celsius(whole));
+    // Whole raw values of the frame's range are looked up; anything else
+    // (a scale limit between raw values) is converted directly.
+    if (table && raw >= std::numeric_limits<qint32>::min() && raw <= std::numeric_limits<qint32>::max()
+        && qint32(raw) == raw && table->covers(qint32(raw)))
+        return shownCelsius(table->celsius(qint32(raw)));
     return shownCelsius(conversion.celsius(raw));
 }
 
