@@ -34,6 +34,9 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     modelLabel = new QLabel(this);
     modelBox = new QComboBox(this);
     modelBox->setObjectName(QStringLiteral("calibrationModel"));
+    // The formulas are long in some languages; the side tabs are at most 440 wide.
+    modelBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    modelBox->setMinimumContentsLength(12);
     modelBox->addItem(QString(), int(Calibration::Radiance));
     modelBox->addItem(QString(), int(Calibration::Linear));
     modelRow->addWidget(addPointButton);
@@ -147,10 +150,11 @@ void CalibrationPanel::addPointRow()
     spin->setDecimals(2);
     auto *residual = new QLabel(this);
     residual->setObjectName(QStringLiteral("calibrationResidual%1").arg(i + 1));
-    pointsGrid->addWidget(pick, i, 0);
-    pointsGrid->addWidget(label, i, 1);
-    pointsGrid->addWidget(spin, i, 2);
-    pointsGrid->addWidget(residual, i, 3);
+    // The residual goes under its point: a fourth column would widen the tab.
+    pointsGrid->addWidget(pick, 2 * i, 0);
+    pointsGrid->addWidget(label, 2 * i, 1);
+    pointsGrid->addWidget(spin, 2 * i, 2);
+    pointsGrid->addWidget(residual, 2 * i + 1, 1, 1, 2);
     pickButtons << pick;
     pointLabels << label;
     temperatureSpins << spin;

@@ -47,6 +47,9 @@ ObjectParametersPanel::ObjectParametersPanel(QWidget *parent)
 
     scopeBox = new QComboBox(this);
     scopeBox->setObjectName(QStringLiteral("parameterScope"));
+    // The translated choices are long; the side tabs are at most 440 wide.
+    scopeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    scopeBox->setMinimumContentsLength(16);
     scopeBox->addItem(QString(), int(ThisPicture));
     scopeBox->addItem(QString(), int(AllPictures));
     scopeBox->addItem(QString(), int(SelectedMeasurement));
@@ -65,9 +68,17 @@ ObjectParametersPanel::ObjectParametersPanel(QWidget *parent)
     helpersTitle->setObjectName(QStringLiteral("sectionTitle"));
     layout->addSpacing(12);
     layout->addWidget(helpersTitle);
+    // What each helper does in a label that wraps; the buttons stay short,
+    // since a button's text does not wrap and the side tabs are narrow.
+    reflectedHint = new QLabel(this);
+    reflectedHint->setWordWrap(true);
     reflectedButton = new QPushButton(this);
     reflectedButton->setObjectName(QStringLiteral("parameterReflectedFromArea"));
+    layout->addWidget(reflectedHint);
     layout->addWidget(reflectedButton);
+    emissivityHint = new QLabel(this);
+    emissivityHint->setWordWrap(true);
+    layout->addWidget(emissivityHint);
     auto *trueRow = new QHBoxLayout;
     trueLabel = new QLabel(this);
     trueSpin = spin(this, "parameterTrueTemperature", -273, 5000, 2);
@@ -113,9 +124,11 @@ void ObjectParametersPanel::retranslate()
     applyButton->setText(tr("应用"));
     defaultsButton->setText(tr("此照片使用默认值"));
     helpersTitle->setText(tr("辅助"));
-    reflectedButton->setText(tr("由所选区域（褶皱铝箔）得出反射温度"));
+    reflectedHint->setText(tr("由所选区域（褶皱铝箔）得出反射温度"));
+    reflectedButton->setText(tr("求反射温度"));
+    emissivityHint->setText(tr("由所选测量的真实温度得出发射率"));
     trueLabel->setText(tr("真实温度"));
-    emissivityButton->setText(tr("由所选测量的真实温度得出发射率"));
+    emissivityButton->setText(tr("求发射率"));
 }
 
 void ObjectParametersPanel::setDisplay(const ValueDisplay &display, const QString &distance)

@@ -64,7 +64,9 @@ private:
     QPushButton *applyButton = nullptr;
     QPushButton *defaultsButton = nullptr;
     QLabel *helpersTitle = nullptr;
+    QLabel *reflectedHint = nullptr;
     QPushButton *reflectedButton = nullptr;
+    QLabel *emissivityHint = nullptr;
     QLabel *trueLabel = nullptr;
     QDoubleSpinBox *trueSpin = nullptr;
     QPushButton *emissivityButton = nullptr;
