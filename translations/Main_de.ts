@@ -993,6 +993,14 @@
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Emissionsgrad aus der wahren Temperatur der ausgewählten Messung</translation>
     </message>
+    <message>
+        <source>求反射温度</source>
+        <translation>Reflektierte Temperatur ermitteln</translation>
+    </message>
+    <message>
+        <source>求发射率</source>
+        <translation>Emissionsgrad ermitteln</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTemperature</name>

@@ -993,6 +993,14 @@
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Emissivity from the selected measurement’s true temperature</translation>
     </message>
+    <message>
+        <source>求反射温度</source>
+        <translation>Find reflected temperature</translation>
+    </message>
+    <message>
+        <source>求发射率</source>
+        <translation>Find emissivity</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTemperature</name>

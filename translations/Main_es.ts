@@ -993,6 +993,14 @@
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Emisividad a partir de la temperatura real de la medición seleccionada</translation>
     </message>
+    <message>
+        <source>求反射温度</source>
+        <translation>Hallar la temperatura reflejada</translation>
+    </message>
+    <message>
+        <source>求发射率</source>
+        <translation>Hallar la emisividad</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTemperature</name>

@@ -993,6 +993,14 @@
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Émissivité d’après la température réelle de la mesure sélectionnée</translation>
     </message>
+    <message>
+        <source>求反射温度</source>
+        <translation>Trouver la température réfléchie</translation>
+    </message>
+    <message>
+        <source>求发射率</source>
+        <translation>Trouver l’émissivité</translation>
+    </message>
 </context>
 <context>
     <name>ObjectTemperature</name>
