@@ -521,12 +521,19 @@ void TestRadiometry::pageCalibrationFitsItsPoints()
     panel->findChild<QPushButton *>("calibrationAddPoint")->click();
     const QPoint pixels[] = {{0, 0}, {150, 100}, {319, 239}};
     const double temperatures[] = {0, 75, 150};
+    // The middle point is a surface's true temperature at emissivity 0.9,
+    // seen with the reflected 20 ℃ of the first object parameters.
+    const double emissivities[] = {1, 0.9, 1};
     QVector<Calibration::Point> expected;
     for (int i = 0; i < 3; ++i) {
         panel->setPoint(i, pixels[i], rawAt(pixels[i].x(), pixels[i].y()));
         panel->findChild<QDoubleSpinBox *>(QString("calibrationTemperature%1").arg(i + 1))->setValue(temperatures[i]);
-        expected << Calibration::Point{double(rawAt(pixels[i].x(), pixels[i].y())), temperatures[i]};
+        panel->findChild<QDoubleSpinBox *>(QString("calibrationEmissivity%1").arg(i + 1))->setValue(emissivities[i]);
+        expected << Calibration::Point{double(rawAt(pixels[i].x(), pixels[i].y())),
+                                       Calibration::apparentOfTrue(temperatures[i], emissivities[i], 20)};
     }
+    const double apparent = celsiusOfRadiance(0.9 * radianceOfCelsius(75) + 0.1 * radianceOfCelsius(20));
+    QVERIFY(qAbs(expected.at(1).celsius - apparent) < 0.01);
     panel->findChild<QPushButton *>("calibrationApply")->click();
     QCOMPARE(panel->message(), QString());
     const Calibration fitted = Calibration::fit(expected, Calibration::Radiance);

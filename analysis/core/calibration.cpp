@@ -92,6 +92,8 @@ Calibration Calibration::fit(const QVector<Point> &points, Model model, double b
     QVector<double> xs, ys;
     bool sameRaw = true, sameTemperature = true;
     for (const Point &p : points) {
+        if (!std::isfinite(p.celsius))
+            found = OutOfRange;
         sameRaw = sameRaw && p.raw == points.first().raw;
         sameTemperature = sameTemperature && p.celsius == points.first().celsius;
         if (model == Linear) {
@@ -138,6 +140,16 @@ Calibration Calibration::fit(const QVector<Point> &points, Model model, double b
     if (problem)
         *problem = found;
     return found == NoProblem ? result : Calibration();
+}
+
+double Calibration::apparentOfTrue(double trueCelsius, double emissivity, double reflectedCelsius, double bandMin,
+                                   double bandMax)
+{
+    if (emissivity == 1)
+        return trueCelsius;
+    const BandRadiance band(bandMin, bandMax);
+    return band.celsius(emissivity * band.radianceOfCelsius(trueCelsius)
+                        + (1 - emissivity) * band.radianceOfCelsius(reflectedCelsius));
 }
 
 QVector<double> Calibration::residuals(const QVector<Point> &points, TemperatureUnit::Unit unit) const

@@ -57,6 +57,11 @@ public:
     static Calibration fromTwoPoints(double raw1, double temperature1, double raw2,
                                      double temperature2, TemperatureUnit::Unit unit,
                                      Problem *problem = nullptr);
+    // A reference of a surface's true temperature and emissivity as the
+    // apparent temperature a camera at emissivity 1 showed for it, with the
+    // reflected temperature (all °C); NaN beyond the band table.
+    static double apparentOfTrue(double trueCelsius, double emissivity, double reflectedCelsius,
+                                 double bandMin = 8, double bandMax = 14);
     // Two points fix the model; more are fitted by least squares.
     static Calibration fit(const QVector<Point> &points, Model model, double bandMin = 8, double bandMax = 14,
                            Problem *problem = nullptr);

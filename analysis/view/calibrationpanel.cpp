@@ -154,7 +154,16 @@ void CalibrationPanel::addPointRow()
     pointsGrid->addWidget(pick, 2 * i, 0);
     pointsGrid->addWidget(label, 2 * i, 1);
     pointsGrid->addWidget(spin, 2 * i, 2);
-    pointsGrid->addWidget(residual, 2 * i + 1, 1, 1, 2);
+    pointsGrid->addWidget(residual, 2 * i + 1, 1);
+    auto *emissivity = new QDoubleSpinBox(this);
+    emissivity->setObjectName(QStringLiteral("calibrationEmissivity%1").arg(i + 1));
+    emissivity->setRange(0.01, 1);
+    emissivity->setDecimals(2);
+    emissivity->setSingleStep(0.01);
+    emissivity->setValue(1);
+    emissivity->setPrefix(QStringLiteral("ε "));
+    pointsGrid->addWidget(emissivity, 2 * i + 1, 2);
+    emissivitySpins << emissivity;
     pickButtons << pick;
     pointLabels << label;
     temperatureSpins << spin;
@@ -255,6 +264,8 @@ void CalibrationPanel::showState()
         pickButtons[i]->setEnabled(twoPoints);
         pickButtons[i]->setChecked(picking == i);
         temperatureSpins[i]->setEnabled(twoPoints);
+        emissivitySpins[i]->setEnabled(twoPoints);
+        emissivitySpins[i]->setToolTip(tr("发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。"));
         temperatureSpins[i]->setSuffix(QLatin1Char(' ') + unit);
         pointLabels[i]->setText(points[i].set ? tr("x %1, y %2：原始值 %3")
                                                     .arg(points[i].pixel.x())
@@ -285,8 +296,10 @@ void CalibrationPanel::apply()
         for (int i = 0; i < points.size(); ++i) {
             if (!points[i].set)
                 continue;
+            const double typed = TemperatureUnit::toCelsius(temperatureSpins[i]->value(), display.unit());
             used << Calibration::Point{double(points[i].raw),
-                                       TemperatureUnit::toCelsius(temperatureSpins[i]->value(), display.unit())};
+                                       Calibration::apparentOfTrue(typed, emissivitySpins[i]->value(),
+                                                                   display.parameters().reflected, bandMin, bandMax)};
             rows << i;
         }
         if (used.size() < 2) {

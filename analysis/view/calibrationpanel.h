@@ -75,6 +75,8 @@ private:
     QVector<QLabel *> pointLabels;
     QVector<QDoubleSpinBox *> temperatureSpins;
     QVector<QLabel *> residualLabels;
+    // Below 1: the temperature typed is a surface's true one, not apparent.
+    QVector<QDoubleSpinBox *> emissivitySpins;
     QPushButton *addPointButton = nullptr;
     QLabel *modelLabel = nullptr;
     QComboBox *modelBox = nullptr;

@@ -239,7 +239,6 @@ bool RadiometryOptions::finish(TemperatureUnit::Unit chosen, const QStringList &
 Calibration RadiometryOptions::calibrationFor(const ThermalFrame &frame, QVector<double> *residuals,
                                               QString *error) const
 {
-    const BandRadiance band(minMicrometres, maxMicrometres);
     QVector<Calibration::Point> fitted;
     for (const Point &p : points) {
         Calibration::Point point;
@@ -247,11 +246,9 @@ Calibration RadiometryOptions::calibrationFor(const ThermalFrame &frame, QVector
         point.celsius = p.celsius;
         // A true temperature of a surface of emissivity E: what a camera at
         // emissivity 1 would have shown, with the reflected temperature.
-        if (p.emissivity) {
-            const double e = *p.emissivity;
-            point.celsius = band.celsius(e * band.radianceOfCelsius(p.celsius)
-                                         + (1 - e) * band.radianceOfCelsius(objectParameters.reflected));
-        }
+        if (p.emissivity)
+            point.celsius = Calibration::apparentOfTrue(p.celsius, *p.emissivity, objectParameters.reflected,
+                                                        minMicrometres, maxMicrometres);
         fitted << point;
     }
     Calibration::Problem problem = Calibration::NoProblem;
