@@ -336,6 +336,10 @@
         <source>波段的下限必须小于上限。</source>
         <translation>Die untere Grenze des Bandes muss unter der oberen liegen.</translation>
     </message>
+    <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>Unter 1 ist die eingegebene Temperatur die wahre Temperatur der Oberfläche, umgerechnet mit der reflektierten Temperatur der Objektparameter.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

@@ -336,6 +336,10 @@
         <source>波段的下限必须小于上限。</source>
         <translation>The band’s lower limit must be below its upper limit.</translation>
     </message>
+    <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>Below 1, the temperature typed is the surface’s true temperature, converted with the reflected temperature of the object parameters.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

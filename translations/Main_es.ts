@@ -336,6 +336,10 @@
         <source>波段的下限必须小于上限。</source>
         <translation>El límite inferior de la banda debe ser menor que el superior.</translation>
     </message>
+    <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>Por debajo de 1, la temperatura introducida es la temperatura real de la superficie, convertida con la temperatura reflejada de los parámetros del objeto.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>

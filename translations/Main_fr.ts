@@ -336,6 +336,10 @@
         <source>波段的下限必须小于上限。</source>
         <translation>La limite inférieure de la bande doit être inférieure à la limite supérieure.</translation>
     </message>
+    <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>En dessous de 1, la température saisie est la température réelle de la surface, convertie avec la température réfléchie des paramètres de l’objet.</translation>
+    </message>
 </context>
 <context>
     <name>CompareView</name>
