@@ -415,7 +415,14 @@ void AnalysisView::applyParameters(const ObjectParameters &parameters, int scope
             parametersPanel->showMessage(QCoreApplication::translate("AnalysisView", "请先选择一个测量。"));
             return;
         }
-        done = setMeasurementParameters(index, parameters.emissivity, parameters.reflected, parameters.distance);
+        // A field left at the picture's value is no value of the measurement's own.
+        const ObjectParameters picture = objectParameters();
+        const auto own = [](double value, double pictureValue) {
+            return value == pictureValue ? std::nullopt : std::optional<double>(value);
+        };
+        done = setMeasurementParameters(index, own(parameters.emissivity, picture.emissivity),
+                                        own(parameters.reflected, picture.reflected),
+                                        own(parameters.distance, picture.distance));
     } else {
         done = setObjectParameters(parameters, scope == ObjectParametersPanel::ThisPicture);
     }
