@@ -108,6 +108,10 @@ ImageSys::ImageSys(QWidget *parent)
     , selectionJustEmptied(false)
 {
     ui->setupUi(this);
+    // The details panel keeps its designed height and scrolls on a short
+    // screen; it is never narrower than its pictures.
+    ui->detailsArea->setMinimumWidth(ui->verticalWidget_6->minimumSizeHint().width()
+                                     + ui->detailsArea->verticalScrollBar()->sizeHint().width());
     thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() {
         return std::unique_ptr<ThumbnailListLoader::Cover>(new LoadCover(showWaitingBox()));
     }, this);

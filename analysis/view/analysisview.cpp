@@ -14,6 +14,7 @@
 #include "reportitem.h"
 #include "reportwriter.h"
 #include "scalepanel.h"
+#include "scrollingtabs.h"
 #include "thermalimagewidget.h"
 
 #include <QButtonGroup>
@@ -234,6 +235,7 @@ void AnalysisView::buildAnalysis()
     detailsLayout->addLayout(details);
     detailsLayout->addStretch(1);
     sideTabs->addTab(detailsPage, QString());
+    ScrollingTabs::wrapPages(sideTabs);
     body->addWidget(sideTabs);
     layout->addLayout(body, 1);
 
