@@ -254,5 +254,17 @@ void Setting::softwareGClickResponse(int)
     const QString manual = findManual(manualFolders());
     if (manual.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return;
+    // No program opens PDF files here: say where the manual is, so it can
+    // be opened some other way.
+    const QString folder = QFileInfo(manual).absolutePath();
+    QMessageBox box(QMessageBox::Information, tr("软件手册"),
+                    tr("没有找到可以打开 PDF 文件的程序。软件手册在：\n%1").arg(QDir::toNativeSeparators(manual)),
+                    QMessageBox::Close, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton *openFolder = box.addButton(tr("打开所在文件夹"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
