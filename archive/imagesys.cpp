@@ -112,6 +112,9 @@ ImageSys::ImageSys(QWidget *parent)
     // screen; it is never narrower than its pictures.
     ui->detailsArea->setMinimumWidth(ui->verticalWidget_6->minimumSizeHint().width()
                                      + ui->detailsArea->verticalScrollBar()->sizeHint().width());
+    // The scroll area fills its widget's background square; the panel's
+    // style sheet draws it with round corners.
+    ui->verticalWidget_6->setAutoFillBackground(false);
     thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() {
         return std::unique_ptr<ThumbnailListLoader::Cover>(new LoadCover(showWaitingBox()));
     }, this);

@@ -5,6 +5,7 @@
 #include "dynamiclabel.h"
 #include "fixturewriter.h"
 #include "imagesys.h"
+#include "setting.h"
 #include "ttabwidget.h"
 #include "windowgeometry.h"
 #include "zanthermal.h"
@@ -132,15 +133,23 @@ private slots:
         QVERIFY2(least.width() <= Laptop.width() && least.height() <= Laptop.height(),
                  qPrintable(QStringLiteral("window needs %1 x %2").arg(least.width()).arg(least.height())));
 
-        for (QWidget *child : w.page->findChildren<QWidget *>()) {
+        // The page and the tab bar above it.
+        QList<QWidget *> shown = w.page->findChildren<QWidget *>();
+        shown += w.window.findChild<tTabwidget *>()->findChildren<QWidget *>();
+        for (QWidget *child : shown) {
             if (!shownOnPage(child) || qobject_cast<QScrollBar *>(child))
                 continue;
             if (!insideScrollArea(child, w.page)) {
-                const QSize need = child->minimumSizeHint().expandedTo(child->minimumSize());
+                // As a layout counts it: a minimum size that is set wins.
+                const QSize hint = child->minimumSizeHint();
+                const QSize set = child->minimumSize();
+                const QSize need(set.width() > 0 ? set.width() : hint.width(),
+                                 set.height() > 0 ? set.height() : hint.height());
                 QVERIFY2(child->width() >= need.width() && child->height() >= need.height(),
                          qPrintable(describe(child) + QStringLiteral(" needs %1 x %2").arg(need.width()).arg(need.height())));
             }
-            // Path values are elided on purpose; every other text is whole.
+            // Folder paths give way in the middle (checked below); every
+            // other text is whole.
             if (auto *button = qobject_cast<QAbstractButton *>(child)) {
                 if (!button->text().isEmpty() && !button->objectName().endsWith(QLatin1String("PathV")))
                     QVERIFY2(button->width() >= button->sizeHint().width(),
@@ -149,6 +158,12 @@ private slots:
                 const QRect last = tabs->tabRect(tabs->count() - 1);
                 QVERIFY2(last.right() < tabs->width(), qPrintable(QStringLiteral("tabs need %1 of %2")
                                                                       .arg(last.right() + 1).arg(tabs->width())));
+                // Room to spare below a width cap: a screen of more dots per
+                // inch draws the same text a little wider.
+                const int cap = tabs->parentWidget()->maximumWidth();
+                if (cap < QWIDGETSIZE_MAX)
+                    QVERIFY2(last.right() + 1 <= cap * 95 / 100,
+                             qPrintable(QStringLiteral("tabs need %1 of at most %2").arg(last.right() + 1).arg(cap)));
                 for (int i = 0; i < tabs->count(); ++i)
                     QVERIFY2(tabs->tabRect(i).width() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)),
                              qPrintable(tabs->tabText(i)));
@@ -164,6 +179,37 @@ private slots:
                              qPrintable(describe(label)));
             }
         }
+    }
+
+    // A folder path wider than its button loses its middle, never an end,
+    // and follows the window's width; the tool tip holds it whole.
+    void longPathsElide()
+    {
+        storeLanguage(QStringLiteral("German"));
+        Window w;
+        openAtLaptopSize(w, 3);
+        if (QTest::currentTestFailed())
+            return;
+        const QString longPath = QStringLiteral("/media/inspections/") + QString(60, QLatin1Char('x'))
+                               + QStringLiteral("/2026/Heating plant, north wing/Users Files");
+        setCurrentFolderPath(longPath);
+        auto *setting = qobject_cast<Setting *>(w.page);
+        QVERIFY(setting);
+        setting->refreshValues();
+        auto *button = w.page->findChild<QPushButton *>(QStringLiteral("folderPathV"));
+        for (int width : {Laptop.width(), 1280}) {
+            w.window.resize(width, Laptop.height());
+            QTRY_COMPARE(w.window.width(), width);
+            QCoreApplication::processEvents();
+            const QString shown = button->text();
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= button->width(), qPrintable(shown));
+            const QStringList ends = shown.split(QChar(0x2026));
+            QVERIFY(longPath.startsWith(ends.first()) && longPath.endsWith(ends.last()));
+            QVERIFY(ends.first().size() > 5 && ends.last().size() > 5);
+            QCOMPARE(button->toolTip(), QDir::toNativeSeparators(longPath));
+        }
+        setCurrentFolderPath(albumFolderPath());
     }
 
     // The details panel keeps its designed height and scrolls to its last row.
