@@ -1041,6 +1041,16 @@
         <source>选择文件夹</source>
         <translation>Seleccionar carpeta</translation>
     </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>No se ha encontrado ningún programa para abrir archivos PDF. El manual del software está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>ThermalPalette</name>
