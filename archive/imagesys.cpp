@@ -108,6 +108,13 @@ ImageSys::ImageSys(QWidget *parent)
     , selectionJustEmptied(false)
 {
     ui->setupUi(this);
+    // The details panel keeps its designed height and scrolls on a short
+    // screen; it is never narrower than its pictures.
+    ui->detailsArea->setMinimumWidth(ui->verticalWidget_6->minimumSizeHint().width()
+                                     + ui->detailsArea->verticalScrollBar()->sizeHint().width());
+    // The scroll area fills its widget's background square; the panel's
+    // style sheet draws it with round corners.
+    ui->verticalWidget_6->setAutoFillBackground(false);
     thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() {
         return std::unique_ptr<ThumbnailListLoader::Cover>(new LoadCover(showWaitingBox()));
     }, this);

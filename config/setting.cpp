@@ -3,6 +3,7 @@
 
 #include "currentsettings.h"
 #include "measurementunits.h"
+#include "pathbuttonelider.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -72,10 +73,8 @@ Setting::~Setting()
 void Setting::refreshValues()
 {
     ui->distenceUnitV->setText(currentUnitDistence());
-    ui->PDFPathV->setText(currentPdfPath());
-    ui->folderPathV->setText(currentFolderPath());
-    ui->PDFPathV->setToolTip(QDir::toNativeSeparators(currentPdfPath()));
-    ui->folderPathV->setToolTip(QDir::toNativeSeparators(currentFolderPath()));
+    PathButtonElider::setPath(ui->PDFPathV, currentPdfPath());
+    PathButtonElider::setPath(ui->folderPathV, currentFolderPath());
     ui->pdfExcelV->setText(currentPdfExcel());
     ui->tempUnitV->setText(currentUnitTemp());
 
@@ -208,8 +207,7 @@ void Setting::folderPathGClickResponse(int)
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty())
         return;
-    ui->folderPathV->setText(path);
-    ui->folderPathV->setToolTip(QDir::toNativeSeparators(path));
+    PathButtonElider::setPath(ui->folderPathV, path);
     setCurrentFolderPath(path);
 }
 
@@ -220,8 +218,7 @@ void Setting::PDFPathGClickResponse(int)
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty())
         return;
-    ui->PDFPathV->setText(path);
-    ui->PDFPathV->setToolTip(QDir::toNativeSeparators(path));
+    PathButtonElider::setPath(ui->PDFPathV, path);
     setCurrentPdfPath(path);
 }
 
@@ -254,5 +251,17 @@ void Setting::softwareGClickResponse(int)
     const QString manual = findManual(manualFolders());
     if (manual.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return;
+    // No program opens PDF files here: say where the manual is, so it can
+    // be opened some other way.
+    const QString folder = QFileInfo(manual).absolutePath();
+    QMessageBox box(QMessageBox::Information, tr("软件手册"),
+                    tr("没有找到可以打开 PDF 文件的程序。软件手册在：\n%1").arg(QDir::toNativeSeparators(manual)),
+                    QMessageBox::Close, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton *openFolder = box.addButton(tr("打开所在文件夹"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

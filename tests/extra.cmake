@@ -93,6 +93,17 @@ if(TARGET translations)
     add_dependencies(tst_analysisfit translations)
 endif()
 
+# The main window's fit to a 1366 x 768 screen, on every page and language;
+# once more under a real X server (Xvfb) where one can start.
+target_link_libraries(tst_windowfit PRIVATE velk_fixtures)
+if(TARGET translations)
+    add_dependencies(tst_windowfit translations)
+endif()
+add_test(NAME tst_windowfit_xcb
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/run-under-xvfb.sh $<TARGET_FILE:tst_windowfit>)
+set_tests_properties(tst_windowfit_xcb PROPERTIES
+    ENVIRONMENT "VELK_BUILD_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 SKIP_RETURN_CODE 77)
+
 # The archive list's own classes, without the page.
 foreach(list_test tst_folderlisting tst_thumbnailcache)
     if(TARGET ${list_test})

@@ -2,6 +2,7 @@
 
 #include "archivetesthelpers.h"
 #include "desktoptrash.h"
+#include "dynamiclabel.h"
 #include "folderbutton.h"
 #include "pastetask.h"
 #include "waitingbox.h"
@@ -224,6 +225,58 @@ private slots:
                  texts);
         QCOMPARE(menu->parent(), list());
         QCOMPARE(menu->styleSheet(), FolderButton::menuStyleSheet());
+    }
+
+    // The menu acts on the thumbnail under the mouse: one outside the
+    // selection becomes the selection (its details shown, the file buttons
+    // awake); one inside it keeps the selection.
+    void rightClickSelectsFirst_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("nothing selected") << QStringList() << QStringList{"b.jpg"};
+        QTest::newRow("another selected") << QStringList{"a.jpg"} << QStringList{"b.jpg"};
+        QTest::newRow("within the selection")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList{"a.jpg", "b.jpg", "c.jpg"};
+    }
+
+    void rightClickSelectsFirst()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        writePictures(album + "/pc", {"a.jpg", "b.jpg", "c.jpg"});
+        listPcFolder("pc");
+        call("on_toolButton_allcancel_clicked");
+        if (before.size() == 3)
+            call("on_toolButton_all_clicked");
+        else
+            ArchiveTest::selectNames(list(), before);
+        QListWidgetItem *target = list()->findItems("b.jpg", Qt::MatchExactly).value(0);
+        QVERIFY(target);
+        const QPoint at = list()->visualItemRect(target).center();
+
+        QStringList texts;
+        TestSupport::answerNextPopup([&](QWidget *popup) {
+            for (QAction *action : popup->actions())
+                texts << action->text();
+            popup->close();
+        });
+        // The order of a desktop: press, the context menu, release.
+        QTest::mousePress(list()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list()->viewport(), &menuEvent);
+        QTest::mouseRelease(list()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+
+        QStringList selected;
+        for (const QListWidgetItem *item : list()->selectedItems())
+            selected << item->text();
+        selected.sort();
+        QCOMPARE(selected, after);
+        QVERIFY(texts.contains("复制"));
+        for (const char *name : {"toolButton_copy", "toolButton_cut", "toolButton_del", "toolButton_rename"})
+            QVERIFY2(page->findChild<QToolButton *>(name)->isEnabled(), name);
+        if (!before.contains("b.jpg"))
+            QCOMPARE(page->findChild<DynamicLabel *>("messName")->rawText(), QString("b.jpg"));
     }
 
     // ------------------------------------------------------------ copy, cut, paste

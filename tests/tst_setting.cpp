@@ -114,6 +114,8 @@ private slots:
     void manualOpens_data();
     void manualOpens();
     void missingManualDoesNothing();
+    void manualWithoutViewer_data();
+    void manualWithoutViewer();
 
 private:
     QObject settingsOwner;
@@ -548,6 +550,55 @@ void TestSetting::missingManualDoesNothing()
 
     QVERIFY(openedUrls.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestSetting::manualWithoutViewer_data()
+{
+    QTest::addColumn<bool>("openFolder");
+    QTest::newRow("open its folder") << true;
+    QTest::newRow("close") << false;
+}
+
+// No program opens the PDF: a message names the manual's path and offers
+// to open its folder.
+void TestSetting::manualWithoutViewer()
+{
+    QFETCH(bool, openFolder);
+    const QString name = Setting::manualFileName();
+    QTemporaryDir workDir;
+    QVERIFY(QFile(workDir.filePath(name)).open(QIODevice::WriteOnly));
+    const QString oldDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workDir.path()));
+    // Under the offscreen platform, with no handler, nothing opens a file.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QString text;
+    TestSupport::answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        // The folder is opened by the handler from here on.
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        QAbstractButton *chosen = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            if ((box->buttonRole(button) == QMessageBox::ActionRole) == openFolder)
+                chosen = button;
+        }
+        QVERIFY(chosen);
+        chosen->click();
+    });
+    Setting page;
+    click(&page, QStringLiteral("softwareN"));
+    QDir::setCurrent(oldDir);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+    QVERIFY2(text.contains(QDir::toNativeSeparators(QDir(workDir.path()).absoluteFilePath(name))), qPrintable(text));
+    if (openFolder) {
+        QCOMPARE(openedUrls.size(), 1);
+        QCOMPARE(QFileInfo(openedUrls.at(0).toLocalFile()).absoluteFilePath(), QFileInfo(workDir.path()).absoluteFilePath());
+    } else {
+        QVERIFY(openedUrls.isEmpty());
+    }
 }
 
 VELK_TEST_MAIN(TestSetting)

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>色标和等温线</source>
-        <translation>Skala und Isothermen</translation>
+        <translation>Skala, Isothermen</translation>
     </message>
     <message>
         <source>校准</source>
@@ -1040,6 +1040,16 @@
     <message>
         <source>选择文件夹</source>
         <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>Es wurde kein Programm zum Öffnen von PDF-Dateien gefunden. Das Softwarehandbuch liegt hier:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>

@@ -1041,6 +1041,16 @@
         <source>选择文件夹</source>
         <translation>Select folder</translation>
     </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>No program to open PDF files was found. The software manual is here:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Open containing folder</translation>
+    </message>
 </context>
 <context>
     <name>ThermalPalette</name>

@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>默认PDF/Excel路径</source>
-        <translation>Carpeta PDF/Excel predeterminada</translation>
+        <translation>Carpeta PDF/Excel por defecto</translation>
     </message>
     <message>
         <source>单位:</source>
@@ -1040,6 +1040,16 @@
     <message>
         <source>选择文件夹</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>No se ha encontrado ningún programa para abrir archivos PDF. El manual del software está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Abrir la carpeta</translation>
     </message>
 </context>
 <context>

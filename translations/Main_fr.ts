@@ -1041,6 +1041,16 @@
         <source>选择文件夹</source>
         <translation>Choisir un dossier</translation>
     </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>Aucun programme pour ouvrir les fichiers PDF n&apos;a été trouvé. Le manuel du logiciel se trouve ici :
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
 </context>
 <context>
     <name>ThermalPalette</name>

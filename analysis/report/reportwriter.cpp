@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
 
 QString yesNo(bool value)
@@ -83,16 +85,30 @@ QByteArray ReportWriter::csvText(const ThermalFrame &frame, const Calibration &c
     QByteArray csv;
     if (!frame.isValid())
         return csv;
-    csv.reserve(frame.raw.size() * 8);
+    const bool temperatures = calibration.isValid();
+    // Column names carry the unit, so the file says what its numbers are;
+    // "raw" whatever the interface language, as the file is for programs.
+    const QByteArray unitName = temperatures ? TemperatureUnit::symbol(unit).toUtf8() : QByteArrayLiteral("raw");
+    csv.reserve(frame.raw.size() * 8 + ThermalFrame::Width * 12);
+    for (int x = 0; x < ThermalFrame::Width; ++x) {
+        if (x > 0)
+            csv += ',';
+        csv += 'x' + QByteArray::number(x) + " (" + unitName + ')';
+    }
+    csv += '\n';
     for (int y = 0; y < ThermalFrame::Height; ++y) {
         for (int x = 0; x < ThermalFrame::Width; ++x) {
             if (x > 0)
                 csv += ',';
             const qint32 raw = frame.raw.at(y * ThermalFrame::Width + x);
-            if (calibration.isValid())
-                csv += QByteArray::number(calibration.value(raw, unit), 'g', QLocale::FloatingPointShortest);
-            else
+            if (!temperatures) {
                 csv += QByteArray::number(raw);
+                continue;
+            }
+            // Hundredths: the camera resolves no finer, and the unit
+            // conversion leaves tails such as 37.999999999999964.
+            const double value = calibration.value(raw, unit);
+            csv += std::abs(value) < 0.005 ? QByteArrayLiteral("0.00") : QByteArray::number(value, 'f', 2);
         }
         csv += '\n';
     }

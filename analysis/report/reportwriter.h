@@ -25,8 +25,10 @@ public:
     static bool writePng(const QString &path, const ThermalFrame &frame, ThermalPalette::Kind kind);
     // Height lines of Width raw values, comma-separated, row by row.
     static bool writeCsv(const QString &path, const ThermalFrame &frame);
-    // The same table as text: raw values, or temperatures in unit with a
-    // calibration (as many digits as a double needs to come back unchanged).
+    // The frame for programs: a header line of column names with the unit
+    // ("x0 (℃)", or "x0 (raw)"), then Height lines of Width values, raw
+    // integers or, with a calibration, temperatures in unit to 0.01; always
+    // with a decimal point, whatever the interface language.
     static QByteArray csvText(const ThermalFrame &frame, const Calibration &calibration,
                               TemperatureUnit::Unit unit);
 

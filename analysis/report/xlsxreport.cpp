@@ -129,6 +129,9 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
 
     const ValueDisplay display = item.display();
     const QString unit = display.unitText();
+    // Temperatures keep every digit in the cell and show two; raw values
+    // keep the general format.
+    lxw_format *temperature = display.isTemperature() ? fixed2 : nullptr;
     for (const auto &row : ReportWriter::detailRows(item.frame, true)) {
         writeText(summary, summaryRow, 0, row.first);
         writeText(summary, summaryRow++, 1, row.second);
@@ -160,7 +163,8 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
         ++summaryRow;
         const QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
                                    QCoreApplication::translate("MeasurementTable", "值/平均 (%1)").arg(unit),
-                                   QCoreApplication::translate("MeasurementTable", "最小"), QCoreApplication::translate("MeasurementTable", "最大"),
+                                   QCoreApplication::translate("MeasurementTable", "最小") + QStringLiteral(" (%1)").arg(unit),
+                                   QCoreApplication::translate("MeasurementTable", "最大") + QStringLiteral(" (%1)").arg(unit),
                                    QCoreApplication::translate("XlsxReport", "最小点 x"), QCoreApplication::translate("XlsxReport", "最小点 y"),
                                    QCoreApplication::translate("XlsxReport", "最大点 x"), QCoreApplication::translate("XlsxReport", "最大点 y"),
                                    QCoreApplication::translate("MeasurementTable", "像素")};
@@ -175,9 +179,9 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             writeText(summary, int(row), 1, ReportItem::kindText(m.kind));
             if (s.isEmpty())
                 continue;
-            worksheet_write_number(summary, row, 2, s.mean, nullptr);
-            worksheet_write_number(summary, row, 3, s.minimum, nullptr);
-            worksheet_write_number(summary, row, 4, s.maximum, nullptr);
+            worksheet_write_number(summary, row, 2, s.mean, temperature);
+            worksheet_write_number(summary, row, 3, s.minimum, temperature);
+            worksheet_write_number(summary, row, 4, s.maximum, temperature);
             worksheet_write_number(summary, row, 5, s.minAt.x(), nullptr);
             worksheet_write_number(summary, row, 6, s.minAt.y(), nullptr);
             worksheet_write_number(summary, row, 7, s.maxAt.x(), nullptr);
@@ -198,9 +202,9 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             const char *mode = iso.mode == Isotherm::Above ? "高于" : iso.mode == Isotherm::Below ? "低于" : "区间";
             writeText(summary, int(row), 0, QCoreApplication::translate("IsothermPanel", mode));
             if (iso.mode != Isotherm::Below)
-                worksheet_write_number(summary, row, 1, item.shown(iso.low), nullptr);
+                worksheet_write_number(summary, row, 1, item.shown(iso.low), temperature);
             if (iso.mode != Isotherm::Above)
-                worksheet_write_number(summary, row, 2, item.shown(iso.high), nullptr);
+                worksheet_write_number(summary, row, 2, item.shown(iso.high), temperature);
             worksheet_write_number(summary, row, 3, iso.share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
         }
@@ -226,7 +230,7 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
         for (int x = 0; x < ThermalFrame::Width; ++x) {
             const qint32 v = raw[y * ThermalFrame::Width + x];
             worksheet_write_number(sheet, lxw_row_t(FrameFirstRow + y), lxw_col_t(x),
-                                   calibrated ? item.calibration.value(v, item.unit) : double(v), nullptr);
+                                   calibrated ? item.calibration.value(v, item.unit) : double(v), temperature);
         }
     }
     return true;

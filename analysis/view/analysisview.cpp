@@ -8,12 +8,14 @@
 #include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
+#include "numberlocale.h"
 #include "picturerenderer.h"
 #include "profileplot.h"
 #include "reportheaderdialog.h"
 #include "reportitem.h"
 #include "reportwriter.h"
 #include "scalepanel.h"
+#include "scrollingtabs.h"
 #include "thermalimagewidget.h"
 
 #include <QButtonGroup>
@@ -69,6 +71,9 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
     setObjectName(QStringLiteral("analysisView"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QString::fromLatin1(viewStyle));
+    // Every number on the page, spin boxes included, in the interface
+    // language's way; the exports keep the point.
+    setLocale(NumberLocale::shown());
     unitTemp = AnalysisSettings::unitTemp();
     unitDistence = AnalysisSettings::unitDistence();
     unit = TemperatureUnit::fromSymbol(unitTemp);
@@ -234,6 +239,7 @@ void AnalysisView::buildAnalysis()
     detailsLayout->addLayout(details);
     detailsLayout->addStretch(1);
     sideTabs->addTab(detailsPage, QString());
+    ScrollingTabs::wrapPages(sideTabs);
     body->addWidget(sideTabs);
     layout->addLayout(body, 1);
 
@@ -441,8 +447,8 @@ void AnalysisView::refreshUnitNote()
     if (calibration.isValid())
         unitNote->setText(QCoreApplication::translate("AnalysisView", "温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
                               .arg(thermalFrame.cameraType)
-                              .arg(calibration.gain(), 0, 'g', 10)
-                              .arg(calibration.offset(), 0, 'g', 10)
+                              .arg(locale().toString(calibration.gain(), 'g', 10))
+                              .arg(locale().toString(calibration.offset(), 'g', 10))
                               .arg(TemperatureUnit::symbol(unit)));
     else
         unitNote->setText(ReportWriter::rawValueNote(unitTemp, unitDistence));

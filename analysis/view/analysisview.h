@@ -50,7 +50,8 @@ public:
     const PictureState &pictureState() const { return state; }
     // Raw statistics, one per measurement.
     const QList<MeasurementStatistics> &statistics() const { return stats; }
-    ValueDisplay valueDisplay() const { return ValueDisplay(calibration, unit); }
+    // Numbers in the interface language's locale (the view's own).
+    ValueDisplay valueDisplay() const { return ValueDisplay(calibration, unit, locale()); }
     // Numbers and adds the measurement; refused ones leave the page as it is.
     Measurement::Problem addMeasurement(const Measurement &measurement);
     void removeMeasurement(int index);

@@ -185,8 +185,8 @@ void CalibrationPanel::showState()
     if (display.isTemperature())
         currentLabel->setText(tr("%1 的校准：℃ = %2 × 原始值 + %3")
                                   .arg(cameraType)
-                                  .arg(display.calibration().gain(), 0, 'g', 10)
-                                  .arg(display.calibration().offset(), 0, 'g', 10));
+                                  .arg(display.localNumber(display.calibration().gain(), 'g', 10))
+                                  .arg(display.localNumber(display.calibration().offset(), 'g', 10)));
     else
         currentLabel->setText(tr("%1 没有校准：显示原始值。").arg(cameraType));
     removeButton->setEnabled(display.isTemperature());

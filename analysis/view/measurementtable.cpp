@@ -100,7 +100,7 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     const MeasurementStatistics s = display.calibration().convert(raw, display.unit());
     // Converted values are already in the unit; show them as numbers.
     const auto shown = [&display](double value, int extra) {
-        return QString::number(value, 'f', display.decimals() + extra);
+        return display.shownNumber(value, extra);
     };
     setText(row, MeanColumn, shown(s.mean, m.kind == Measurement::Spot ? 0 : 1));
     const bool spot = m.kind == Measurement::Spot;
