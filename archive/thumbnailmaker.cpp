@@ -308,6 +308,9 @@ Built buildPicture(const QString &path, const Stamp &stamp, bool useCaches)
 
     built.canvas = transparentCanvas(scaled);
     built.placeholder = false;
+    // A bitmap holds no sound note or QR text: its bytes there mean nothing.
+    if (CameraFileReader::fileKindForName(path) == BitmapFile)
+        return built;
     built.soundNote = CameraFileReader::hasSoundNote(file);
     built.qrText = CameraFileReader::hasQrText(file, CameraPicture);
     return built;
