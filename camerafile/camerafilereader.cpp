@@ -339,17 +339,19 @@ SoundNote CameraFileReader::readSoundNote(QIODevice &file)
     SoundNote note;
     const qint64 size = file.size();
     const qint32 n = trailingCount(file, size);
-    if (n == 0)
+    // A count that reaches outside the file describes no block at all (the
+    // file is no camera picture); one inside it is a block to account for.
+    if (n <= 0 || qint64(n) > size - 4)
+        return note;
+    note.state = SoundNote::BadLength;
+    note.blockLength = qint64(n) - 4;
+    if (n < 4)
         return note;
     const qint64 lengthAt = size - 4 - qint64(n);
     const qint32 l = readInt32(file, size, lengthAt);
     note.declaredLength = l;
-    note.blockLength = qint64(n) - 4;
-    note.state = SoundNote::BadLength;
-    // The block must lie wholly inside the file, after nothing but its own
-    // count; the bytes are then exactly the ones between L and N.
-    if (qint64(l) + 4 != qint64(n) || l < 0 || lengthAt < 0
-        || qint64(l) > std::numeric_limits<int>::max() - 32)
+    // The bytes are exactly the ones between L and N.
+    if (qint64(l) + 4 != qint64(n) || qint64(l) > std::numeric_limits<int>::max() - 32)
         return note;
     QByteArray bytes(l, Qt::Uninitialized);
     if (!readInto(file, size, lengthAt + 4, bytes.data(), l))

@@ -14,7 +14,7 @@ class QIODevice;
 struct SoundNote
 {
     enum State : qint8 {
-        Absent,    // no trailing block
+        Absent,    // no trailing block inside the file
         Present,   // the stored length matches the block: bytes hold the note
         BadLength  // a trailing block whose length field does not match it
     };
@@ -85,9 +85,10 @@ public:
     // The 1970-byte QR-code text (the asset tag); pictures and videos.
     static QString readQrText(QIODevice &file, FileKind kind);
     static bool hasSoundNote(QIODevice &file);
-    // The sound note's bytes. A length field that disagrees with the block,
-    // or a block reaching outside the file, gives BadLength and no bytes:
-    // such a note is reported, never handed on cut or padded.
+    // The sound note's bytes. A length field that disagrees with its block
+    // gives BadLength and no bytes: such a note is reported, never handed on
+    // cut or padded. A trailing count that reaches outside the file gives
+    // Absent, as does none.
     static SoundNote readSoundNote(QIODevice &file);
     // Whether bytes start as a RIFF/WAVE file ("RIFF", size, "WAVE").
     static bool isRiffWave(const QByteArray &bytes);

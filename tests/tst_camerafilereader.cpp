@@ -442,13 +442,17 @@ void TestCameraFileReader::soundNote_data()
                                               << qint64(1001) << qint64(1000) << false;
     QTest::newRow("negative length") << picture(pattern, -1) << int(SoundNote::BadLength) << QByteArray()
                                      << qint64(-1) << qint64(1000) << false;
-    QTest::newRow("block before the file start")
-        << int32BE(92) + int32BE(96) << int(SoundNote::BadLength) << QByteArray() << qint64(0) << qint64(92) << false;
+    QTest::newRow("count reaches before the file start")
+        << int32BE(92) + int32BE(96) << int(SoundNote::Absent) << QByteArray() << qint64(0) << qint64(0) << false;
+    QTest::newRow("block too small for its length field")
+        << QByteArray(10, 'x') + int32BE(3) << int(SoundNote::BadLength) << QByteArray() << qint64(0) << qint64(-1) << false;
     QTest::newRow("block is the whole file")
         << int32BE(96) + QByteArray(96, 'x') + int32BE(100) << int(SoundNote::Present) << QByteArray(96, 'x')
         << qint64(96) << qint64(96) << false;
-    QTest::newRow("negative count") << patched(cameraPictureBytes(), -4, -8) << int(SoundNote::BadLength)
-                                    << QByteArray() << qint64(0) << qint64(-12) << false;
+    QTest::newRow("negative count") << patched(cameraPictureBytes(), -4, -8) << int(SoundNote::Absent)
+                                    << QByteArray() << qint64(0) << qint64(0) << false;
+    QTest::newRow("not a camera file") << QByteArray("hello") << int(SoundNote::Absent)
+                                       << QByteArray() << qint64(0) << qint64(0) << false;
 }
 
 void TestCameraFileReader::soundNote()
