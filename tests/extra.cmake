@@ -110,3 +110,8 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
         target_link_libraries(${list_test} PRIVATE velk_fixtures)
     endif()
 endforeach()
+
+# Live snapshots and recordings, read back with OpenCV.
+if(TARGET tst_livecapture)
+    target_link_libraries(tst_livecapture PRIVATE velk_fixtures)
+endif()
