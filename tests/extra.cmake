@@ -99,3 +99,8 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
         target_link_libraries(${list_test} PRIVATE velk_fixtures)
     endif()
 endforeach()
+
+# The video player writes its test videos with OpenCV.
+if(TARGET tst_videoview)
+    target_link_libraries(tst_videoview PRIVATE velk_fixtures)
+endif()
