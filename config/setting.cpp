@@ -1,8 +1,10 @@
 #include "setting.h"
 #include "ui_setting.h"
 
+#include "archiveoptionrow.h"
 #include "currentsettings.h"
 #include "measurementunits.h"
+#include "settingstyles.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,14 +17,6 @@
 #include <QUrl>
 
 namespace {
-
-const char *const settingNameStyle =
-    "font-size: 18px;\nfont-weight: 500;\nfont-family:PingFang SC;\ncolor: #999999;\n"
-    "line-height: 43px;\ntext-align: left;\nborder-left:20px solid rgba(248,248,248);"
-    "background-color: #F8F8F8;";
-const char *const settingValueStyle =
-    "font-size: 18px;\nfont-weight: 500;\ncolor: #999999;\nline-height: 43px;\n"
-    "text-align: right;\nborder-left:20px solid rgba(248,248,248);background-color: #F8F8F8;";
 
 // Label shown for a stored language value; empty when the value is unknown.
 QString languageLabel(const QString &language)
@@ -61,6 +55,7 @@ Setting::Setting(QWidget *parent)
     for (QPushButton *value : {ui->tempUnitV, ui->distenceUnitV, ui->softwareV, ui->languageV,
                                ui->pdfExcelV, ui->folderPathV, ui->PDFPathV})
         value->setMinimumWidth(1);
+    ui->verticalLayout_4->addWidget(new ArchiveOptionRow(ui->horizontalWidget), 1);
     refreshValues();
 }
 

@@ -1,10 +1,13 @@
 #include "testsupport.h"
 
+#include "archiveoptions.h"
 #include "currentsettings.h"
 #include "measurementunits.h"
 #include "setting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSettings>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -114,6 +117,7 @@ private slots:
     void manualOpens_data();
     void manualOpens();
     void missingManualDoesNothing();
+    void videosAndBitmapsOption();
 
 private:
     QObject settingsOwner;
@@ -480,6 +484,32 @@ void TestSetting::storedValuesShownAsStored()
     QCOMPARE(buttonText(&page, "tempUnitV"), QStringLiteral("Celsius"));
     QCOMPARE(buttonText(&page, "folderPathV"), gone);
     QCOMPARE(buttonText(&page, "tempUnitN"), QString::fromUtf8("温度单位"));
+}
+
+void TestSetting::videosAndBitmapsOption()
+{
+    // Off by default; the name and the box are one click target, each
+    // click stored at once in a group of its own, the six settings left alone.
+    QVERIFY(!ArchiveOptions::showVideosAndBitmaps());
+    {
+        Setting page;
+        auto *box = page.findChild<QCheckBox *>(QStringLiteral("showVideosV"));
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(buttonText(&page, "showVideosN"), QString::fromUtf8("显示视频和位图"));
+        click(&page, QStringLiteral("showVideosN"));
+        QVERIFY(box->isChecked());
+        QVERIFY(ArchiveOptions::showVideosAndBitmaps());
+        box->click();
+        QVERIFY(!ArchiveOptions::showVideosAndBitmaps());
+        box->click();
+    }
+    Setting again;
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("showVideosV"))->isChecked());
+    QSettings file(iniPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("archive/showVideosAndBitmaps")).toBool(), true);
+    QCOMPARE(file.value(QStringLiteral("setting/UnitTemp")).toString(), currentUnitTemp());
+    ArchiveOptions::setShowVideosAndBitmaps(false);
 }
 
 void TestSetting::findManual()
