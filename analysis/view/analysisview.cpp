@@ -8,6 +8,7 @@
 #include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
+#include "overlaypanel.h"
 #include "picturerenderer.h"
 #include "profileplot.h"
 #include "reportheaderdialog.h"
@@ -234,6 +235,13 @@ void AnalysisView::buildAnalysis()
     detailsLayout->addLayout(details);
     detailsLayout->addStretch(1);
     sideTabs->addTab(detailsPage, QString());
+    overlayPanel = new OverlayPanel(thermalFrame.cameraType, sideTabs);
+    overlayPanel->setObjectName(QStringLiteral("overlayPanel"));
+    sideTabs->addTab(overlayPanel, QString());
+    connect(overlayPanel, &OverlayPanel::overlayChanged, this, [this] {
+        renderPicture();
+        emit pictureChanged();
+    });
     body->addWidget(sideTabs);
     layout->addLayout(body, 1);
 
@@ -377,7 +385,13 @@ QVector<QPair<QPoint, QPoint>> AnalysisView::shownExtremes() const
 
 void AnalysisView::renderPicture()
 {
-    image->setPicture(palettePicture(), hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
+    QImage picture = palettePicture();
+    if (overlayPanel) {
+        overlayPanel->setPictures(picture, thermalFrame.photo);
+        picture = overlayPanel->overlay().compose(picture, thermalFrame.photo, thermalFrame.raw, state.isotherms,
+                                                  FrameSize);
+    }
+    image->setPicture(picture, hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
                       hotIsLowRaw() ? thermalFrame.hottest : thermalFrame.coldest);
 }
 
@@ -487,6 +501,7 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
     sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "详情"));
+    sideTabs->setTabText(4, QCoreApplication::translate("AnalysisView", "照片叠加"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
@@ -660,7 +675,8 @@ void AnalysisView::saveState()
 QImage AnalysisView::shownPicture(int scale) const
 {
     return PictureRenderer::shownPicture(thermalFrame, state, calibration, unit, kind, scale,
-                                         extremesBox && extremesBox->isChecked(), stats);
+                                         extremesBox && extremesBox->isChecked(), stats,
+                                         overlayPanel ? overlayPanel->overlay() : PhotoOverlay());
 }
 
 bool AnalysisView::exportPng(const QString &path) const

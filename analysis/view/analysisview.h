@@ -15,6 +15,7 @@ class CalibrationPanel;
 class ColourBar;
 class IsothermPanel;
 class MeasurementTable;
+class OverlayPanel;
 class ProfilePlot;
 class QButtonGroup;
 class QCheckBox;
@@ -142,6 +143,7 @@ private:
     QLabel *isothermTitle = nullptr;
     IsothermPanel *isothermPanel = nullptr;
     CalibrationPanel *calibrationPanel = nullptr;
+    OverlayPanel *overlayPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;
