@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "archiveoptions.h"
 #include "archivetesthelpers.h"
 #include "desktoptrash.h"
 #include "folderbutton.h"
@@ -588,6 +589,48 @@ private slots:
         QVERIFY(QFile::exists(trash + "/files/a.jpg") && QFile::exists(trash + "/files/c.jpg"));
         QVERIFY(QFile::exists(trash + "/info/a.jpg.trashinfo"));
         QVERIFY(QDir(trash).removeRecursively());
+    }
+
+    // With the settings' option the camera's videos and bitmaps are copied,
+    // deleted and renamed as pictures are.
+    void videosAndBitmapsLikePictures()
+    {
+        ArchiveOptions::setShowVideosAndBitmaps(true);
+        writePictures(camera, {"a.jpg"});
+        QVERIFY(FixtureWriter::writeVideo(camera + "/clip.avi"));
+        QVERIFY(FixtureWriter::writeBitmap(camera + "/still.bmp"));
+        const QByteArray clip = ArchiveTest::fileBytes(camera + "/clip.avi");
+        const QByteArray still = ArchiveTest::fileBytes(camera + "/still.bmp");
+        ArchiveTest::openFolderByDialog(page, camera);
+        QStringList shown = ArchiveTest::shownNames(list());
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"a.jpg", "clip.avi", "still.bmp"}));
+
+        copySelection({"clip.avi", "still.bmp"}, false);
+        listPcFolder("pc");
+        call("on_toolButton_paste_clicked");
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/clip.avi"), clip);
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/still.bmp"), still);
+        shown = ArchiveTest::shownNames(list());
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"clip.avi", "still.bmp"}));
+
+        ArchiveTest::selectNames(list(), {"clip.avi"});
+        answerInput("walk");
+        call("on_toolButton_rename_clicked");
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/walk.avi"), clip);
+
+        ArchiveTest::selectNames(list(), {"walk.avi", "still.bmp"});
+        call("on_toolButton_del_clicked");
+        QCOMPARE(ArchiveTest::allEntries(album + "/pc"), QStringList());
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList());
+        const QString trash = DesktopTrash::trashFolder();
+        QCOMPARE(ArchiveTest::fileBytes(trash + "/files/walk.avi"), clip);
+        QCOMPARE(ArchiveTest::fileBytes(trash + "/files/still.bmp"), still);
+        QVERIFY(QDir(trash).removeRecursively());
+        // The camera's own copies are untouched.
+        QCOMPARE(ArchiveTest::fileBytes(camera + "/clip.avi"), clip);
+        ArchiveOptions::setShowVideosAndBitmaps(false);
     }
 
     void renameFile_data()
