@@ -16,6 +16,7 @@
 #include "reportwriter.h"
 #include "scalepanel.h"
 #include "thermalimagewidget.h"
+#include "voicenotebar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -233,6 +234,11 @@ void AnalysisView::buildAnalysis()
     details = new QFormLayout;
     details->setLabelAlignment(Qt::AlignLeft);
     detailsLayout->addLayout(details);
+    if (thermalFrame.voiceNote.state != SoundNote::Absent) {
+        auto *voiceNote = new VoiceNoteBar(thermalFrame.path, thermalFrame.voiceNote, detailsPage);
+        voiceNote->setObjectName(QStringLiteral("voiceNoteBar"));
+        detailsLayout->addWidget(voiceNote);
+    }
     detailsLayout->addStretch(1);
     sideTabs->addTab(detailsPage, QString());
     overlayPanel = new OverlayPanel(thermalFrame.cameraType, sideTabs);
