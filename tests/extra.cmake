@@ -110,3 +110,8 @@ endif()
 if(TARGET tst_recordingdetails)
     target_link_libraries(tst_recordingdetails PRIVATE velk_fixtures)
 endif()
+# The asset history runs thermal-inspect --trend too.
+if(TARGET tst_assethistory)
+    target_link_libraries(tst_assethistory PRIVATE velk_fixtures)
+    add_dependencies(tst_assethistory thermal-inspect)
+endif()

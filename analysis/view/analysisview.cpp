@@ -1,6 +1,7 @@
 #include "analysisview.h"
 
 #include "analysissettings.h"
+#include "assethistoryview.h"
 #include "calibrationpanel.h"
 #include "colourbar.h"
 #include "colourbarpainter.h"
@@ -167,6 +168,9 @@ void AnalysisView::buildAnalysis()
     exports->addWidget(pdfButton);
     exports->addSpacing(12);
     exports->addWidget(compareButton);
+    historyButton = new QPushButton(this);
+    historyButton->setObjectName(QStringLiteral("assetHistoryButton"));
+    exports->addWidget(historyButton);
     exports->addStretch(1);
     layout->addLayout(exports);
 
@@ -315,6 +319,7 @@ void AnalysisView::buildAnalysis()
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
     connect(compareButton, &QPushButton::clicked, this, &AnalysisView::chooseAndCompare);
+    connect(historyButton, &QPushButton::clicked, this, [this] { AssetHistoryView::openFor(thermalFrame.path, this); });
 
     scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
     scalePanel->setLocked(ColourScale::locked().has_value());
@@ -503,6 +508,8 @@ void AnalysisView::retranslate()
     csvButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"));
     pdfButton->setText(QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"));
     compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
+    historyButton->setText(QCoreApplication::translate("AnalysisView", "资产历史…"));
+    historyButton->setToolTip(QCoreApplication::translate("AnalysisView", "相册中带同一二维码的照片，按拍摄时间排列"));
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));

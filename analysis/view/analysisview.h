@@ -133,6 +133,7 @@ private:
     QPushButton *csvButton = nullptr;
     QPushButton *pdfButton = nullptr;
     QPushButton *compareButton = nullptr;
+    QPushButton *historyButton = nullptr;
     ThermalImageWidget *image = nullptr;
     ColourBar *colourBar = nullptr;
     QTabWidget *sideTabs = nullptr;
