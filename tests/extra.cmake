@@ -100,6 +100,10 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
     endif()
 endforeach()
 
+# Live snapshots and recordings, read back with OpenCV.
+if(TARGET tst_livecapture)
+    target_link_libraries(tst_livecapture PRIVATE velk_fixtures)
+endif()
 # The video player writes its test videos with OpenCV.
 if(TARGET tst_videoview)
     target_link_libraries(tst_videoview PRIVATE velk_fixtures)

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Videos und Bitmaps anzeigen</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>Die Videos (.avi) und Bitmaps (.bmp) der Kamera auf der Archivseite zwischen den Bildern auflisten</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>导出</source>
@@ -305,6 +316,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>Der Papierkorb %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 Bytes, Format unbekannt</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Sprachnotiz</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Sprachnotiz exportieren</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 Nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>WAV-Audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Unbekanntes Format (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt (kein RIFF/WAVE); ihre Bytes wurden unverändert als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +830,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>Die Kamera wurde getrennt; die Aufnahme wurde beendet.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>Von der Kamera ist noch kein Bild gekommen.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Aufnahme gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Das aktuelle Bild als PNG im Albumordner speichern</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Das Bild als MJPEG-AVI im Albumordner aufnehmen</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>Seit 3 s kein Bild von der Kamera. Prüfen Sie, ob ein anderes Programm die Kamera belegt (Gerät belegt) und ob Sie /dev/video* öffnen dürfen (zum Beispiel Mitglied der Gruppe video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Schnappschuss gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -1059,6 +1191,29 @@
     <message>
         <source>琥珀</source>
         <translation>Bernstein</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>Dieses Bild hat keine Sprachnotiz.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>Die Sprachnotiz ist beschädigt: Ihr Längenfeld nennt %1 Bytes, die Daten umfassen aber %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt (kein WAV), sie kann nicht abgespielt werden. Sie können sie exportieren.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>Es gibt kein Audioausgabegerät, die Sprachnotiz kann nicht abgespielt werden. Prüfen Sie, ob Lautsprecher oder Kopfhörer angeschlossen sind und der Audiodienst läuft.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

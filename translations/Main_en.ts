@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Show videos and bitmaps</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>List the camera&apos;s videos (.avi) and bitmaps (.bmp) among the pictures on the archive page</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>导出</source>
@@ -305,6 +316,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>The trash folder %1 cannot be made</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 bytes, format unknown</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Voice note</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Export voice note</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 Not exported.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>WAV audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Unknown format (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>The voice note&apos;s format is unknown (not RIFF/WAVE); its bytes were saved unchanged as %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +830,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>The camera was disconnected; the recording has stopped.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>No picture has come from the camera yet.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Recording saved: %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Save the current picture as a PNG in the album folder</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Record the picture as an MJPEG AVI in the album folder</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>No picture from the camera for 3 s. Check whether another program is using the camera (device busy) and whether you may open /dev/video* (for example, membership of the group video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Snapshot saved: %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Recording %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -1059,6 +1191,29 @@
     <message>
         <source>琥珀</source>
         <translation>Amber</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>This picture has no voice note.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>The voice note is damaged: its length field says %1 bytes, but the data holds %2 bytes.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>The voice note&apos;s format is unknown (not WAV), so it cannot be played. You can export it.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>There is no audio output device, so the voice note cannot be played. Check that speakers or headphones are connected and that the sound service is running.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Cannot write the temporary file %1: %2</translation>
     </message>
 </context>
 <context>

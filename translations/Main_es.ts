@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Mostrar vídeos y mapas de bits</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>Mostrar los vídeos (.avi) y mapas de bits (.bmp) de la cámara entre las fotos de la página de archivo</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>导出</source>
@@ -305,6 +316,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>No se puede crear la papelera %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 bytes, formato desconocido</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>dañada</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Nota de voz</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exportar nota de voz</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 No se ha exportado.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Formato desconocido (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>El formato de la nota de voz es desconocido (no es RIFF/WAVE); sus bytes se han guardado sin cambios como %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +830,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>La cámara se ha desconectado; la grabación se ha detenido.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>Todavía no ha llegado ninguna imagen de la cámara.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Grabación guardada: %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Guardar la imagen actual como PNG en la carpeta del álbum</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Grabar la imagen como AVI MJPEG en la carpeta del álbum</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>Ninguna imagen de la cámara en 3 s. Compruebe si otro programa está usando la cámara (dispositivo ocupado) y si puede abrir /dev/video* (por ejemplo, pertenencia al grupo video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Captura guardada: %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Grabando %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -1059,6 +1191,29 @@
     <message>
         <source>琥珀</source>
         <translation>Ámbar</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>Esta foto no tiene nota de voz.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>La nota de voz está dañada: su campo de longitud indica %1 bytes, pero los datos tienen %2 bytes.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>El formato de la nota de voz es desconocido (no es WAV), por lo que no se puede reproducir. Puede exportarla.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>No hay ningún dispositivo de salida de audio, por lo que la nota de voz no se puede reproducir. Compruebe que hay altavoces o auriculares conectados y que el servicio de audio está en marcha.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>No se puede escribir el archivo temporal %1: %2</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Afficher les vidéos et les bitmaps</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>Lister les vidéos (.avi) et les bitmaps (.bmp) de la caméra parmi les photos de la page d&apos;archives</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>导出</source>
@@ -305,6 +316,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>Impossible de créer la corbeille %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 octets, format inconnu</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>endommagée</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Note vocale</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exporter la note vocale</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1 : %2 Non exportée.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Format inconnu (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>Le format de la note vocale est inconnu (pas RIFF/WAVE) ; ses octets ont été enregistrés tels quels dans %1.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +830,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>La caméra a été déconnectée ; l&apos;enregistrement est arrêté.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>Aucune image n&apos;est encore arrivée de la caméra.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Enregistrement sauvegardé : %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Enregistrer l&apos;image actuelle en PNG dans le dossier de l&apos;album</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Enregistrer l&apos;image en AVI MJPEG dans le dossier de l&apos;album</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>Aucune image de la caméra depuis 3 s. Vérifiez si un autre programme utilise la caméra (périphérique occupé) et si vous pouvez ouvrir /dev/video* (par exemple, appartenance au groupe video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Instantané enregistré : %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Enregistrement %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -1059,6 +1191,29 @@
     <message>
         <source>琥珀</source>
         <translation>Ambre</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>Cette photo n&apos;a pas de note vocale.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>La note vocale est endommagée : son champ de longueur indique %1 octets, mais les données en contiennent %2.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>Le format de la note vocale est inconnu (pas WAV) : elle ne peut pas être lue. Vous pouvez l&apos;exporter.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>Aucun périphérique de sortie audio : la note vocale ne peut pas être lue. Vérifiez que des haut-parleurs ou un casque sont branchés et que le service audio fonctionne.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
     </message>
 </context>
 <context>
