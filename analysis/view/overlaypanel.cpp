@@ -30,10 +30,15 @@ OverlayPanel::OverlayPanel(const QString &type, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The side tabs are at most 440 px wide: long translated texts wrap
+    // rather than widen the page.
     auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     modeLabel = new QLabel(this);
     modeBox = new QComboBox(this);
     modeBox->setObjectName(QStringLiteral("overlayMode"));
+    modeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    modeBox->setMinimumContentsLength(14);
     for (PhotoOverlay::Mode mode : PhotoOverlay::modes())
         modeBox->addItem(QString(), int(mode));
     alphaLabel = new QLabel(this);
@@ -65,17 +70,19 @@ OverlayPanel::OverlayPanel(const QString &type, QWidget *parent)
     scaleBox->setRange(PhotoAlignment::MinScale, PhotoAlignment::MaxScale);
     shiftLabel = new QLabel(this);
     shiftLabel->setObjectName(QStringLiteral("alignmentShift"));
+    shiftLabel->setWordWrap(true);
+    resetButton = new QPushButton(this);
+    resetButton->setObjectName(QStringLiteral("alignmentReset"));
     row->addWidget(scaleLabel);
     row->addWidget(scaleBox);
-    row->addWidget(shiftLabel, 1);
+    row->addWidget(resetButton);
+    row->addStretch(1);
     layout->addLayout(row);
+    layout->addWidget(shiftLabel);
     auto *buttons = new QHBoxLayout;
     pickButton = new QPushButton(this);
     pickButton->setObjectName(QStringLiteral("alignmentPick"));
-    resetButton = new QPushButton(this);
-    resetButton->setObjectName(QStringLiteral("alignmentReset"));
     buttons->addWidget(pickButton);
-    buttons->addWidget(resetButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
     hint = new QLabel(this);
