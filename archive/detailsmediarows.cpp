@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,7 +24,9 @@ DynamicLabel *makeLabel(QWidget *parent, const char *objectName, bool isName)
     QFont font(QStringLiteral("PingFang SC"), 10);
     font.setWeight(62);
     label->setFont(font);
-    label->setMinimumHeight(36);
+    // Lower than the panel's other rows: the panel must not grow taller
+    // than the page leaves it.
+    label->setMinimumHeight(30);
     if (isName) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextColor(QColor(153, 153, 153));
@@ -34,15 +37,19 @@ DynamicLabel *makeLabel(QWidget *parent, const char *objectName, bool isName)
     return label;
 }
 
-QToolButton *makeButton(QWidget *parent, const char *objectName)
+// Small icon buttons at the end of the note's row; their text is the tool
+// tip's first line and the accessible name.
+QToolButton *makeButton(QWidget *parent, const char *objectName, QStyle::StandardPixmap icon)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(objectName));
     button->setCursor(Qt::PointingHandCursor);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(18, 18));
+    button->setFixedSize(26, 26);
     button->setStyleSheet(QStringLiteral(
-        "QToolButton{font-size: 13px; font-family: PingFang SC; color: #333333; background: #ECECEC;"
-        " border: 0px; border-radius: 6px; padding: 4px 10px;}"
+        "QToolButton{background: #ECECEC; border: 0px; border-radius: 6px;}"
         "QToolButton:pressed{background: rgba(0, 0, 150, 60%);}"));
     return button;
 }
@@ -55,8 +62,8 @@ DetailsMediaRows::DetailsMediaRows(QWidget *parent)
     , qrValue(makeLabel(this, "messQrV", false))
     , voiceName(makeLabel(this, "messVoiceN", true))
     , voiceValue(makeLabel(this, "messVoiceV", false))
-    , playButton(makeButton(this, "voicePlay"))
-    , exportButton(makeButton(this, "voiceExport"))
+    , playButton(makeButton(this, "voicePlay", QStyle::SP_MediaPlay))
+    , exportButton(makeButton(this, "voiceExport", QStyle::SP_DialogSaveButton))
     , player(new VoiceNotePlayer(this))
 {
     setObjectName(QStringLiteral("detailsMediaRows"));
@@ -71,18 +78,19 @@ DetailsMediaRows::DetailsMediaRows(QWidget *parent)
     voiceRow->setSpacing(0);
     voiceRow->addWidget(voiceName, 2);
     voiceRow->addWidget(voiceValue, 3);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setSpacing(8);
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(playButton);
-    buttonRow->addWidget(exportButton);
+    voiceRow->addSpacing(4);
+    voiceRow->addWidget(playButton);
+    voiceRow->addSpacing(4);
+    voiceRow->addWidget(exportButton);
     layout->addLayout(qrRow);
     layout->addLayout(voiceRow);
-    layout->addLayout(buttonRow);
 
     connect(playButton, &QToolButton::clicked, this, &DetailsMediaRows::playOrStop);
     connect(exportButton, &QToolButton::clicked, this, &DetailsMediaRows::exportNote);
-    connect(player, &VoiceNotePlayer::playingChanged, this, [this]() { retranslate(); });
+    connect(player, &VoiceNotePlayer::playingChanged, this, [this]() {
+        retranslate();
+        showValues();
+    });
     retranslate();
     clear();
 }
@@ -129,8 +137,10 @@ void DetailsMediaRows::showValues()
     // Say why before the click, and again on it (a tool tip is easy to miss).
     const QString reason = VoiceNotePlayer::cannotPlayReason(shown.voiceNote, shown.voiceNoteIsWave,
                                                              shown.voiceNoteBytes, shown.voiceNoteBlockBytes);
-    playButton->setToolTip(reason);
-    exportButton->setToolTip(shown.voiceNote == SoundNote::BadLength ? reason : QString());
+    const QString newline = QStringLiteral("\n");
+    playButton->setToolTip(reason.isEmpty() ? playButton->text() : playButton->text() + newline + reason);
+    exportButton->setToolTip(shown.voiceNote == SoundNote::BadLength ? exportButton->text() + newline + reason
+                                                                      : exportButton->text());
 }
 
 void DetailsMediaRows::changeEvent(QEvent *event)
@@ -146,8 +156,12 @@ void DetailsMediaRows::retranslate()
 {
     qrName->setRawText(tr("二维码"));
     voiceName->setRawText(tr("语音备注"));
-    playButton->setText(player->isPlaying() ? tr("停止") : tr("播放"));
+    const bool playing = player->isPlaying();
+    playButton->setText(playing ? tr("停止") : tr("播放"));
+    playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    playButton->setAccessibleName(playButton->text());
     exportButton->setText(tr("导出语音备注"));
+    exportButton->setAccessibleName(exportButton->text());
 }
 
 SoundNote DetailsMediaRows::readNote() const

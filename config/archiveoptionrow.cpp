@@ -19,7 +19,8 @@ ArchiveOptionRow::ArchiveOptionRow(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     name->setObjectName(QStringLiteral("showVideosN"));
-    name->setFixedSize(400, 50);
+    name->setMinimumSize(132, 50);
+    name->setMaximumSize(300, 50);
     name->setCursor(Qt::PointingHandCursor);
     name->setIcon(QIcon(QStringLiteral(":/images/ic_dk_01.png")));
     name->setIconSize(QSize(60, 30));
@@ -27,6 +28,7 @@ ArchiveOptionRow::ArchiveOptionRow(QWidget *parent)
 
     value->setObjectName(QStringLiteral("showVideosV"));
     value->setMinimumHeight(50);
+    value->setMinimumWidth(1);
     value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     value->setCursor(Qt::PointingHandCursor);
     value->setLayoutDirection(Qt::RightToLeft); // the box at the right end, as the other values
@@ -34,9 +36,8 @@ ArchiveOptionRow::ArchiveOptionRow(QWidget *parent)
                          + QStringLiteral("padding-right: 20px;"));
     value->setChecked(ArchiveOptions::showVideosAndBitmaps());
 
-    layout->addWidget(name, 2);
-    layout->addWidget(value, 11);
-    layout->addStretch(0);
+    layout->addWidget(name);
+    layout->addWidget(value);
 
     connect(name, &QPushButton::clicked, value, &QCheckBox::toggle);
     connect(value, &QCheckBox::toggled, this, [](bool on) { ArchiveOptions::setShowVideosAndBitmaps(on); });

@@ -55,7 +55,11 @@ Setting::Setting(QWidget *parent)
     for (QPushButton *value : {ui->tempUnitV, ui->distenceUnitV, ui->softwareV, ui->languageV,
                                ui->pdfExcelV, ui->folderPathV, ui->PDFPathV})
         value->setMinimumWidth(1);
-    ui->verticalLayout_4->addWidget(new ArchiveOptionRow(ui->horizontalWidget), 1);
+    // The archive's option takes the place of the empty row beside the
+    // manual's, so the page grows no taller.
+    for (QPushButton *filler : {ui->pushButton_2, ui->pushButton, ui->pushButton_3})
+        filler->hide();
+    ui->horizontalLayout_34->addWidget(new ArchiveOptionRow(ui->horizontalWidget));
     refreshValues();
 }
 

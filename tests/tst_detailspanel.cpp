@@ -236,9 +236,12 @@ private slots:
                 spec.soundNoteLengthOverride = storedLength;
         }
         QVERIFY(FixtureWriter::writeCameraPicture(path, spec));
+        const QSize minimum = page->minimumSizeHint();
         VoiceNotePlayer::setAudioOutputCheck([]() { return false; });
         click(itemFor(path));
         VoiceNotePlayer::setAudioOutputCheck(nullptr);
+        // A note's buttons must not make the page, and so the window, taller.
+        QCOMPARE(page->minimumSizeHint(), minimum);
         QCOMPARE(value("messQrV"), QString("PUMP-0042"));
         QCOMPARE(value("messVoiceV"), shown);
         auto *play = page->findChild<QToolButton *>("voicePlay");
