@@ -514,7 +514,8 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
     sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "详情"));
-    sideTabs->setTabText(4, QCoreApplication::translate("AnalysisView", "照片叠加"));
+    // By the panel, not a number: other tabs may come before it.
+    sideTabs->setTabText(sideTabs->indexOf(overlayPanel), QCoreApplication::translate("AnalysisView", "照片叠加"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
