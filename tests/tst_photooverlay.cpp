@@ -7,7 +7,9 @@
 #include "photooverlay.h"
 #include "reportitem.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -255,6 +257,24 @@ private slots:
 
         AnalysisView another(other);
         QCOMPARE(another.findChild<OverlayPanel *>("overlayPanel")->overlay().alignment, PhotoAlignment());
+    }
+
+    void dragMovesThePhoto()
+    {
+        const QString path = picture("drag.jpg", "QD");
+        AnalysisView view(path);
+        auto *panel = view.findChild<OverlayPanel *>("overlayPanel");
+        AlignmentView *align = panel->alignmentView();
+        align->resize(640, 480); // two widget pixels a frame pixel
+        const QPoint from(300, 200), to(340, 170);
+        QTest::mousePress(align, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(align, &move);
+        QTest::mouseRelease(align, Qt::LeftButton, {}, to);
+        QCOMPARE(panel->overlay().alignment.dx, 20.0);
+        QCOMPARE(panel->overlay().alignment.dy, -15.0);
+        // Kept for the camera type as soon as the drag ends.
+        QCOMPARE(PhotoAlignment::load("QD"), panel->overlay().alignment);
     }
 
     void unusableStoredAlignment()
