@@ -2,6 +2,7 @@
 
 #include "colourbarpainter.h"
 #include "overlaypainter.h"
+#include "recordingdetails.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,12 +15,6 @@
 #include <cmath>
 
 namespace {
-
-QString yesNo(bool value)
-{
-    return value ? QCoreApplication::translate("ImageAnalysisK52", "有")
-                 : QCoreApplication::translate("ImageAnalysisK52", "无");
-}
 
 QString pointText(const QPoint &pixel, qint32 value)
 {
@@ -133,8 +128,8 @@ QList<QPair<QString, QString>> ReportWriter::detailRows(const ThermalFrame &fram
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "分辨率"), frame.resolution);
     if (withRemark)
         add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "备注"), frame.remark);
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "语音备注"), yesNo(frame.soundNote));
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "二维码"), yesNo(frame.qrText));
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "语音备注"), RecordingDetails::voiceNoteText(frame.voiceNote));
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "二维码"), RecordingDetails::qrText(frame.qrContent));
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "原始值范围"),
         QStringLiteral("%1 – %2").arg(frame.minimum).arg(frame.maximum));
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最高点"), pointText(frame.hottest, frame.maximum));

@@ -15,6 +15,7 @@ class CalibrationPanel;
 class ColourBar;
 class IsothermPanel;
 class MeasurementTable;
+class OverlayPanel;
 class ProfilePlot;
 class QButtonGroup;
 class QCheckBox;
@@ -133,6 +134,7 @@ private:
     QPushButton *csvButton = nullptr;
     QPushButton *pdfButton = nullptr;
     QPushButton *compareButton = nullptr;
+    QPushButton *historyButton = nullptr;
     ThermalImageWidget *image = nullptr;
     ColourBar *colourBar = nullptr;
     QTabWidget *sideTabs = nullptr;
@@ -143,6 +145,7 @@ private:
     QLabel *isothermTitle = nullptr;
     IsothermPanel *isothermPanel = nullptr;
     CalibrationPanel *calibrationPanel = nullptr;
+    OverlayPanel *overlayPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;

@@ -7,6 +7,7 @@
 #include "measurement.h"
 #include "measurementstatistics.h"
 #include "mediainspector.h"
+#include "trendinspector.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 
@@ -444,6 +445,7 @@ int main(int argc, char *argv[])
 
     QString exportDir;
     MediaInspector media(jsonString);
+    TrendInspector trend(jsonString);
     MeasureRequest measure;
     bool calibrationGiven = false, unitGiven = false;
     QStringList files;
@@ -453,6 +455,7 @@ int main(int argc, char *argv[])
         if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             fputs(HelpText, stdout);
             fputs(MediaInspector::helpText(), stdout);
+            fputs(TrendInspector::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -522,6 +525,9 @@ int main(int argc, char *argv[])
                 }
                 unitGiven = true;
             }
+        } else if (!optionsDone && TrendInspector::isOption(arg)) {
+            if (!trend.parseOption(args, &i))
+                return 2;
         } else if (!optionsDone && MediaInspector::isOption(arg)) {
             if (!media.parseOption(args, &i))
                 return 2;
@@ -539,7 +545,7 @@ int main(int argc, char *argv[])
 
     if (!reportOutputs.isEmpty()) {
         if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven
-            || media.wantsOutput()) {
+            || media.wantsOutput() || trend.isRequested()) {
             fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
             return 2;
         }
@@ -553,6 +559,14 @@ int main(int argc, char *argv[])
     if (calibrationGiven && measure.measurements.isEmpty()) {
         fputs("thermal-inspect: --calibration and --unit apply to --measure\n", stderr);
         return 2;
+    }
+
+    if (trend.isRequested()) {
+        if (measure.measurements.isEmpty() || !exportDir.isEmpty() || media.wantsOutput()) {
+            fputs("thermal-inspect: --trend needs --measure, and goes with no export\n", stderr);
+            return 2;
+        }
+        return trend.run(files, measure.measurements, measure.calibration, measure.unit);
     }
 
     Inspector inspector(exportDir, measure);
