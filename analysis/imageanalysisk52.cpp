@@ -1,7 +1,9 @@
 #include "imageanalysisk52.h"
 
 #include "analysisview.h"
+#include "videoview.h"
 
+#include <QFileInfo>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -30,8 +32,8 @@ void ImageAnalysisK52::closeImageAnalysis()
     if (!layout)
         return;
     for (int i = layout->count() - 1; i >= 0; --i) {
-        auto *old = qobject_cast<AnalysisView *>(layout->itemAt(i)->widget());
-        if (!old)
+        QWidget *old = layout->itemAt(i)->widget();
+        if (!qobject_cast<AnalysisView *>(old) && !qobject_cast<VideoView *>(old))
             continue;
         layout->removeWidget(old);
         old->hide();
@@ -45,7 +47,13 @@ void ImageAnalysisK52::CreatImageAnalysis()
 {
     if (!layout || !page)
         return;
-    auto *view = new AnalysisView(path, page);
+    // The camera's videos are played; everything else is analysed. By the
+    // last suffix: "clip.avi.jpg" is a picture.
+    QWidget *view = nullptr;
+    if (QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0)
+        view = new VideoView(path, page);
+    else
+        view = new AnalysisView(path, page);
     layout->addWidget(view);
     view->show();
     currentView = view;
@@ -54,6 +62,7 @@ void ImageAnalysisK52::CreatImageAnalysis()
 void ImageAnalysisK52::onConfigChanged(quint8 configType)
 {
     // Language changes reach the view as a LanguageChange event.
-    if ((configType == 1 || configType == 3) && currentView)
-        currentView->reloadUnits();
+    auto *analysis = qobject_cast<AnalysisView *>(currentView.data());
+    if ((configType == 1 || configType == 3) && analysis)
+        analysis->reloadUnits();
 }

@@ -43,7 +43,7 @@ private:
     QPointer<QWidget> page;
     QPointer<QVBoxLayout> layout;
     QString path;
-    QPointer<AnalysisView> currentView;
+    QPointer<QWidget> currentView; // an AnalysisView, or a VideoView for a video
 };
 
 #endif // IMAGEANALYSISK52_H

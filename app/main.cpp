@@ -1,3 +1,4 @@
+#include "windowgeometry.h"
 #include "zanthermal.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ZanThermal *window = new ZanThermal;
+    WindowGeometry::restore(window);
     window->show();
     return app.exec();
 }

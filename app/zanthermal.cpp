@@ -10,6 +10,7 @@
 #include "setting.h"
 #include "ttabwidget.h"
 #include "velkconstants.h"
+#include "windowgeometry.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
@@ -155,6 +156,12 @@ void ZanThermal::OpenUpdateImage(QString t, QString devType)
 void ZanThermal::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+}
+
+void ZanThermal::closeEvent(QCloseEvent *event)
+{
+    WindowGeometry::save(this);
+    QMainWindow::closeEvent(event);
 }
 
 void ZanThermal::onTabSelected(int index)

@@ -41,6 +41,8 @@ private slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Remembers where the window was for the next start.
+    void closeEvent(QCloseEvent *event) override;
 #ifdef Q_OS_WIN
     // Turns WM_DEVICECHANGE into device notices (devicewatcher_win.cpp).
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;

@@ -1,10 +1,13 @@
 #include "filedetails.h"
 
 #include "camerafilereader.h"
+#include "cameravideo.h"
+#include "folderlisting.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 
@@ -18,6 +21,40 @@ QImage fitted(const QImage &image)
 
 } // namespace
 
+void FileDetails::readVideoOrBitmap(const QString &path, FileDetails *details)
+{
+    const FileKind kind = FolderListing::videoOrBitmapKind(QFileInfo(path).fileName());
+    if (kind == OtherFile)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    details->kind = kind;
+    QSize size;
+    if (kind == VideoFile) {
+        details->qrText = CameraFileReader::readQrText(file, VideoFile);
+        CameraVideo video(path);
+        size = video.frameSize();
+        details->infrared = video.readFrame();
+    } else {
+        details->captureTime = QDateTime::fromMSecsSinceEpoch(
+                                   CameraFileReader::readCaptureTime(file, BitmapFile), Qt::UTC)
+                                   .toString(DateTimeFormat);
+        file.seek(0);
+        QImageReader reader(&file);
+        size = reader.size();
+        // Decoded at the panel's size: a bitmap may be large.
+        if (size.isValid()) {
+            reader.setScaledSize(size.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio));
+            details->infrared = reader.read();
+        }
+    }
+    if (!details->infrared.isNull())
+        details->infrared = fitted(details->infrared);
+    if (size.isValid() && !size.isEmpty())
+        details->resolution = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
 FileDetails FileDetails::read(const QString &path, const QString &name)
 {
     FileDetails details;
@@ -29,12 +66,21 @@ FileDetails FileDetails::read(const QString &path, const QString &name)
     details.modified = info.lastModified().toString(DateTimeFormat);
     details.size = QString::number(info.size() / 1024) + QStringLiteral("KB");
 
-    if (!info.fileName().contains(QLatin1String(".jpg")))
+    if (!info.fileName().contains(QLatin1String(".jpg"))) {
+        readVideoOrBitmap(path, &details);
         return details;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return details;
     details.isPicture = true;
+    details.qrText = CameraFileReader::readQrText(file, CameraPicture);
+    const SoundNote note = CameraFileReader::readSoundNote(file);
+    details.voiceNote = note.state;
+    details.voiceNoteBytes = note.state == SoundNote::Present ? note.bytes.size() : note.declaredLength;
+    details.voiceNoteBlockBytes = note.blockLength;
+    details.voiceNoteIsWave = CameraFileReader::isRiffWave(note.bytes);
+    details.voiceNoteMs = CameraFileReader::waveDurationMs(note.bytes);
     details.infrared = fitted(CameraFileReader::readInfraredImage(file));
     const QImage photo = CameraFileReader::readVisiblePhoto(file);
     if (photo.isNull())

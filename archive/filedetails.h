@@ -1,12 +1,16 @@
 #ifndef FILEDETAILS_H
 #define FILEDETAILS_H
 
+#include "camerafilereader.h"
+
 #include <QImage>
 #include <QString>
 
 // What the archive page's details panel shows of one file, read at once:
 // name, size and modification time from the file system, and of a camera
-// picture its infrared frame, photo, resolution, capture time and remark.
+// picture its infrared frame, photo, resolution, capture time, remark, QR
+// text and voice note. A video (".avi") shows its first frame, frame size
+// and QR text, a bitmap (".bmp") its picture, size and capture time.
 class FileDetails
 {
 public:
@@ -29,6 +33,25 @@ public:
     QString resolution;
     QString captureTime;  // UTC
     QString remark;
+
+    // VideoFile or BitmapFile for such a name (never a ".jpg" one); the
+    // infrared picture is then the first frame or the bitmap's own picture,
+    // the resolution its size in pixels.
+    FileKind kind = OtherFile;
+    // The QR-code text of a picture or a video.
+    QString qrText;
+    // A picture's voice note: its state, length in bytes and, for a
+    // RIFF/WAVE note, in milliseconds (-1 when it cannot be told).
+    SoundNote::State voiceNote = SoundNote::Absent;
+    qint64 voiceNoteBytes = 0;      // a damaged note's length field
+    qint64 voiceNoteBlockBytes = 0; // and the bytes its block holds
+    qint64 voiceNoteMs = -1;
+    bool voiceNoteIsWave = false;
+
+    bool isVideoOrBitmap() const { return kind == VideoFile || kind == BitmapFile; }
+
+private:
+    static void readVideoOrBitmap(const QString &path, FileDetails *details);
 };
 
 #endif // FILEDETAILS_H

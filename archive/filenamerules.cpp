@@ -30,9 +30,12 @@ QString FileNameRules::renamedFileName(const QString &answer, const QString &old
         return QString();
     if (answer.contains(QLatin1String(".jpg")) || answer.contains(QLatin1String(".bmp")))
         return answer;
+    const QString oldName = QFileInfo(oldPath).fileName();
+    // A video may be given its own extension as typed, as a picture may.
+    if (answer.contains(QLatin1String(".avi")) && oldName.contains(QLatin1String(".avi")))
+        return answer;
     if (answer.contains(QLatin1Char('.')))
         return QString();
-    const QString oldName = QFileInfo(oldPath).fileName();
     const int dot = oldName.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? answer : answer + oldName.mid(dot);
 }

@@ -67,6 +67,7 @@ struct Candidate
     qint64 captureTime = 0;
     // The directory says it is a regular file (not a link, FIFO, ...).
     bool regular = false;
+    FileKind kind = CameraPicture;
     bool listed = false;
     // What the cache knew of the path before, and what was read now.
     bool wasKnown = false;
@@ -103,8 +104,15 @@ private:
 
 // Reads the two fields of an open camera file; the sort key follows the
 // kind its name gives (a name that also holds ".avi" sorts with time 0).
-void readFields(QIODevice &file, const QString &name, QString *type, qint64 *captureTime)
+// A video or a bitmap has no camera type: it is taken as the accepted one.
+void readFields(QIODevice &file, const Candidate &c, QString *type, qint64 *captureTime)
 {
+    if (c.kind != CameraPicture) {
+        *type = AcceptedCameraType;
+        *captureTime = CameraFileReader::readCaptureTime(file, c.kind);
+        return;
+    }
+    const QString &name = c.name;
     *type = CameraFileReader::readCameraTypeAndTime(file, captureTime);
     const FileKind kind = CameraFileReader::fileKindForName(name);
     if (kind != CameraPicture)
@@ -131,7 +139,7 @@ bool readOpened(Candidate &c, int dirFd, const QByteArray &localName, Known *kno
     known->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     {
         PreadDevice file(fd, st.st_size);
-        readFields(file, c.name, &known->cameraType, &known->captureTime);
+        readFields(file, c, &known->cameraType, &known->captureTime);
     }
     ::close(fd);
     return true;
@@ -157,7 +165,7 @@ void examine(Candidate &c, int dirFd, std::atomic_int &opened)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return;
         ++opened;
-        readFields(file, c.name, &fresh.cameraType, &fresh.captureTime);
+        readFields(file, c, &fresh.cameraType, &fresh.captureTime);
         c.known = fresh;
         c.readNow = true;
     }
@@ -204,13 +212,25 @@ bool FolderListing::acceptsName(const QString &name)
         && name.contains(QLatin1String(".jpg"));
 }
 
+FileKind FolderListing::videoOrBitmapKind(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('.')) || acceptsName(name))
+        return OtherFile;
+    if (name.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive) && name.contains(QLatin1String(".avi")))
+        return VideoFile;
+    if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && name.contains(QLatin1String(".bmp")))
+        return BitmapFile;
+    return OtherFile;
+}
+
 void FolderListing::clearCache()
 {
     QMutexLocker lock(&knownMutex);
     knownFiles().clear();
 }
 
-FolderListing::Result FolderListing::list(const QString &folder, const std::atomic_bool *cancel)
+FolderListing::Result FolderListing::list(const QString &folder, const std::atomic_bool *cancel,
+                                          bool videosAndBitmaps)
 {
     Result result;
     auto cancelled = [&]() { return cancel && cancel->load(); };
@@ -226,8 +246,14 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (acceptsName(name))
-            candidates.append({name, prefix + name});
+        const FileKind other = videosAndBitmaps ? videoOrBitmapKind(name) : OtherFile;
+        if (acceptsName(name) || other != OtherFile) {
+            Candidate c;
+            c.name = name;
+            c.path = prefix + name;
+            c.kind = other == OtherFile ? CameraPicture : other;
+            candidates.append(c);
+        }
     }
 #else
     const QByteArray localDir = QFile::encodeName(dirPath);
@@ -242,14 +268,18 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     while (const dirent *entry = ::readdir(dir)) {
         const char *raw = entry->d_name;
         // Most names are turned away before a string is made of them.
-        if (raw[0] == '.' || !std::strstr(raw, ".jpg"))
+        if (raw[0] == '.'
+            || (!std::strstr(raw, ".jpg")
+                && (!videosAndBitmaps || (!std::strstr(raw, ".avi") && !std::strstr(raw, ".bmp")))))
             continue;
         const QString name = QFile::decodeName(raw);
-        if (acceptsName(name)) {
+        const FileKind other = videosAndBitmaps ? videoOrBitmapKind(name) : OtherFile;
+        if (acceptsName(name) || other != OtherFile) {
             Candidate c;
             c.name = name;
             c.path = prefix + name;
             c.regular = entry->d_type == DT_REG;
+            c.kind = other == OtherFile ? CameraPicture : other;
             candidates.append(c);
         }
     }
@@ -312,7 +342,7 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     keyed.reserve(candidates.size());
     for (const Candidate &c : qAsConst(candidates)) {
         if (c.listed)
-            keyed.append({c.captureTime, 0, &c});
+            keyed.append({c.kind == VideoFile ? wallClockMs(c.mtimeNs) : c.captureTime, 0, &c});
     }
     std::sort(keyed.begin(), keyed.end(),
               [](const Keyed &a, const Keyed &b) { return a.captureTime > b.captureTime; });
@@ -334,6 +364,6 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     }
     result.entries.reserve(keyed.size());
     for (const Keyed &k : qAsConst(keyed))
-        result.entries.append(FileEntry{QFileInfo(k.file->path), k.file->cameraType});
+        result.entries.append(FileEntry{QFileInfo(k.file->path), k.file->cameraType, k.file->kind});
     return result;
 }

@@ -18,6 +18,12 @@
 // the run, keyed by path, size and modification time, so listing an
 // unchanged folder again opens none of its files. The files of a large
 // folder are read on every core of the global thread pool. Any thread.
+//
+// Asked for them, it also lists the camera's videos (".avi") and bitmaps
+// (".bmp") among the pictures. Neither holds a camera type, so every such
+// file is taken. A bitmap sorts by its stored capture time; a video stores
+// none and sorts by its modification time as wall-clock time, as the camera
+// keeps its own clock (shown as UTC) without a time zone.
 class FolderListing
 {
 public:
@@ -30,11 +36,16 @@ public:
     };
 
     // Stops early, with `cancelled` set, once *cancel turns true.
-    static Result list(const QString &folder, const std::atomic_bool *cancel = nullptr);
+    static Result list(const QString &folder, const std::atomic_bool *cancel = nullptr,
+                       bool videosAndBitmaps = false);
 
     // The listing's name filter: what "*.jpg" in a directory listing matches
     // (any case, hidden names left out) and that holds ".jpg" as written.
     static bool acceptsName(const QString &name);
+    // The same for "*.avi" and "*.bmp" with ".avi" or ".bmp" as written,
+    // for a name the picture filter does not take: VideoFile or BitmapFile,
+    // otherwise OtherFile.
+    static FileKind videoOrBitmapKind(const QString &name);
 
     // Forgets what was read (for tests and benchmarks).
     static void clearCache();

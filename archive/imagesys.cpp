@@ -8,6 +8,7 @@
 #include "camerascanner.h"
 #include "currentsettings.h"
 #include "desktoptrash.h"
+#include "detailsmediarows.h"
 #include "filedetails.h"
 #include "fileoperations.h"
 #include "findmainwindow.h"
@@ -108,6 +109,16 @@ ImageSys::ImageSys(QWidget *parent)
     , selectionJustEmptied(false)
 {
     ui->setupUi(this);
+    // The details panel keeps its designed height and scrolls on a short
+    // screen; it is never narrower than its pictures.
+    ui->detailsArea->setMinimumWidth(ui->verticalWidget_6->minimumSizeHint().width()
+                                     + ui->detailsArea->verticalScrollBar()->sizeHint().width());
+    // The scroll area fills its widget's background square; the panel's
+    // style sheet draws it with round corners.
+    ui->verticalWidget_6->setAutoFillBackground(false);
+    // QR text and voice note rows, above the panel's closing spacer.
+    mediaRows = new DetailsMediaRows(ui->verticalWidget_6);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->count() - 1, mediaRows);
     thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() {
         return std::unique_ptr<ThumbnailListLoader::Cover>(new LoadCover(showWaitingBox()));
     }, this);
@@ -444,6 +455,7 @@ void ImageSys::onItemDoubleClicked(QListWidgetItem *item)
         ui->rImage->clear();
         ui->tImage->clear();
         ui->messName->setRawText(QString());
+        mediaRows->clear();
     });
 }
 
@@ -491,6 +503,7 @@ void ImageSys::clearDetails()
     ui->messMedackV->setRawText(QString());
     ui->tImage->clear();
     ui->rImage->clear();
+    mediaRows->clear();
 }
 
 void ImageSys::folderPC_message(QListWidgetItem *Wid)
@@ -517,6 +530,15 @@ void ImageSys::folderPC_message(QListWidgetItem *Wid)
     ui->messModificationTimeV->setRawText(details.modified);
     ui->messName->setRawText(details.name);
     ui->messFlieResizeV->setRawText(details.size);
+    mediaRows->showDetails(details, path);
+    if (details.isVideoOrBitmap()) {
+        // The first frame or the bitmap in the infrared place.
+        if (!details.infrared.isNull())
+            ui->tImage->setPixmap(QPixmap::fromImage(details.infrared));
+        ui->messResolutionV->setRawText(details.resolution);
+        ui->messCreationTimeV->setRawText(details.captureTime);
+        return;
+    }
     if (!details.isPicture)
         return;
     ui->tImage->clear();

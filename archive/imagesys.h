@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class DetailsMediaRows;
 class FolderButton;
 class QAction;
 class QButtonGroup;
@@ -148,6 +149,7 @@ private:
     QStringList cameraDcimPaths;
 
     ThumbnailListLoader *thumbnailList;
+    DetailsMediaRows *mediaRows = nullptr;
 
     QStringList clipboardPaths;
     qint8 clipboardMode;

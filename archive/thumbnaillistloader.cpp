@@ -1,5 +1,6 @@
 #include "thumbnaillistloader.h"
 
+#include "archiveoptions.h"
 #include "folderlisting.h"
 #include "thumbnailmaker.h"
 
@@ -106,8 +107,11 @@ void ThumbnailListLoader::load(const QString &path, qint8 sourceFlag)
 
     // The files are read on the thread pool while the event loop turns.
     auto cancel = std::make_shared<std::atomic_bool>(false);
+    const bool videosAndBitmaps = ArchiveOptions::showVideosAndBitmaps();
     QFutureWatcher<FolderListing::Result> listing;
-    listing.setFuture(QtConcurrent::run([path, cancel]() { return FolderListing::list(path, cancel.get()); }));
+    listing.setFuture(QtConcurrent::run([path, cancel, videosAndBitmaps]() {
+        return FolderListing::list(path, cancel.get(), videosAndBitmaps);
+    }));
     if (!waitForWork(listing, generation, [cancel]() { *cancel = true; })) {
         finish();
         return;
@@ -177,7 +181,10 @@ bool ThumbnailListLoader::buildThumbnails(int end, bool firstBatch, quint64 gene
     for (int i = loaded; i < end; ++i) {
         const QString name = entries.at(i).info.fileName();
         qint8 flag = 0;
-        if (firstBatch) {
+        if (entries.at(i).kind != CameraPicture) {
+            // Listed only when asked for: a thumbnail in every batch.
+            flag = entries.at(i).kind == VideoFile ? 2 : 0;
+        } else if (firstBatch) {
             if (!name.contains(QLatin1String(".jpg")))
                 continue;
         } else if (name.contains(QLatin1String(".avi"))) {

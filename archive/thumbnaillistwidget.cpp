@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 ThumbnailListWidget::ThumbnailListWidget(QWidget *parent)
@@ -138,4 +139,19 @@ void ThumbnailListWidget::keyPressEvent(QKeyEvent *event)
     QListWidgetItem *after = currentItem();
     if (after && after != before && after->isSelected())
         emit itemClicked(after);
+}
+
+void ThumbnailListWidget::mousePressEvent(QMouseEvent *event)
+{
+    // As in file managers, the context menu acts on the thumbnail under
+    // the mouse: one outside the selection replaces it first. A selected
+    // one keeps the selection as it is.
+    if (event->button() == Qt::RightButton) {
+        QListWidgetItem *under = itemAt(event->pos());
+        if (under && !under->isSelected()) {
+            setCurrentItem(under, QItemSelectionModel::ClearAndSelect);
+            emit itemClicked(under);
+        }
+    }
+    QListWidget::mousePressEvent(event);
 }

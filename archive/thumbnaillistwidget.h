@@ -7,8 +7,10 @@
 #include <QStringList>
 
 // The archive page's thumbnail list with a desktop's habits: a move by key
-// counts as a click on the item it lands on, selected thumbnails drag out
-// as file URLs and files dropped from elsewhere are announced for pasting.
+// counts as a click on the item it lands on, and so does a right-click on
+// a thumbnail outside the selection (it becomes the selection); selected
+// thumbnails drag out as file URLs and files dropped from elsewhere are
+// announced for pasting.
 class VELKCORE_EXPORT ThumbnailListWidget : public QListWidget
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void updateGeometries() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "thumbnailmaker.h"
 
 #include "camerafilereader.h"
+#include "cameravideo.h"
 #include "thumbnailcache.h"
 
 #include <QCache>
@@ -14,9 +15,6 @@
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
-
-#include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <atomic>
 #include <utility>
@@ -160,26 +158,6 @@ QImage compose(const Built &built, qint8 flag)
     return image;
 }
 
-QImage matToImage(const cv::Mat &frame)
-{
-    if (frame.empty())
-        return QImage();
-    const int width = frame.cols;
-    const int height = frame.rows;
-    const int stride = int(frame.step);
-    switch (frame.type()) {
-    case CV_8UC1:
-        return QImage(frame.data, width, height, stride, QImage::Format_Grayscale8).copy();
-    case CV_8UC3:
-        // The frame's channels run blue, green, red.
-        return QImage(frame.data, width, height, stride, QImage::Format_RGB888).rgbSwapped();
-    case CV_8UC4:
-        return QImage(frame.data, width, height, stride, QImage::Format_ARGB32).copy();
-    default:
-        return QImage();
-    }
-}
-
 // ---------------------------------------------------------------- cache writer
 
 // Entries for the desktop's cache are written by one thread of its own at a
@@ -308,6 +286,9 @@ Built buildPicture(const QString &path, const Stamp &stamp, bool useCaches)
 
     built.canvas = transparentCanvas(scaled);
     built.placeholder = false;
+    // A bitmap holds no sound note or QR text: its bytes there mean nothing.
+    if (CameraFileReader::fileKindForName(path) == BitmapFile)
+        return built;
     built.soundNote = CameraFileReader::hasSoundNote(file);
     built.qrText = CameraFileReader::hasQrText(file, CameraPicture);
     return built;
@@ -399,15 +380,7 @@ QSize ThumbnailMaker::fittedSize(const QSize &size)
 
 QImage ThumbnailMaker::firstVideoFrame(const QString &pathName)
 {
-    cv::VideoCapture capture;
-    if (!capture.open(pathName.toUtf8().toStdString()))
-        return QImage();
-    cv::Mat frame;
-    QImage image;
-    if (capture.read(frame))
-        image = matToImage(frame);
-    capture.release();
-    return image;
+    return CameraVideo(pathName).readFrame();
 }
 
 void ThumbnailMaker::clearMemoryCache()

@@ -19,6 +19,7 @@ constexpr qint64 FrameBytes = qint64(CameraFileReader::FramePixels) * 8;
 constexpr qint64 RemarkDistance = 4058;
 constexpr int RemarkBytes = 2000;
 constexpr qint64 QrDistance = 2058;
+constexpr int QrBytes = 1970;
 constexpr qint64 CameraTypeDistance = 68;
 constexpr int CameraTypeBytes = 10;
 constexpr qint64 CaptureTimeDistance = 48;
@@ -317,6 +318,12 @@ bool CameraFileReader::hasQrText(QIODevice &file, FileKind kind)
     return first != 0;
 }
 
+QString CameraFileReader::readQrText(QIODevice &file, FileKind kind)
+{
+    const qint64 size = file.size();
+    return readText(file, size, fieldAt(file, size, QrDistance, kind), QrBytes);
+}
+
 bool CameraFileReader::hasSoundNote(QIODevice &file)
 {
     const qint64 size = file.size();
@@ -325,4 +332,63 @@ bool CameraFileReader::hasSoundNote(QIODevice &file)
         return false;
     const qint32 l = readInt32(file, size, size - 4 - qint64(n));
     return qint64(l) + 4 == qint64(n);
+}
+
+SoundNote CameraFileReader::readSoundNote(QIODevice &file)
+{
+    SoundNote note;
+    const qint64 size = file.size();
+    const qint32 n = trailingCount(file, size);
+    // A count that reaches outside the file describes no block at all (the
+    // file is no camera picture); one inside it is a block to account for.
+    if (n <= 0 || qint64(n) > size - 4)
+        return note;
+    note.state = SoundNote::BadLength;
+    note.blockLength = qint64(n) - 4;
+    if (n < 4)
+        return note;
+    const qint64 lengthAt = size - 4 - qint64(n);
+    const qint32 l = readInt32(file, size, lengthAt);
+    note.declaredLength = l;
+    // The bytes are exactly the ones between L and N.
+    if (qint64(l) + 4 != qint64(n) || qint64(l) > std::numeric_limits<int>::max() - 32)
+        return note;
+    QByteArray bytes(l, Qt::Uninitialized);
+    if (!readInto(file, size, lengthAt + 4, bytes.data(), l))
+        return note;
+    note.state = SoundNote::Present;
+    note.bytes = bytes;
+    return note;
+}
+
+bool CameraFileReader::isRiffWave(const QByteArray &bytes)
+{
+    return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+}
+
+qint64 CameraFileReader::waveDurationMs(const QByteArray &bytes)
+{
+    if (!isRiffWave(bytes))
+        return -1;
+    const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 size = bytes.size();
+    quint32 byteRate = 0;
+    qint64 dataBytes = -1;
+    // Chunks: 4-byte id, 32-bit little-endian size, data padded to even.
+    for (qint64 at = 12; at + 8 <= size;) {
+        const QByteArray id = bytes.mid(int(at), 4);
+        const qint64 chunk = qFromLittleEndian<quint32>(data + at + 4);
+        const qint64 body = at + 8;
+        if (id == "fmt " && chunk >= 16 && body + 16 <= size)
+            byteRate = qFromLittleEndian<quint32>(data + body + 8);
+        else if (id == "data")
+            // A recording cut short keeps the size it was meant to have.
+            dataBytes = qMin(chunk, size - body);
+        if (byteRate != 0 && dataBytes >= 0)
+            break;
+        at = body + chunk + (chunk & 1);
+    }
+    if (byteRate == 0 || dataBytes < 0)
+        return -1;
+    return dataBytes * 1000 / byteRate;
 }

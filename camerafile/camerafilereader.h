@@ -10,6 +10,20 @@
 
 class QIODevice;
 
+// The trailing block of a camera picture read as a sound note.
+struct SoundNote
+{
+    enum State : qint8 {
+        Absent,    // no trailing block inside the file
+        Present,   // the stored length matches the block: bytes hold the note
+        BadLength  // a trailing block whose length field does not match it
+    };
+    State state = Absent;
+    QByteArray bytes;          // the note, byte for byte; empty unless Present
+    qint64 declaredLength = 0; // the length field L as stored
+    qint64 blockLength = 0;    // the bytes the block really has after L (N - 4)
+};
+
 // How distances to the camera's fields are measured in a file.
 // Other codes are accepted and measured like a video.
 enum FileKind : qint8 {
@@ -68,7 +82,19 @@ public:
     static QString readResolutionText(QIODevice &file);
     static QString readRemarkText(QIODevice &file);
     static bool hasQrText(QIODevice &file, FileKind kind);
+    // The 1970-byte QR-code text (the asset tag); pictures and videos.
+    static QString readQrText(QIODevice &file, FileKind kind);
     static bool hasSoundNote(QIODevice &file);
+    // The sound note's bytes. A length field that disagrees with its block
+    // gives BadLength and no bytes: such a note is reported, never handed on
+    // cut or padded. A trailing count that reaches outside the file gives
+    // Absent, as does none.
+    static SoundNote readSoundNote(QIODevice &file);
+    // Whether bytes start as a RIFF/WAVE file ("RIFF", size, "WAVE").
+    static bool isRiffWave(const QByteArray &bytes);
+    // Length of a RIFF/WAVE sound from its "fmt " byte rate and its "data"
+    // size (cut to the bytes present); -1 when it cannot be told.
+    static qint64 waveDurationMs(const QByteArray &bytes);
 };
 
 #endif // CAMERAFILEREADER_H

@@ -1,8 +1,11 @@
 #include "setting.h"
 #include "ui_setting.h"
 
+#include "archiveoptionrow.h"
 #include "currentsettings.h"
 #include "measurementunits.h"
+#include "pathbuttonelider.h"
+#include "settingstyles.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,14 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-const char *const settingNameStyle =
-    "font-size: 18px;\nfont-weight: 500;\nfont-family:PingFang SC;\ncolor: #999999;\n"
-    "line-height: 43px;\ntext-align: left;\nborder-left:20px solid rgba(248,248,248);"
-    "background-color: #F8F8F8;";
-const char *const settingValueStyle =
-    "font-size: 18px;\nfont-weight: 500;\ncolor: #999999;\nline-height: 43px;\n"
-    "text-align: right;\nborder-left:20px solid rgba(248,248,248);background-color: #F8F8F8;";
 
 // Label shown for a stored language value; empty when the value is unknown.
 QString languageLabel(const QString &language)
@@ -61,6 +56,11 @@ Setting::Setting(QWidget *parent)
     for (QPushButton *value : {ui->tempUnitV, ui->distenceUnitV, ui->softwareV, ui->languageV,
                                ui->pdfExcelV, ui->folderPathV, ui->PDFPathV})
         value->setMinimumWidth(1);
+    // The archive's option takes the place of the empty row beside the
+    // manual's, so the page grows no taller.
+    for (QPushButton *filler : {ui->pushButton_2, ui->pushButton, ui->pushButton_3})
+        filler->hide();
+    ui->horizontalLayout_34->addWidget(new ArchiveOptionRow(ui->horizontalWidget));
     refreshValues();
 }
 
@@ -72,10 +72,8 @@ Setting::~Setting()
 void Setting::refreshValues()
 {
     ui->distenceUnitV->setText(currentUnitDistence());
-    ui->PDFPathV->setText(currentPdfPath());
-    ui->folderPathV->setText(currentFolderPath());
-    ui->PDFPathV->setToolTip(QDir::toNativeSeparators(currentPdfPath()));
-    ui->folderPathV->setToolTip(QDir::toNativeSeparators(currentFolderPath()));
+    PathButtonElider::setPath(ui->PDFPathV, currentPdfPath());
+    PathButtonElider::setPath(ui->folderPathV, currentFolderPath());
     ui->pdfExcelV->setText(currentPdfExcel());
     ui->tempUnitV->setText(currentUnitTemp());
 
@@ -208,8 +206,7 @@ void Setting::folderPathGClickResponse(int)
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty())
         return;
-    ui->folderPathV->setText(path);
-    ui->folderPathV->setToolTip(QDir::toNativeSeparators(path));
+    PathButtonElider::setPath(ui->folderPathV, path);
     setCurrentFolderPath(path);
 }
 
@@ -220,8 +217,7 @@ void Setting::PDFPathGClickResponse(int)
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty())
         return;
-    ui->PDFPathV->setText(path);
-    ui->PDFPathV->setToolTip(QDir::toNativeSeparators(path));
+    PathButtonElider::setPath(ui->PDFPathV, path);
     setCurrentPdfPath(path);
 }
 
@@ -254,5 +250,17 @@ void Setting::softwareGClickResponse(int)
     const QString manual = findManual(manualFolders());
     if (manual.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return;
+    // No program opens PDF files here: say where the manual is, so it can
+    // be opened some other way.
+    const QString folder = QFileInfo(manual).absolutePath();
+    QMessageBox box(QMessageBox::Information, tr("软件手册"),
+                    tr("没有找到可以打开 PDF 文件的程序。软件手册在：\n%1").arg(QDir::toNativeSeparators(manual)),
+                    QMessageBox::Close, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton *openFolder = box.addButton(tr("打开所在文件夹"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

@@ -1,10 +1,12 @@
 #include "ondavi.h"
 #include "ui_ondavi.h"
 
+#include "cameraframesource.h"
 #include "cameraidentity.h"
 #include "findmainwindow.h"
 #include "folderbutton.h"
 #include "folderbuttonstyle.h"
+#include "livecapturebar.h"
 #include "velkconstants.h"
 #include "videowidget.h"
 #include "waitingbox.h"
@@ -43,6 +45,9 @@ Ondavi::Ondavi(QWidget *parent)
             &Ondavi::buttonTabClickResponse);
     videoWidget = new VideoWidget(this);
     ui->horizontalLayout_14->addWidget(videoWidget);
+    // Snapshot, record and the no-picture hint in the page's tool bar.
+    frames = new CameraFrameSource(videoWidget, this);
+    ui->horizontalLayout->insertWidget(0, new LiveCaptureBar(frames, ui->testW), 1);
     ready = true;
 }
 
@@ -110,6 +115,8 @@ void Ondavi::destroyCamera()
 {
     if (!camera)
         return;
+    // A recording is closed before its camera goes.
+    frames->cameraClosed();
     camera->stop();
     delete camera;
 }
@@ -218,6 +225,7 @@ bool Ondavi::connectCamera(const QCameraInfo &info, bool rotate)
     // A device notice during the wait may have closed the camera.
     if (camera && camera->errorString().isEmpty()) {
         videoWidget->setConnected(true);
+        frames->cameraOpened(camera);
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+class CameraFrameSource;
 class QButtonGroup;
 class QCamera;
 class VideoWidget;
@@ -44,6 +45,7 @@ protected:
     QButtonGroup *cameraButtons() const { return buttonGroup; }
     VideoWidget *picture() const { return videoWidget; }
     QCamera *openCamera() const { return camera; }
+    CameraFrameSource *frameSource() const { return frames; }
 
     void rebuildCameraList();
     void resetCameras();
@@ -65,6 +67,7 @@ private:
     // Guarded: a device notice during a wait may destroy the camera.
     QPointer<QCamera> camera;
     VideoWidget *videoWidget;
+    CameraFrameSource *frames = nullptr;
     QList<QCameraInfo> cameraInfos;
     QList<bool> rotateFlags;
     bool ready;

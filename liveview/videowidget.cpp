@@ -54,6 +54,11 @@ void VideoWidget::setConnected(bool value)
     connected = value;
 }
 
+void VideoWidget::setFrameListener(std::function<void(const QImage &)> listener)
+{
+    frameListener = std::move(listener);
+}
+
 void VideoWidget::clearImage()
 {
     image = QImage();
@@ -97,6 +102,8 @@ bool VideoWidget::present(const QVideoFrame &frame)
         turn.rotate(-90.0);
         image = image.transformed(turn, Qt::SmoothTransformation);
     }
+    if (frameListener && !image.isNull())
+        frameListener(image);
     update();
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // The live picture: a widget that is also the video surface the camera
 // writes its frames into. Only the newest frame is kept, turned a quarter
 // turn counter-clockwise when asked, and painted scaled and centred.
@@ -22,6 +24,8 @@ public:
 
     // The last frame as stored (already turned when rotate is set).
     QImage currentImage() const { return image; }
+    // Called with each frame stored, for snapshots and recordings.
+    void setFrameListener(std::function<void(const QImage &)> listener);
 
     QList<QVideoFrame::PixelFormat> supportedPixelFormats(
         QAbstractVideoBuffer::HandleType type = QAbstractVideoBuffer::NoHandle) const override;
@@ -39,6 +43,7 @@ private:
     QImage image;
     bool connected;
     bool rotate;
+    std::function<void(const QImage &)> frameListener;
 };
 
 #endif // VIDEOWIDGET_H

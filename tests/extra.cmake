@@ -93,6 +93,17 @@ if(TARGET translations)
     add_dependencies(tst_analysisfit translations)
 endif()
 
+# The main window's fit to a 1366 x 768 screen, on every page and language;
+# once more under a real X server (Xvfb) where one can start.
+target_link_libraries(tst_windowfit PRIVATE velk_fixtures)
+if(TARGET translations)
+    add_dependencies(tst_windowfit translations)
+endif()
+add_test(NAME tst_windowfit_xcb
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/run-under-xvfb.sh $<TARGET_FILE:tst_windowfit>)
+set_tests_properties(tst_windowfit_xcb PROPERTIES
+    ENVIRONMENT "VELK_BUILD_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 SKIP_RETURN_CODE 77)
+
 # The archive list's own classes, without the page.
 foreach(list_test tst_folderlisting tst_thumbnailcache)
     if(TARGET ${list_test})
@@ -100,6 +111,25 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
     endif()
 endforeach()
 
+# Live snapshots and recordings, read back with OpenCV.
+if(TARGET tst_livecapture)
+    target_link_libraries(tst_livecapture PRIVATE velk_fixtures)
+endif()
+# The video player writes its test videos with OpenCV.
+if(TARGET tst_videoview)
+    target_link_libraries(tst_videoview PRIVATE velk_fixtures)
+endif()
+if(TARGET tst_photooverlay)
+    target_link_libraries(tst_photooverlay PRIVATE velk_fixtures)
+endif()
+if(TARGET tst_recordingdetails)
+    target_link_libraries(tst_recordingdetails PRIVATE velk_fixtures)
+endif()
+# The asset history runs thermal-inspect --trend too.
+if(TARGET tst_assethistory)
+    target_link_libraries(tst_assethistory PRIVATE velk_fixtures)
+    add_dependencies(tst_assethistory thermal-inspect)
+endif()
 # Radiometry: camera pictures for the page and the command line.
 if(TARGET tst_radiometry)
     target_link_libraries(tst_radiometry PRIVATE velk_fixtures)

@@ -106,6 +106,11 @@ QByteArray cameraPictureBytes(const CameraPictureSpec &spec)
     case Trailing::None:
         break;
     case Trailing::SoundNote:
+        if (!spec.soundNote.isEmpty()) {
+            appendInt32(block, spec.soundNoteLengthOverride.value_or(spec.soundNote.size()));
+            block.append(spec.soundNote);
+            break;
+        }
         appendInt32(block, spec.soundNoteLengthOverride.value_or(spec.soundNoteBytes));
         for (int i = 0; i < spec.soundNoteBytes; ++i)
             block.append(char(i * 7));
@@ -167,6 +172,32 @@ bool writeBitmap(const QString &path, const BitmapSpec &spec)
     bytes.append(reinterpret_cast<const char *>(time), 8);
     appendUnread(bytes, 44);
     return writeBytes(path, bytes);
+}
+
+QByteArray makeWave(int durationMs, int sampleRate)
+{
+    const int samples = int(qint64(sampleRate) * durationMs / 1000);
+    QByteArray pcm;
+    for (int i = 0; i < samples; ++i) {
+        uchar b[2];
+        qToLittleEndian(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / sampleRate)), b);
+        pcm.append(reinterpret_cast<const char *>(b), 2);
+    }
+    auto le32 = [](quint32 v) {
+        uchar b[4];
+        qToLittleEndian(v, b);
+        return QByteArray(reinterpret_cast<const char *>(b), 4);
+    };
+    auto le16 = [](quint16 v) {
+        uchar b[2];
+        qToLittleEndian(v, b);
+        return QByteArray(reinterpret_cast<const char *>(b), 2);
+    };
+    QByteArray wave = "RIFF" + le32(quint32(36 + pcm.size())) + "WAVE";
+    wave += "fmt " + le32(16) + le16(1) + le16(1) + le32(quint32(sampleRate))
+        + le32(quint32(sampleRate * 2)) + le16(2) + le16(16);
+    wave += "data" + le32(quint32(pcm.size())) + pcm;
+    return wave;
 }
 
 } // namespace FixtureWriter

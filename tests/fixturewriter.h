@@ -51,6 +51,7 @@ struct CameraPictureSpec
 
     Trailing trailing = Trailing::None;
     qint32 soundNoteBytes = 0;                 // L for Trailing::SoundNote
+    QByteArray soundNote;                      // its bytes; empty: a pattern of soundNoteBytes
     std::optional<qint32> soundNoteLengthOverride; // value stored at T instead of L
     QByteArray trailingBlock;                  // for Trailing::Arbitrary
     std::optional<qint32> trailingCountOverride;   // N stored in the last 4 bytes
@@ -83,6 +84,8 @@ bool writeCameraPicture(const QString &path, const CameraPictureSpec &spec = Cam
 bool writeVideo(const QString &path, const VideoSpec &spec = VideoSpec());
 // A BMP picture, then the camera's 52-byte tail.
 bool writeBitmap(const QString &path, const BitmapSpec &spec = BitmapSpec());
+// A RIFF/WAVE file of 16-bit mono PCM: a tone of the given length.
+QByteArray makeWave(int durationMs, int sampleRate = 8000);
 
 } // namespace FixtureWriter
 

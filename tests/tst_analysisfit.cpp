@@ -1,6 +1,10 @@
 #include "testsupport.h"
 
 #include "analysisview.h"
+#include "analysissettings.h"
+#include "calibration.h"
+#include "measurementtable.h"
+#include "valuespinbox.h"
 #include "currentsettings.h"
 #include "fixturewriter.h"
 #include "imagesys.h"
@@ -125,6 +129,51 @@ private slots:
         QCOMPARE(view->addMeasurement(Measurement::ellipse(QRect(150, 100, 160, 130))), Measurement::NoProblem);
         QCoreApplication::processEvents();
         QCOMPARE(image->geometry(), placed);
+    }
+
+    // The page writes numbers as the interface language does; the CSV
+    // export, for programs, keeps the point.
+    void numbersInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QChar>("point");
+        QTest::newRow("en") << "English" << QChar('.');
+        QTest::newRow("de") << "German" << QChar(',');
+        QTest::newRow("fr") << "French" << QChar(',');
+        QTest::newRow("es") << "Spanish" << QChar(',');
+    }
+
+    void numbersInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QChar, point);
+        storeLanguage(language);
+        Calibration::save(QStringLiteral("Q4815"), Calibration(0.01, -50));
+        AnalysisView view(pictures.filePath(QStringLiteral("fit.jpg")));
+        QCOMPARE(view.addMeasurement(Measurement::box(QRect(10, 10, 200, 150))), Measurement::NoProblem);
+        auto *table = view.findChild<MeasurementTable *>(QStringLiteral("measurementTable"));
+        // Four digits or more before the point would show a group separator.
+        const QRegularExpression number(QStringLiteral("^-?\\d+\\%1\\d+$").arg(point));
+        for (int column : {MeasurementTable::MeanColumn, MeasurementTable::MinColumn, MeasurementTable::MaxColumn}) {
+            // The box is the last row: the picture keeps earlier measurements.
+            const QString text = table->item(table->rowCount() - 1, column)->text();
+            QVERIFY2(number.match(text).hasMatch(), qPrintable(text));
+        }
+        for (ValueSpinBox *spin : view.findChildren<ValueSpinBox *>()) {
+            if (spin->decimals() > 0)
+                QVERIFY2(spin->text().contains(point), qPrintable(spin->text()));
+        }
+
+        const QString csv = pictures.filePath(QStringLiteral("numbers.csv"));
+        QVERIFY(view.exportCsv(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        file.readLine();
+        const QList<QByteArray> values = file.readLine().trimmed().split(',');
+        QCOMPARE(values.size(), 320);
+        QVERIFY2(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d\\d$")).match(QString::fromLatin1(values.first())).hasMatch(),
+                 values.first().constData());
+        QFile::remove(AnalysisSettings::settingsFile());
     }
 };
 

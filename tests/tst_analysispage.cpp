@@ -269,6 +269,19 @@ private slots:
         const QPoint pixel = page.image->pixelAt(anchor);
         QTest::mouseClick(page.image, Qt::LeftButton, Qt::NoModifier, anchor);
         QCOMPARE(page.view.pictureState().measurements.last().start, pixel);
+
+        // The read-out says how large a frame pixel is drawn, also after the
+        // window changed the size of a fitted picture.
+        auto *zoomLabel = page.view.findChild<QLabel *>("zoomLabel");
+        for (const QSize size : {QSize(1280, 740), QSize(900, 560)}) {
+            page.view.resize(size);
+            QCoreApplication::processEvents();
+            const double shownPercent = 100.0 * page.image->pictureRect().width() / 320;
+            const QString text = zoomLabel->text();
+            QVERIFY2(text.endsWith(" %"), qPrintable(text));
+            QVERIFY2(qAbs(text.chopped(2).toInt() - shownPercent) <= 1,
+                     qPrintable(text + QString(" for %1 %").arg(shownPercent)));
+        }
     }
 
     void panWithTheMouse()
@@ -446,6 +459,7 @@ private slots:
         QVERIFY(page.view.exportCsv(csv));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readLine().startsWith("x0 (K),"));
         QCOMPARE(file.readLine().split(',').first().toDouble(), 293.15);
     }
 

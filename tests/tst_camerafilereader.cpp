@@ -67,7 +67,8 @@ QVariantList everyField(QIODevice &device)
         fields << CameraFileReader::locateField(device, 48, kind)
                << CameraFileReader::readCaptureTime(device, kind)
                << CameraFileReader::readCameraType(device, kind)
-               << CameraFileReader::hasQrText(device, kind);
+               << CameraFileReader::hasQrText(device, kind)
+               << CameraFileReader::readQrText(device, kind);
     }
     qint64 time = -7;
     fields << CameraFileReader::readCameraTypeAndTime(device, &time) << time;
@@ -79,6 +80,8 @@ QVariantList everyField(QIODevice &device)
            << CameraFileReader::readResolutionText(device)
            << CameraFileReader::readRemarkText(device)
            << CameraFileReader::hasSoundNote(device);
+    const SoundNote note = CameraFileReader::readSoundNote(device);
+    fields << int(note.state) << note.bytes << note.declaredLength << note.blockLength;
     return fields;
 }
 
@@ -104,6 +107,12 @@ private slots:
     void captureTime();
     void bitmapCaptureTime();
     void videoFields();
+    void qrText_data();
+    void qrText();
+    void soundNote_data();
+    void soundNote();
+    void waveDuration_data();
+    void waveDuration();
     void greyMapping_data();
     void greyMapping();
     void framePartlyBeforeFileStart();
@@ -351,6 +360,157 @@ void TestCameraFileReader::videoFields()
     QCOMPARE(CameraFileReader::hasQrText(plain, VideoFile), false);
 }
 
+void TestCameraFileReader::qrText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("withSoundNote");
+    const QByteArray full(1970, 'A');
+    QTest::newRow("picture") << 0 << QByteArray("PUMP-0042") << "PUMP-0042" << false;
+    QTest::newRow("picture, none") << 0 << QByteArray() << "" << false;
+    QTest::newRow("picture behind a sound note") << 0 << QByteArray("PUMP-0042") << "PUMP-0042" << true;
+    QTest::newRow("UTF-8") << 0 << QByteArray("Pumpe S\xC3\xBC" "d") << QString::fromUtf8("Pumpe S\xC3\xBC" "d") << false;
+    QTest::newRow("whole field, no zero") << 0 << full << QString(full) << false;
+    QTest::newRow("zero inside") << 0 << QByteArray("AB\0CD", 5) << "AB" << false;
+    QTest::newRow("video") << 1 << QByteArray("https://example.org/asset/7") << "https://example.org/asset/7" << false;
+    QTest::newRow("video, none") << 1 << QByteArray() << "" << false;
+}
+
+void TestCameraFileReader::qrText()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+    QFETCH(bool, withSoundNote);
+    QString path;
+    if (kind == VideoFile) {
+        VideoSpec spec;
+        spec.qrText = stored;
+        path = m_dir.filePath("qr.avi");
+        QVERIFY(writeVideo(path, spec));
+    } else {
+        CameraPictureSpec spec;
+        spec.photoSize = QSize(16, 16);
+        spec.qrText = stored;
+        spec.remark = QByteArray(2000, 'R'); // no zero before the QR field
+        if (withSoundNote) {
+            spec.trailing = Trailing::SoundNote;
+            spec.soundNoteBytes = 500;
+        }
+        path = write("qr.jpg", cameraPictureBytes(spec));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(CameraFileReader::readQrText(file, FileKind(kind)), expected);
+    QCOMPARE(CameraFileReader::hasQrText(file, FileKind(kind)), !expected.isEmpty());
+}
+
+void TestCameraFileReader::soundNote_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QByteArray>("note");
+    QTest::addColumn<qint64>("declared");
+    QTest::addColumn<qint64>("block");
+    QTest::addColumn<bool>("wave");
+
+    auto picture = [](const QByteArray &note, std::optional<qint32> storedLength = {}) {
+        CameraPictureSpec s;
+        s.photoSize = QSize(16, 16);
+        s.trailing = Trailing::SoundNote;
+        s.soundNote = note;
+        s.soundNoteLengthOverride = storedLength;
+        return cameraPictureBytes(s);
+    };
+    const QByteArray wave = makeWave(250);
+    QByteArray pattern(1000, '\0');
+    for (int i = 0; i < pattern.size(); ++i)
+        pattern[i] = char(i * 7 + 1);
+
+    QTest::newRow("none") << cameraPictureBytes() << int(SoundNote::Absent) << QByteArray() << qint64(0) << qint64(0) << false;
+    QTest::newRow("RIFF/WAVE") << picture(wave) << int(SoundNote::Present) << wave
+                               << qint64(wave.size()) << qint64(wave.size()) << true;
+    QTest::newRow("unknown format") << picture(pattern) << int(SoundNote::Present) << pattern
+                                    << qint64(1000) << qint64(1000) << false;
+    const QByteArray riffAvi("RIFF\4\0\0\0AVI LIST", 16);
+    QTest::newRow("RIFF but not WAVE") << picture(riffAvi) << int(SoundNote::Present)
+                                       << riffAvi << qint64(16) << qint64(16) << false;
+    QTest::newRow("length says 999 of 1000") << picture(pattern, 999) << int(SoundNote::BadLength) << QByteArray()
+                                             << qint64(999) << qint64(1000) << false;
+    QTest::newRow("length says 1001 of 1000") << picture(pattern, 1001) << int(SoundNote::BadLength) << QByteArray()
+                                              << qint64(1001) << qint64(1000) << false;
+    QTest::newRow("negative length") << picture(pattern, -1) << int(SoundNote::BadLength) << QByteArray()
+                                     << qint64(-1) << qint64(1000) << false;
+    QTest::newRow("count reaches before the file start")
+        << int32BE(92) + int32BE(96) << int(SoundNote::Absent) << QByteArray() << qint64(0) << qint64(0) << false;
+    QTest::newRow("block too small for its length field")
+        << QByteArray(10, 'x') + int32BE(3) << int(SoundNote::BadLength) << QByteArray() << qint64(0) << qint64(-1) << false;
+    QTest::newRow("block is the whole file")
+        << int32BE(96) + QByteArray(96, 'x') + int32BE(100) << int(SoundNote::Present) << QByteArray(96, 'x')
+        << qint64(96) << qint64(96) << false;
+    QTest::newRow("negative count") << patched(cameraPictureBytes(), -4, -8) << int(SoundNote::Absent)
+                                    << QByteArray() << qint64(0) << qint64(0) << false;
+    QTest::newRow("not a camera file") << QByteArray("hello") << int(SoundNote::Absent)
+                                       << QByteArray() << qint64(0) << qint64(0) << false;
+}
+
+void TestCameraFileReader::soundNote()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, state);
+    QFETCH(QByteArray, note);
+    QFETCH(qint64, declared);
+    QFETCH(qint64, block);
+    QFETCH(bool, wave);
+    QFile file(write("note.jpg", bytes));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SoundNote read = CameraFileReader::readSoundNote(file);
+    QCOMPARE(int(read.state), state);
+    QCOMPARE(read.bytes, note);
+    QCOMPARE(read.declaredLength, declared);
+    QCOMPARE(read.blockLength, block);
+    QCOMPARE(CameraFileReader::isRiffWave(read.bytes), wave);
+    // The speaker mark and the note agree.
+    QCOMPARE(CameraFileReader::hasSoundNote(file), state == SoundNote::Present);
+}
+
+void TestCameraFileReader::waveDuration_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("ms");
+    const QByteArray wave = makeWave(1500);
+    QTest::newRow("1.5 s at 8 kHz") << wave << qint64(1500);
+    QTest::newRow("250 ms at 44.1 kHz") << makeWave(250, 44100) << qint64(250);
+    QTest::newRow("cut in half") << wave.left(44 + 12000) << qint64(750);
+    QTest::newRow("odd chunk before fmt") << [] {
+        QByteArray w = makeWave(1000);
+        // "LIST" of 3 bytes plus its pad byte, inserted after "WAVE".
+        w.insert(12, QByteArray("LIST\3\0\0\0abc\0", 12));
+        return w;
+    }() << qint64(1000);
+    QTest::newRow("no data chunk") << makeWave(1000).left(36) << qint64(-1);
+    QTest::newRow("byte rate 0") << [] {
+        QByteArray w = makeWave(1000);
+        w.replace(28, 4, QByteArray(4, '\0'));
+        return w;
+    }() << qint64(-1);
+    QTest::newRow("huge chunk size") << [] {
+        QByteArray w = makeWave(1000);
+        w.replace(16, 4, QByteArray(4, '\xFF'));
+        return w;
+    }() << qint64(-1);
+    QTest::newRow("not RIFF") << QByteArray(100, 'x') << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(-1);
+}
+
+void TestCameraFileReader::waveDuration()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, ms);
+    QCOMPARE(CameraFileReader::waveDurationMs(bytes), ms);
+}
+
 void TestCameraFileReader::greyMapping_data()
 {
     // Pixel 0 and pixel 1 hold a and b, every other pixel holds rest.
@@ -586,8 +746,8 @@ void TestCameraFileReader::unseekableDeviceReadsAsEmpty()
     QVariantList expected = everyField(empty);
     // Offsets count back from the size, which a pipe reports as what it holds.
     for (int i = 0; i < 4; ++i) {
-        got[i * 4] = 0;
-        expected[i * 4] = 0;
+        got[i * 5] = 0;
+        expected[i * 5] = 0;
     }
     QCOMPARE(got, expected);
 }

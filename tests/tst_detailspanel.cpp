@@ -2,6 +2,7 @@
 
 #include "archivetesthelpers.h"
 #include "dynamiclabel.h"
+#include "voicenoteplayer.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -204,6 +205,189 @@ private slots:
         click(itemFor(other));
         QCOMPARE(value("messName"), QString("21.jpg"));
         QCOMPARE(value("messMedackV"), QString("other remark"));
+    }
+
+    // A picture's note: its length, and why it cannot be played or exported.
+    void qrTextAndVoiceNote_data()
+    {
+        QTest::addColumn<QByteArray>("note"); // empty: no note
+        QTest::addColumn<int>("storedLength"); // -1: the true length
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reasonHas"); // in the play button's tool tip
+        QTest::newRow("none") << QByteArray() << -1 << "" << "";
+        QTest::newRow("WAV of 1.5 s") << FixtureWriter::makeWave(1500) << -1 << "1.5 秒" << "音频输出设备";
+        QTest::newRow("unknown format") << QByteArray(777, 'n') << -1 << "777 字节，格式未知" << "格式未知";
+        QTest::newRow("length field lies") << QByteArray(777, 'n') << 700 << "已损坏" << "700";
+    }
+
+    void qrTextAndVoiceNote()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(int, storedLength);
+        QFETCH(QString, shown);
+        QFETCH(QString, reasonHas);
+        const QString path = dir.path() + "/note.jpg";
+        auto spec = ArchiveTest::smallPicture();
+        spec.qrText = "PUMP-0042";
+        if (!note.isEmpty()) {
+            spec.trailing = FixtureWriter::Trailing::SoundNote;
+            spec.soundNote = note;
+            if (storedLength >= 0)
+                spec.soundNoteLengthOverride = storedLength;
+        }
+        QVERIFY(FixtureWriter::writeCameraPicture(path, spec));
+        const QSize minimum = page->minimumSizeHint();
+        VoiceNotePlayer::setAudioOutputCheck([]() { return false; });
+        click(itemFor(path));
+        VoiceNotePlayer::setAudioOutputCheck(nullptr);
+        // A note's buttons must not make the page, and so the window, taller.
+        QCOMPARE(page->minimumSizeHint(), minimum);
+        QCOMPARE(value("messQrV"), QString("PUMP-0042"));
+        QCOMPARE(value("messVoiceV"), shown);
+        auto *play = page->findChild<QToolButton *>("voicePlay");
+        auto *exportButton = page->findChild<QToolButton *>("voiceExport");
+        QCOMPARE(play->isVisibleTo(page), !note.isEmpty());
+        QCOMPARE(exportButton->isVisibleTo(page), !note.isEmpty());
+        QVERIFY2(play->toolTip().contains(reasonHas), qPrintable(play->toolTip()));
+        reset();
+        QCOMPARE(value("messQrV"), QString());
+        QCOMPARE(value("messVoiceV"), QString());
+        QVERIFY(!play->isVisibleTo(page));
+    }
+
+    // Without an audio output (as on this machine) the button says so; with
+    // one the note's bytes go to the player as they are.
+    void playButton_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<QString>("message"); // empty: it plays
+        QTest::newRow("no audio output") << FixtureWriter::makeWave(300) << false << "音频输出设备";
+        QTest::newRow("unknown format") << QByteArray(50, 'u') << true << "格式未知";
+        QTest::newRow("plays") << FixtureWriter::makeWave(300) << true << "";
+    }
+
+    void playButton()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, audio);
+        QFETCH(QString, message);
+        VoiceNotePlayer::setAudioOutputCheck([audio]() { return audio; });
+        const QString path = dir.path() + "/play.jpg";
+        auto spec = ArchiveTest::smallPicture();
+        spec.trailing = FixtureWriter::Trailing::SoundNote;
+        spec.soundNote = note;
+        QVERIFY(FixtureWriter::writeCameraPicture(path, spec));
+        click(itemFor(path));
+        auto *play = page->findChild<QToolButton *>("voicePlay");
+        QString seen;
+        if (!message.isEmpty()) {
+            TestSupport::answerNextModal([&seen](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                seen = box->text();
+                box->accept();
+            });
+        }
+        play->click();
+        VoiceNotePlayer::setAudioOutputCheck(nullptr);
+        if (!message.isEmpty()) {
+            QVERIFY2(seen.contains(message), qPrintable(seen));
+            return;
+        }
+        auto *player = page->findChild<VoiceNotePlayer *>();
+        QVERIFY(player);
+        QFile given(player->mediaFile());
+        QVERIFY(given.open(QIODevice::ReadOnly));
+        QCOMPARE(given.readAll(), note);
+        player->stop();
+    }
+
+    void exportVoiceNote_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<int>("storedLength");
+        QTest::addColumn<QString>("suggested"); // empty: refused before the dialog
+        QTest::addColumn<QString>("message");   // what the box after it says
+        QTest::newRow("WAV") << FixtureWriter::makeWave(200) << -1 << "IR_0007.wav" << "";
+        QTest::newRow("unknown format") << QByteArray(333, 'q') << -1 << "IR_0007.voice.bin" << "格式未知";
+        QTest::newRow("length field lies") << QByteArray(333, 'q') << 400 << "" << "未导出";
+    }
+
+    void exportVoiceNote()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(int, storedLength);
+        QFETCH(QString, suggested);
+        QFETCH(QString, message);
+        const QString path = dir.path() + "/IR_0007.jpg";
+        auto spec = ArchiveTest::smallPicture();
+        spec.trailing = FixtureWriter::Trailing::SoundNote;
+        spec.soundNote = note;
+        if (storedLength >= 0)
+            spec.soundNoteLengthOverride = storedLength;
+        QVERIFY(FixtureWriter::writeCameraPicture(path, spec));
+        click(itemFor(path));
+        QTemporaryDir out;
+        QString suggestedSeen, messageSeen;
+        auto answerBox = [&messageSeen](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            messageSeen = box->text();
+            box->accept();
+        };
+        const QString target = out.filePath("chosen" + QFileInfo(suggested).completeSuffix().prepend('.'));
+        if (suggested.isEmpty()) {
+            TestSupport::answerNextModal(answerBox);
+        } else {
+            TestSupport::answerNextModal([&, answerBox](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(dialog);
+                suggestedSeen = dialog->selectedFiles().value(0);
+                if (!message.isEmpty())
+                    TestSupport::answerNextModal(answerBox);
+                // The name field has the focus, so selectFile() would not change it.
+                dialog->findChild<QLineEdit *>("fileNameEdit")->setText(target);
+                static_cast<QDialog *>(dialog)->accept();
+            });
+        }
+        page->findChild<QToolButton *>("voiceExport")->click();
+        QVERIFY2(messageSeen.contains(message), qPrintable(messageSeen));
+        if (suggested.isEmpty()) {
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QCOMPARE(QFileInfo(suggestedSeen).fileName(), suggested);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), note);
+    }
+
+    // Videos and bitmaps: the first frame or the picture, its size, the
+    // QR text of a video, the capture time of a bitmap.
+    void videoAndBitmapDetails()
+    {
+        FixtureWriter::VideoSpec video;
+        video.frameSize = QSize(64, 48);
+        video.qrText = "LINE-3";
+        const QString clip = dir.path() + "/clip.avi";
+        QVERIFY(FixtureWriter::writeVideo(clip, video));
+        click(itemFor(clip));
+        QCOMPARE(value("messName"), QString("clip.avi"));
+        QCOMPARE(value("messResolutionV"), QString("64x48"));
+        QCOMPARE(value("messQrV"), QString("LINE-3"));
+        QCOMPARE(value("messCreationTimeV"), QString());
+        QCOMPARE(pixmapSize("tImage"), QSize(200, 150));
+
+        FixtureWriter::BitmapSpec bitmap;
+        bitmap.size = QSize(80, 40);
+        const QString still = dir.path() + "/still.bmp";
+        QVERIFY(FixtureWriter::writeBitmap(still, bitmap));
+        click(itemFor(still));
+        QCOMPARE(value("messResolutionV"), QString("80x40"));
+        QCOMPARE(value("messCreationTimeV"), QString("2020-09-13 12:26:40"));
+        QCOMPARE(value("messQrV"), QString());
+        QCOMPARE(pixmapSize("tImage"), QSize(200, 100));
     }
 
     void vanishedFileLeavesPanelEmptyButEnablesButtons()

@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include "archiveoptions.h"
 #include "archivetesthelpers.h"
 #include "desktoptrash.h"
+#include "dynamiclabel.h"
 #include "folderbutton.h"
 #include "pastetask.h"
 #include "waitingbox.h"
@@ -224,6 +226,58 @@ private slots:
                  texts);
         QCOMPARE(menu->parent(), list());
         QCOMPARE(menu->styleSheet(), FolderButton::menuStyleSheet());
+    }
+
+    // The menu acts on the thumbnail under the mouse: one outside the
+    // selection becomes the selection (its details shown, the file buttons
+    // awake); one inside it keeps the selection.
+    void rightClickSelectsFirst_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("nothing selected") << QStringList() << QStringList{"b.jpg"};
+        QTest::newRow("another selected") << QStringList{"a.jpg"} << QStringList{"b.jpg"};
+        QTest::newRow("within the selection")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList{"a.jpg", "b.jpg", "c.jpg"};
+    }
+
+    void rightClickSelectsFirst()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        writePictures(album + "/pc", {"a.jpg", "b.jpg", "c.jpg"});
+        listPcFolder("pc");
+        call("on_toolButton_allcancel_clicked");
+        if (before.size() == 3)
+            call("on_toolButton_all_clicked");
+        else
+            ArchiveTest::selectNames(list(), before);
+        QListWidgetItem *target = list()->findItems("b.jpg", Qt::MatchExactly).value(0);
+        QVERIFY(target);
+        const QPoint at = list()->visualItemRect(target).center();
+
+        QStringList texts;
+        TestSupport::answerNextPopup([&](QWidget *popup) {
+            for (QAction *action : popup->actions())
+                texts << action->text();
+            popup->close();
+        });
+        // The order of a desktop: press, the context menu, release.
+        QTest::mousePress(list()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list()->viewport(), &menuEvent);
+        QTest::mouseRelease(list()->viewport(), Qt::RightButton, Qt::NoModifier, at);
+
+        QStringList selected;
+        for (const QListWidgetItem *item : list()->selectedItems())
+            selected << item->text();
+        selected.sort();
+        QCOMPARE(selected, after);
+        QVERIFY(texts.contains("复制"));
+        for (const char *name : {"toolButton_copy", "toolButton_cut", "toolButton_del", "toolButton_rename"})
+            QVERIFY2(page->findChild<QToolButton *>(name)->isEnabled(), name);
+        if (!before.contains("b.jpg"))
+            QCOMPARE(page->findChild<DynamicLabel *>("messName")->rawText(), QString("b.jpg"));
     }
 
     // ------------------------------------------------------------ copy, cut, paste
@@ -588,6 +642,48 @@ private slots:
         QVERIFY(QFile::exists(trash + "/files/a.jpg") && QFile::exists(trash + "/files/c.jpg"));
         QVERIFY(QFile::exists(trash + "/info/a.jpg.trashinfo"));
         QVERIFY(QDir(trash).removeRecursively());
+    }
+
+    // With the settings' option the camera's videos and bitmaps are copied,
+    // deleted and renamed as pictures are.
+    void videosAndBitmapsLikePictures()
+    {
+        ArchiveOptions::setShowVideosAndBitmaps(true);
+        writePictures(camera, {"a.jpg"});
+        QVERIFY(FixtureWriter::writeVideo(camera + "/clip.avi"));
+        QVERIFY(FixtureWriter::writeBitmap(camera + "/still.bmp"));
+        const QByteArray clip = ArchiveTest::fileBytes(camera + "/clip.avi");
+        const QByteArray still = ArchiveTest::fileBytes(camera + "/still.bmp");
+        ArchiveTest::openFolderByDialog(page, camera);
+        QStringList shown = ArchiveTest::shownNames(list());
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"a.jpg", "clip.avi", "still.bmp"}));
+
+        copySelection({"clip.avi", "still.bmp"}, false);
+        listPcFolder("pc");
+        call("on_toolButton_paste_clicked");
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/clip.avi"), clip);
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/still.bmp"), still);
+        shown = ArchiveTest::shownNames(list());
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"clip.avi", "still.bmp"}));
+
+        ArchiveTest::selectNames(list(), {"clip.avi"});
+        answerInput("walk");
+        call("on_toolButton_rename_clicked");
+        QCOMPARE(ArchiveTest::fileBytes(album + "/pc/walk.avi"), clip);
+
+        ArchiveTest::selectNames(list(), {"walk.avi", "still.bmp"});
+        call("on_toolButton_del_clicked");
+        QCOMPARE(ArchiveTest::allEntries(album + "/pc"), QStringList());
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList());
+        const QString trash = DesktopTrash::trashFolder();
+        QCOMPARE(ArchiveTest::fileBytes(trash + "/files/walk.avi"), clip);
+        QCOMPARE(ArchiveTest::fileBytes(trash + "/files/still.bmp"), still);
+        QVERIFY(QDir(trash).removeRecursively());
+        // The camera's own copies are untouched.
+        QCOMPARE(ArchiveTest::fileBytes(camera + "/clip.avi"), clip);
+        ArchiveOptions::setShowVideosAndBitmaps(false);
     }
 
     void renameFile_data()

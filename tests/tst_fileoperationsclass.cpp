@@ -139,6 +139,35 @@ private slots:
         QCOMPARE(tree(scratch.path()).filter(QRegularExpression("^[^/]*$")), (QStringList{"folder", "outside"}));
     }
 
+    // A video keeps its extension, and may be given it as typed.
+    void renameVideo_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("name only") << "walk" << "" << "walk.avi";
+        QTest::newRow("with .avi") << "walk.avi" << "" << "walk.avi";
+        QTest::newRow("other extension") << "walk.mp4" << "命名错误！" << "clip.avi";
+    }
+
+    void renameVideo()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, error);
+        QFETCH(QString, after);
+        QVERIFY(write(folder + "/clip.avi", "v"));
+        ui.names << answer;
+        FileOperations(&ui).renameFile(folder + "/clip.avi");
+        QCOMPARE(ui.errors(), error.isEmpty() ? QStringList() : QStringList{"error|重命名|" + error});
+        QCOMPARE(tree(folder), QStringList{after});
+        // A picture is not turned into a video by a typed ".avi".
+        QVERIFY(write(folder + "/x.jpg", "x"));
+        ui = AnsweringUi();
+        ui.names << "x.avi";
+        FileOperations(&ui).renameFile(folder + "/x.jpg");
+        QCOMPARE(ui.errors(), QStringList{"error|重命名|命名错误！"});
+    }
+
     void linkedNamesAreTaken_data()
     {
         QTest::addColumn<QString>("pointsTo"); // "" for a dangling link

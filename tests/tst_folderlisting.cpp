@@ -175,6 +175,125 @@ private slots:
         QCOMPARE(names(FolderListing::list(path)), expected);
     }
 
+    // The camera's videos and bitmaps, when asked for: which names, which kind.
+    void videoAndBitmapNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<int>("kind"); // -1: not listed
+        QTest::newRow("video") << "clip.avi" << "video" << int(VideoFile);
+        QTest::newRow("bitmap") << "shot.bmp" << "bitmap" << int(BitmapFile);
+        QTest::newRow("bitmap of another program") << "other.bmp" << "plain bmp" << int(BitmapFile);
+        QTest::newRow("upper-case video") << "CLIP.AVI" << "video" << -1;
+        QTest::newRow("avi inside, upper-case extension") << "a.avi.AVI" << "video" << int(VideoFile);
+        QTest::newRow("jpg before avi is a video") << "a.jpg.avi" << "video" << int(VideoFile);
+        QTest::newRow("hidden") << ".clip.avi" << "video" << -1;
+        QTest::newRow("another extension") << "clip.avi.txt" << "video" << -1;
+        QTest::newRow("folder") << "dir.avi" << "folder" << -1;
+        QTest::newRow("FIFO") << "pipe.bmp" << "fifo" << -1;
+        QTest::newRow("avi inside a picture's name stays a picture") << "clip.avi.jpg" << "picture" << int(CameraPicture);
+    }
+
+    void videoAndBitmapNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, make);
+        QFETCH(int, kind);
+        const QString path = folder("kinds");
+        const QString file = path + "/" + name;
+        if (make == "video")
+            QVERIFY(FixtureWriter::writeVideo(file));
+        else if (make == "bitmap")
+            QVERIFY(FixtureWriter::writeBitmap(file));
+        else if (make == "plain bmp")
+            QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file, "BMP"));
+        else if (make == "folder")
+            QVERIFY(QDir().mkpath(file));
+        else if (make == "fifo")
+            QVERIFY(makeFifo(file));
+        else
+            QVERIFY(FixtureWriter::writeCameraPicture(file, picture()));
+
+        QCOMPARE(names(FolderListing::list(path)), make == "picture" ? QStringList{name} : QStringList());
+        const FolderListing::Result result = FolderListing::list(path, nullptr, true);
+        QCOMPARE(names(result), kind < 0 ? QStringList() : QStringList{name});
+        if (kind >= 0) {
+            QCOMPARE(int(result.entries.first().kind), kind);
+            QCOMPARE(result.entries.first().cameraType, QString("Q4815"));
+        }
+    }
+
+    // Pictures by capture time, bitmaps by theirs, videos by their
+    // modification time read as wall-clock time: all on one time line.
+    void videosAndBitmapsOrder_data()
+    {
+        // name, seconds after 1600000000 (a bitmap's or a picture's capture
+        // time; for a video its modification time, wall clock)
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("interleaved")
+            << QStringList{"p1.jpg", "v.avi", "b.bmp", "p2.jpg", "w.avi"} << QList<int>{30, 20, 10, 5, 40}
+            << QStringList{"w.avi", "p1.jpg", "v.avi", "b.bmp", "p2.jpg"};
+        QTest::newRow("bitmaps by capture time, not by name")
+            << QStringList{"a.bmp", "b.bmp", "c.bmp"} << QList<int>{1, 3, 2}
+            << QStringList{"b.bmp", "c.bmp", "a.bmp"};
+        QTest::newRow("videos by modification time")
+            << QStringList{"a.avi", "b.avi"} << QList<int>{100, 200} << QStringList{"b.avi", "a.avi"};
+    }
+
+    void videosAndBitmapsOrder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QList<int>, offsets);
+        QFETCH(QStringList, expected);
+        const QString path = folder("mixed");
+        const QDateTime epoch = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+        for (int i = 0; i < files.size(); ++i) {
+            const QString file = path + "/" + files.at(i);
+            const qint64 seconds = 1600000000 + offsets.at(i);
+            if (file.endsWith(".jpg")) {
+                QVERIFY(FixtureWriter::writeCameraPicture(file, picture(seconds * 1000)));
+            } else if (file.endsWith(".bmp")) {
+                FixtureWriter::BitmapSpec spec;
+                spec.captureTimeSeconds = seconds;
+                QVERIFY(FixtureWriter::writeBitmap(file, spec));
+            } else {
+                QVERIFY(FixtureWriter::writeVideo(file));
+                // The camera's clock on the local clock of the card.
+                const QDateTime wall = epoch.addSecs(offsets.at(i));
+                QVERIFY(setModified(file, QDateTime(wall.date(), wall.time(), Qt::LocalTime)));
+            }
+            // Modification times against the capture order.
+            if (!file.endsWith(".avi"))
+                QVERIFY(setModified(file, BaseTime.addSecs(-offsets.at(i))));
+        }
+        QCOMPARE(names(FolderListing::list(path, nullptr, true)), expected);
+    }
+
+    // With the option off the listing is exactly the pictures' listing.
+    void optionOffListsPicturesOnly()
+    {
+        const QString path = folder("off");
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(FixtureWriter::writeCameraPicture(QString("%1/p%2.jpg").arg(path).arg(i),
+                                                      picture(Q_INT64_C(1600000000000) + (i % 3) * 1000)));
+            QVERIFY(setModified(QString("%1/p%2.jpg").arg(path).arg(i), BaseTime.addSecs(i)));
+        }
+        QVERIFY(FixtureWriter::writeCameraPicture(path + "/clip.avi.jpg", picture()));
+        const FolderListing::Result before = FolderListing::list(path);
+        QCOMPARE(before.entries.size(), 6);
+        QVERIFY(FixtureWriter::writeVideo(path + "/v.avi"));
+        QVERIFY(FixtureWriter::writeBitmap(path + "/b.bmp"));
+        FolderListing::clearCache();
+        const FolderListing::Result after = FolderListing::list(path);
+        QCOMPARE(names(after), names(before));
+        QCOMPARE(after.filesOpened, before.filesOpened);
+        for (const FileEntry &entry : after.entries)
+            QCOMPARE(int(entry.kind), int(CameraPicture));
+        QCOMPARE(FolderListing::list(path, nullptr, true).entries.size(), 8);
+    }
+
     // Large enough to be read on several threads: the order is still the
     // capture order, ties resolved as in a small folder.
     void orderOfALargeFolder()

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "analysisview.h"
+#include "calibration.h"
 #include "fixturewriter.h"
 #include "imageanalysisk52.h"
 #include "reportheaderdialog.h"
@@ -347,22 +348,60 @@ private slots:
         QCOMPARE(exported.pixelColor(1, 1), QColor(255, 255, 255));
     }
 
+    // A header line names the columns with the unit; raw values are
+    // integers, temperatures in the settings' unit to 0.01, with a point.
+    void csvExport_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("raw") << 0.0 << 0.0 << QString::fromUtf8("\u2103");
+        QTest::newRow("celsius") << 0.01 << -50.0 << QString::fromUtf8("\u2103");
+        QTest::newRow("fahrenheit, thirds") << 1.0 / 300 << -40.0 << QString::fromUtf8("\u2109");
+        QTest::newRow("kelvin") << 0.04 << -273.15 << "K";
+    }
+
     void csvExport()
     {
+        QFETCH(double, gain);
+        QFETCH(double, offset);
+        QFETCH(QString, unit);
+        setSetting("UnitTemp", unit);
+        const bool calibrated = gain != 0;
+        if (calibrated)
+            Calibration::save("Q4815", Calibration(gain, offset));
         AnalysisView view(rampPicture());
         const QString path = dir.filePath("ramp.csv");
         QVERIFY(view.exportCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 241); // the last line ends with a line break
+        QCOMPARE(lines.size(), 242); // a header, 240 rows; the last line ends with a line break
         QVERIFY(lines.last().isEmpty());
+        const QList<QByteArray> header = lines.first().split(',');
+        QCOMPARE(header.size(), 320);
+        const QString unitName = calibrated ? unit : QString("raw");
+        QCOMPARE(QString::fromUtf8(header.first()), QString("x0 (%1)").arg(unitName));
+        QCOMPARE(QString::fromUtf8(header.last()), QString("x319 (%1)").arg(unitName));
+        const QRegularExpression hundredths("^-?\\d+\\.\\d\\d$");
         for (int y = 0; y < 240; ++y) {
-            const QList<QByteArray> values = lines.at(y).split(',');
+            const QList<QByteArray> values = lines.at(y + 1).split(',');
             QCOMPARE(values.size(), 320);
             for (int x = 0; x < 320; ++x) {
-                if (values.at(x).toInt() != rampValue(x, y))
-                    QFAIL(qPrintable(QString("value at %1, %2 is %3").arg(x).arg(y).arg(values.at(x).constData())));
+                const QByteArray text = values.at(x);
+                const qint32 raw = rampValue(x, y);
+                if (!calibrated) {
+                    if (text != QByteArray::number(raw))
+                        QFAIL(qPrintable(QString("value at %1, %2 is %3").arg(x).arg(y).arg(text.constData())));
+                    continue;
+                }
+                const double celsius = gain * raw + offset;
+                const double expected = unit == "K" ? celsius + 273.15
+                                      : unit == QString::fromUtf8("\u2109") ? celsius * 9 / 5 + 32 : celsius;
+                if (!hundredths.match(QString::fromLatin1(text)).hasMatch()
+                    || qAbs(text.toDouble() - expected) > 0.005 + 1e-9 || text == "-0.00")
+                    QFAIL(qPrintable(QString("value at %1, %2 is %3, expected %4").arg(x).arg(y)
+                                         .arg(text.constData()).arg(expected, 0, 'f', 6)));
             }
         }
         QVERIFY(!view.exportCsv(dir.filePath("no such folder/ramp.csv")));

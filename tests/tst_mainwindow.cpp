@@ -142,8 +142,8 @@ private slots:
         ZanThermal window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The archive page needs 725 pixels of height: stay above that.
-        for (const QSize size : {QSize(1600, 1000), QSize(1366, 900)}) {
+        // Down to a laptop's 1366 x 700: the tall panels scroll.
+        for (const QSize size : {QSize(1600, 1000), QSize(1366, 700)}) {
             window.resize(size);
             QTRY_COMPARE(window.size(), size);
             QTRY_COMPARE(window.findChild<tTabwidget *>("ZanMenu")->height(), 51);

@@ -588,6 +588,7 @@ void TestRadiometry::pageHelpersAndNoValue()
         QVERIFY(view.exportCsv(csvPath));
         QFile csv(csvPath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readLine().startsWith("x0 (")); // the column names
         QVERIFY(csv.readLine().startsWith(",")); // the first pixel has no value
         QVERIFY(view.exportTemperatureTiff(m_dir.filePath("shiny.tiff")));
         QCOMPARE(QFileInfo(m_dir.filePath("shiny.tiff")).size(), qint64(148 + 320 * 240 * 4));

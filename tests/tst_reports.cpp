@@ -325,21 +325,33 @@ book = openpyxl.load_workbook(sys.argv[1])
 summary, frame = book.worksheets[0], book.worksheets[1]
 assert len(book.worksheets) == 2, book.sheetnames
 assert frame['B2'].value == sys.argv[3], frame['B2'].value
-rows = list(csv.reader(open(sys.argv[2])))
+rows = list(csv.reader(open(sys.argv[2], encoding='utf-8')))
+calibrated = sys.argv[3] == 'K'
+# Temperatures: every digit in the cell, two shown; raw values as they are.
+shown = '0.00' if calibrated else 'General'
 for y in range(240):
     for x in range(320):
         cell = frame.cell(row=4 + y, column=1 + x)
         assert cell.data_type == 'n', (y, x, cell.value)
-        assert abs(cell.value - float(rows[y][x])) < 1e-9, (y, x, cell.value, rows[y][x])
+        assert abs(cell.value - float(rows[1 + y][x])) <= (0.005 + 1e-9 if calibrated else 0), (y, x, cell.value, rows[1 + y][x])
+        assert cell.number_format == shown, (y, x, cell.number_format)
 assert frame.cell(row=244, column=1).value is None
 texts = [str(c.value) for r in summary.iter_rows() for c in r if c.value is not None]
 assert sys.argv[4] in texts, texts
 numbers = 0
+previous = None
 for r in summary.iter_rows():
+    if r[0].value == 'Bx1':
+        # The table's header: mean, minimum and maximum carry the unit.
+        heads = [str(c.value) for c in previous[2:5]]
+        assert all(h.endswith(' (%s)' % sys.argv[3]) for h in heads), heads
     if r[0].value in ('Bx1', 'Li1'):
         for c in r[2:10]:
             assert c.data_type == 'n' and isinstance(c.value, (int, float)), (r[0].value, c.value)
             numbers += 1
+        for c in r[2:5]:
+            assert c.number_format == shown, (r[0].value, c.number_format)
+    previous = r
 assert numbers == 16, (numbers, [[c.value for c in r][:3] for r in summary.iter_rows()])
 media = [n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('xl/media/')]
 assert len(media) == 2, media
@@ -406,7 +418,7 @@ print('ok')
         for (const QString &name : filesIn(each.folder)) {
             QFile csv(each.folder + "/" + name);
             QVERIFY(csv.open(QIODevice::ReadOnly));
-            QCOMPARE(csv.readAll().count('\n'), 240);
+            QCOMPARE(csv.readAll().count('\n'), 241);
         }
     }
 
@@ -482,7 +494,7 @@ print('ok')
         left.removeAll("filler");
         for (const QString &name : left) {
             QFile csv(folder + "/" + name);
-            if (csv.open(QIODevice::ReadOnly) && csv.readAll().count('\n') == 240)
+            if (csv.open(QIODevice::ReadOnly) && csv.readAll().count('\n') == 241)
                 whole << name;
         }
         PrivateMount::unmount(folder);

@@ -1,10 +1,13 @@
 #include "testsupport.h"
 
+#include "archiveoptions.h"
 #include "currentsettings.h"
 #include "measurementunits.h"
 #include "setting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSettings>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -114,6 +117,9 @@ private slots:
     void manualOpens_data();
     void manualOpens();
     void missingManualDoesNothing();
+    void manualWithoutViewer_data();
+    void manualWithoutViewer();
+    void videosAndBitmapsOption();
 
 private:
     QObject settingsOwner;
@@ -482,6 +488,32 @@ void TestSetting::storedValuesShownAsStored()
     QCOMPARE(buttonText(&page, "tempUnitN"), QString::fromUtf8("温度单位"));
 }
 
+void TestSetting::videosAndBitmapsOption()
+{
+    // Off by default; the name and the box are one click target, each
+    // click stored at once in a group of its own, the six settings left alone.
+    QVERIFY(!ArchiveOptions::showVideosAndBitmaps());
+    {
+        Setting page;
+        auto *box = page.findChild<QCheckBox *>(QStringLiteral("showVideosV"));
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(buttonText(&page, "showVideosN"), QString::fromUtf8("显示视频和位图"));
+        click(&page, QStringLiteral("showVideosN"));
+        QVERIFY(box->isChecked());
+        QVERIFY(ArchiveOptions::showVideosAndBitmaps());
+        box->click();
+        QVERIFY(!ArchiveOptions::showVideosAndBitmaps());
+        box->click();
+    }
+    Setting again;
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("showVideosV"))->isChecked());
+    QSettings file(iniPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("archive/showVideosAndBitmaps")).toBool(), true);
+    QCOMPARE(file.value(QStringLiteral("setting/UnitTemp")).toString(), currentUnitTemp());
+    ArchiveOptions::setShowVideosAndBitmaps(false);
+}
+
 void TestSetting::findManual()
 {
     QTemporaryDir first, second, empty;
@@ -548,6 +580,55 @@ void TestSetting::missingManualDoesNothing()
 
     QVERIFY(openedUrls.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestSetting::manualWithoutViewer_data()
+{
+    QTest::addColumn<bool>("openFolder");
+    QTest::newRow("open its folder") << true;
+    QTest::newRow("close") << false;
+}
+
+// No program opens the PDF: a message names the manual's path and offers
+// to open its folder.
+void TestSetting::manualWithoutViewer()
+{
+    QFETCH(bool, openFolder);
+    const QString name = Setting::manualFileName();
+    QTemporaryDir workDir;
+    QVERIFY(QFile(workDir.filePath(name)).open(QIODevice::WriteOnly));
+    const QString oldDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workDir.path()));
+    // Under the offscreen platform, with no handler, nothing opens a file.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QString text;
+    TestSupport::answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        // The folder is opened by the handler from here on.
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        QAbstractButton *chosen = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            if ((box->buttonRole(button) == QMessageBox::ActionRole) == openFolder)
+                chosen = button;
+        }
+        QVERIFY(chosen);
+        chosen->click();
+    });
+    Setting page;
+    click(&page, QStringLiteral("softwareN"));
+    QDir::setCurrent(oldDir);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+
+    QVERIFY2(text.contains(QDir::toNativeSeparators(QDir(workDir.path()).absoluteFilePath(name))), qPrintable(text));
+    if (openFolder) {
+        QCOMPARE(openedUrls.size(), 1);
+        QCOMPARE(QFileInfo(openedUrls.at(0).toLocalFile()).absoluteFilePath(), QFileInfo(workDir.path()).absoluteFilePath());
+    } else {
+        QVERIFY(openedUrls.isEmpty());
+    }
 }
 
 VELK_TEST_MAIN(TestSetting)

@@ -27,6 +27,9 @@ private slots:
     void measureSeveralFiles();
     void measureRefusals_data();
     void measureRefusals();
+    void voiceOut_data();
+    void voiceOut();
+    void videoFrames();
 
 private:
     struct Run {
@@ -84,6 +87,7 @@ void TestThermalInspect::fields_data()
                        {"captureTimeMs", 0}, {"captureTimeUtc", "1970-01-01T00:00:00Z"},
                        {"resolution", "320x240"}, {"remark", QString::fromUtf8(sound.remark)},
                        {"hasQrText", true}, {"hasSoundNote", true},
+                       {"qrText", "QR"}, {"soundNoteBytes", 1000}, {"soundNoteFormat", "unknown"},
                        {"photoWidth", 640}, {"photoHeight", 480},
                        {"irMin", 6000}, {"irMax", 6000 + 319 + 239}};
 
@@ -95,7 +99,7 @@ void TestThermalInspect::fields_data()
         << QJsonObject{{"kind", "picture"}, {"cameraType", "Q4815"},
                        {"captureTimeMs", 1600000000000.0}, {"captureTimeUtc", "2020-09-13T12:26:40Z"},
                        {"resolution", "320x240"}, {"remark", "Pipe joint, north wall"},
-                       {"hasQrText", false}, {"hasSoundNote", false},
+                       {"hasQrText", false}, {"hasSoundNote", false}, {"qrText", ""},
                        {"photoWidth", 0}, {"photoHeight", 0},
                        {"irMin", 10}, {"irMax", -3}};
 
@@ -103,18 +107,19 @@ void TestThermalInspect::fields_data()
         << QJsonObject{{"kind", "picture"}, {"cameraType", ""},
                        {"captureTimeMs", 0}, {"captureTimeUtc", "1970-01-01T00:00:00Z"},
                        {"resolution", ""}, {"remark", ""},
-                       {"hasQrText", false}, {"hasSoundNote", false},
+                       {"hasQrText", false}, {"hasSoundNote", false}, {"qrText", ""},
                        {"photoWidth", 0}, {"photoHeight", 0},
                        {"irMin", 0}, {"irMax", 0}};
     QTest::newRow("empty picture") << "empty.jpg" << QByteArray()
         << QJsonObject{{"kind", "picture"}, {"cameraType", ""},
                        {"captureTimeMs", 0}, {"captureTimeUtc", "1970-01-01T00:00:00Z"},
                        {"resolution", ""}, {"remark", ""},
-                       {"hasQrText", false}, {"hasSoundNote", false},
+                       {"hasQrText", false}, {"hasSoundNote", false}, {"qrText", ""},
                        {"photoWidth", 0}, {"photoHeight", 0},
                        {"irMin", 0}, {"irMax", 0}};
     QTest::newRow("video") << "clip.avi" << QByteArray()
-        << QJsonObject{{"kind", "video"}, {"hasQrText", true}};
+        << QJsonObject{{"kind", "video"}, {"hasQrText", true}, {"qrText", "QR"}, {"frameCount", 5},
+                       {"fps", 10}, {"width", 320}, {"height", 240}};
     QTest::newRow("bitmap") << "shot.bmp" << QByteArray()
         << QJsonObject{{"kind", "bitmap"}, {"captureTimeMs", 1600000000000.0},
                        {"captureTimeUtc", "2020-09-13T12:26:40Z"}};
@@ -371,6 +376,112 @@ void TestThermalInspect::measureRefusals()
     QCOMPARE(result.status, 2);
     QVERIFY(result.out.isEmpty());
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
+}
+
+void TestThermalInspect::voiceOut_data()
+{
+    QTest::addColumn<QByteArray>("note");
+    QTest::addColumn<int>("storedLength"); // -1: the true length
+    QTest::addColumn<QString>("written");   // empty: nothing
+    QTest::addColumn<QString>("format");
+    QByteArray pattern(777, '\0');
+    for (int i = 0; i < pattern.size(); ++i)
+        pattern[i] = char(i * 13 + 5);
+    QTest::newRow("RIFF/WAVE") << makeWave(400) << -1 << "IR_0001.wav" << "wav";
+    QTest::newRow("unknown format") << pattern << -1 << "IR_0001.voice.bin" << "unknown";
+    QTest::newRow("empty note") << QByteArray() << -1 << "IR_0001.voice.bin" << "unknown";
+    QTest::newRow("length field too small") << pattern << 776 << "" << "";
+    QTest::newRow("length field too large") << pattern << 100000 << "" << "";
+}
+
+void TestThermalInspect::voiceOut()
+{
+    QFETCH(QByteArray, note);
+    QFETCH(int, storedLength);
+    QFETCH(QString, written);
+    QFETCH(QString, format);
+    QTemporaryDir work;
+    CameraPictureSpec spec;
+    spec.photoSize = QSize(16, 16);
+    spec.trailing = Trailing::SoundNote;
+    spec.soundNote = note;
+    spec.soundNoteBytes = note.size();
+    if (storedLength >= 0)
+        spec.soundNoteLengthOverride = storedLength;
+    const QString picture = work.filePath("IR_0001.jpg");
+    const QString plain = work.filePath("IR_0002.jpg");
+    QVERIFY(writeBytes(picture, cameraPictureBytes(spec)));
+    QVERIFY(writeBytes(plain, cameraPictureBytes()));
+    const QString out = work.filePath("voice");
+
+    const Run result = run({"--voice-out", out, picture, plain});
+    QCOMPARE(result.lines.size(), 2);
+    const QJsonObject line = result.lines.first();
+    // The picture without a note writes nothing and says nothing of one.
+    QVERIFY(!result.lines.at(1).contains("soundNoteBytes"));
+    if (written.isEmpty()) {
+        QCOMPARE(result.status, 1);
+        QVERIFY(line.value("soundNoteError").toString().contains("length field"));
+        QVERIFY(!line.contains("soundNoteBytes"));
+        QVERIFY(result.err.contains("IR_0001.jpg"));
+        QVERIFY(result.err.contains("not written"));
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList());
+        // Without --voice-out the damage is reported but is no failure.
+        QCOMPARE(run({picture}).status, 0);
+        return;
+    }
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(line.value("soundNoteBytes").toInt(), note.size());
+    QCOMPARE(line.value("soundNoteFormat").toString(), format);
+    QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{written});
+    QFile file(QDir(out).filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), note);
+}
+
+void TestThermalInspect::videoFrames()
+{
+    QTemporaryDir work;
+    VideoSpec spec;
+    spec.frameSize = QSize(64, 48);
+    spec.frames = 7;
+    spec.fps = 12.5;
+    spec.qrText = "ASSET-9";
+    const QString clip = work.filePath("clip.avi");
+    QVERIFY(writeVideo(clip, spec));
+    const QString broken = work.filePath("broken.avi");
+    QVERIFY(writeBytes(broken, QByteArray(5000, 'x')));
+    const QString picture = work.filePath("IR_0001.jpg");
+    QVERIFY(writeBytes(picture, cameraPictureBytes()));
+    const QString frames = work.filePath("frames");
+
+    const Run result = run({"--frames", frames, broken, clip, picture});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.lines.size(), 3);
+    QVERIFY(result.err.contains("broken.avi"));
+    QVERIFY(!result.err.contains("clip.avi"));
+    QVERIFY(!result.lines.at(0).contains("frameCount"));
+    const QJsonObject video = result.lines.at(1);
+    QCOMPARE(video.value("qrText").toString(), QString("ASSET-9"));
+    QCOMPARE(video.value("frameCount").toInt(), 7);
+    QCOMPARE(video.value("fps").toDouble(), 12.5);
+    QCOMPARE(video.value("width").toInt(), 64);
+    QCOMPARE(video.value("height").toInt(), 48);
+    QCOMPARE(result.lines.at(2).value("kind").toString(), QString("picture"));
+
+    QStringList expected;
+    for (int i = 0; i < 7; ++i)
+        expected << QString("clip.%1.png").arg(i, 6, 10, QChar('0'));
+    QCOMPARE(QDir(frames).entryList(QDir::Files, QDir::Name), expected);
+    // Frames in order, each the size of the video: the first is the
+    // writer's first colour, the last its last.
+    const QImage first(QDir(frames).filePath(expected.first()));
+    const QImage last(QDir(frames).filePath(expected.last()));
+    QCOMPARE(first.size(), QSize(64, 48));
+    QCOMPARE(last.size(), QSize(64, 48));
+    QVERIFY(qAbs(qRed(first.pixel(32, 24)) - 200) < 12);
+    QVERIFY(qAbs(qRed(last.pixel(32, 24)) - (200 - 20 * 6)) < 12);
 }
 
 VELK_TEST_MAIN(TestThermalInspect)

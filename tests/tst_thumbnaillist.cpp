@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "archiveoptions.h"
 #include "archivetesthelpers.h"
 #include "thumbnailmaker.h"
 
@@ -268,6 +269,48 @@ private slots:
         QStringList shown = ArchiveTest::shownNames(list());
         shown.sort();
         QCOMPARE(shown, expected);
+    }
+
+    // With the settings' option the camera's videos and bitmaps are listed
+    // among the pictures, by time, each with its own thumbnail.
+    void videosAndBitmapsWithTheOption()
+    {
+        const QString path = folder("mixed");
+        QVERIFY(FixtureWriter::writeCameraPicture(path + "/good.jpg",
+                                                  ArchiveTest::smallPicture(Q_INT64_C(1600000030000))));
+        FixtureWriter::VideoSpec video;
+        video.qrText = "PUMP-7";
+        QVERIFY(FixtureWriter::writeVideo(path + "/clip.avi", video));
+        const QDateTime wall = QDateTime::fromSecsSinceEpoch(1600000020, Qt::UTC);
+        QFile clip(path + "/clip.avi");
+        QVERIFY(clip.open(QIODevice::ReadWrite));
+        QVERIFY(clip.setFileTime(QDateTime(wall.date(), wall.time(), Qt::LocalTime),
+                                 QFileDevice::FileModificationTime));
+        clip.close();
+        FixtureWriter::BitmapSpec bitmap;
+        bitmap.captureTimeSeconds = 1600000010;
+        QVERIFY(FixtureWriter::writeBitmap(path + "/still.bmp", bitmap));
+
+        page->loadFolder(path, -10);
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"good.jpg"});
+
+        ArchiveOptions::setShowVideosAndBitmaps(true);
+        page->loadFolder(path, -10);
+        ArchiveOptions::setShowVideosAndBitmaps(false);
+        QCOMPARE(ArchiveTest::shownNames(list()), (QStringList{"good.jpg", "clip.avi", "still.bmp"}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list()->item(i)->data(Qt::UserRole).toString(), QString("Q4815"));
+        const QImage videoIcon = list()->item(1)->icon().pixmap(160, 120).toImage();
+        QCOMPARE(videoIcon.convertToFormat(QImage::Format_ARGB32),
+                 ThumbnailMaker::video(path + "/clip.avi").toImage().convertToFormat(QImage::Format_ARGB32));
+        // The bitmap's own picture, without marks read from its bytes.
+        const QImage bitmapIcon = list()->item(2)->icon().pixmap(160, 120).toImage();
+        QCOMPARE(bitmapIcon.size(), QSize(160, 120));
+        QCOMPARE(bitmapIcon.pixel(2, 2), qRgb(30, 90, 160));
+        QCOMPARE(bitmapIcon.pixel(80, 60), qRgb(30, 90, 160));
+
+        page->loadFolder(path, -10);
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"good.jpg"});
     }
 
     void itemRoles()

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>色标和等温线</source>
-        <translation>Skala und Isothermen</translation>
+        <translation>Skala, Isothermen</translation>
     </message>
     <message>
         <source>校准</source>
@@ -112,6 +112,18 @@
         <translation>Wärmebilder (*.jpg)</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Anlagenverlauf...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Die Bilder des Albums mit demselben QR-Text, nach Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Fotoüberlagerung</translation>
+    </message>
+    <message>
         <source>请先选择一个测量。</source>
         <translation>Wählen Sie zuerst eine Messung aus.</translation>
     </message>
@@ -130,6 +142,88 @@
     <message>
         <source>物体参数</source>
         <translation>Objektparameter</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Videos und Bitmaps anzeigen</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>Die Videos (.avi) und Bitmaps (.bmp) der Kamera auf der Archivseite zwischen den Bildern auflisten</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryView</name>
+    <message>
+        <source>资产历史</source>
+        <translation>Anlagenverlauf</translation>
+    </message>
+    <message>
+        <source>无此测量</source>
+        <translation>keine solche Messung</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>导出 Excel</source>
+        <translation>Excel exportieren</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 次）</source>
+        <translation>%1 (%2 Besuche)</translation>
+    </message>
+    <message>
+        <source>（无二维码）</source>
+        <translation>(kein QR-Text)</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Aufnahmezeit (UTC)</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>相册中没有照片。</source>
+        <translation>Im Album sind keine Bilder.</translation>
+    </message>
+    <message>
+        <source>所选资产的照片中没有保存的测量。</source>
+        <translation>Die Bilder der gewählten Anlage haben keine gespeicherten Messungen.</translation>
     </message>
 </context>
 <context>
@@ -329,16 +423,16 @@
         <translation>Band</translation>
     </message>
     <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>Unter 1 ist die eingegebene Temperatur die wahre Temperatur der Oberfläche, umgerechnet mit der reflektierten Temperatur der Objektparameter.</translation>
+    </message>
+    <message>
         <source>%1 的校准：%2</source>
-        <translation>Kalibrierung von %1: %2</translation>
+        <translation>Kalibrierung für %1: %2</translation>
     </message>
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>Die untere Grenze des Bandes muss unter der oberen liegen.</translation>
-    </message>
-    <message>
-        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
-        <translation>Unter 1 ist die eingegebene Temperatur die wahre Temperatur der Oberfläche, umgerechnet mit der reflektierten Temperatur der Objektparameter.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +463,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>Der Papierkorb %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 Bytes, Format unbekannt</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Sprachnotiz</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Sprachnotiz exportieren</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 Nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>WAV-Audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Unbekanntes Format (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt (kein RIFF/WAVE); ihre Bytes wurden unverändert als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -524,14 +677,6 @@
     <message>
         <source>无法在此文件夹中保存报告：%1</source>
         <translation>Der Bericht kann in diesem Ordner nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>有</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>Nein</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -824,6 +969,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>Die Kamera wurde getrennt; die Aufnahme wurde beendet.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>Von der Kamera ist noch kein Bild gekommen.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Aufnahme gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Das aktuelle Bild als PNG im Albumordner speichern</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Das Bild als MJPEG-AVI im Albumordner aufnehmen</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>Seit 3 s kein Bild von der Kamera. Prüfen Sie, ob ein anderes Programm die Kamera belegt (Gerät belegt) und ob Sie /dev/video* öffnen dürfen (zum Beispiel Mitglied der Gruppe video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Schnappschuss gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -990,16 +1197,16 @@
         <translation>Reflektierte Temperatur aus dem ausgewählten Bereich (zerknitterte Folie)</translation>
     </message>
     <message>
-        <source>真实温度</source>
-        <translation>Wahre Temperatur</translation>
+        <source>求反射温度</source>
+        <translation>Reflektierte Temperatur ermitteln</translation>
     </message>
     <message>
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Emissionsgrad aus der wahren Temperatur der ausgewählten Messung</translation>
     </message>
     <message>
-        <source>求反射温度</source>
-        <translation>Reflektierte Temperatur ermitteln</translation>
+        <source>真实温度</source>
+        <translation>Wahre Temperatur</translation>
     </message>
     <message>
         <source>求发射率</source>
@@ -1038,6 +1245,57 @@
     <message>
         <source>连接错误</source>
         <translation>Verbindungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPanel</name>
+    <message>
+        <source>偏移 x %1, y %2 像素</source>
+        <translation>Verschiebung x %1, y %2 Pixel</translation>
+    </message>
+    <message>
+        <source>叠加方式</source>
+        <translation>Überlagerung</translation>
+    </message>
+    <message>
+        <source>红外比例/边缘强度</source>
+        <translation>IR-Anteil / Kantenstärke</translation>
+    </message>
+    <message>
+        <source>画中画大小</source>
+        <translation>Größe Bild im Bild</translation>
+    </message>
+    <message>
+        <source>对齐（%1）</source>
+        <translation>Ausrichtung (%1)</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>取消选点</source>
+        <translation>Auswahl abbrechen</translation>
+    </message>
+    <message>
+        <source>选一对对应点</source>
+        <translation>Ein Paar passender Punkte wählen</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>此照片没有可见光照片，无法叠加。</source>
+        <translation>Dieses Bild hat kein Foto, das überlagert werden könnte.</translation>
+    </message>
+    <message>
+        <source>先点击照片中的一处，再点击红外图像中的同一处。</source>
+        <translation>Klicken Sie eine Stelle im Foto an, dann dieselbe Stelle im Infrarotbild.</translation>
+    </message>
+    <message>
+        <source>拖动可移动照片，滚轮可缩放；对齐对此型号的所有照片有效。</source>
+        <translation>Ziehen verschiebt das Foto, das Mausrad skaliert es; die Ausrichtung gilt für alle Bilder dieses Kameratyps.</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1371,56 @@
     <message>
         <source>已复制，但无法删除原文件：%1</source>
         <translation>Kopiert, aber das Original konnte nicht entfernt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverlay</name>
+    <message>
+        <source>画中画</source>
+        <translation>Bild im Bild</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>边缘细节</source>
+        <translation>Kantendetails</translation>
+    </message>
+    <message>
+        <source>仅等温线处显示红外</source>
+        <translation>Infrarot nur wo eine Isotherme gilt</translation>
+    </message>
+    <message>
+        <source>仅红外</source>
+        <translation>Nur Infrarot</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDetails</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>已损坏：长度字段为 %1 字节，数据有 %2 字节</source>
+        <translation>beschädigt: das Längenfeld nennt %1 Byte, die Daten haben %2</translation>
+    </message>
+    <message>
+        <source>格式未知，%1 字节</source>
+        <translation>Format unbekannt, %1 Byte</translation>
+    </message>
+    <message>
+        <source>WAV，长度未知（%1 字节）</source>
+        <translation>WAV, Länge unbekannt (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>WAV，%1（%2 字节）</source>
+        <translation>WAV, %1 (%2 Byte)</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1561,16 @@
         <source>选择文件夹</source>
         <translation>Ordner auswählen</translation>
     </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>Es wurde kein Programm zum Öffnen von PDF-Dateien gefunden. Das Softwarehandbuch liegt hier:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>ThermalPalette</name>
@@ -1274,10 +1592,213 @@
     </message>
 </context>
 <context>
+    <name>TrendWorkbook</name>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Text</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Aufnahmezeit (UTC)</translation>
+    </message>
+    <message>
+        <source>无法写入工作簿</source>
+        <translation>die Arbeitsmappe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>无法重命名临时文件</source>
+        <translation>die temporäre Datei kann nicht umbenannt werden</translation>
+    </message>
+</context>
+<context>
     <name>ValueDisplay</name>
     <message>
         <source>无值</source>
         <translation>kein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDecoder</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Die Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>OpenCV 无法打开此视频：%1</source>
+        <translation>OpenCV kann dieses Video nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>此视频中没有可读取的帧：%1</source>
+        <translation>Dieses Video hat kein lesbares Einzelbild: %1</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>Einzelbild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法保存文件：%1</source>
+        <translation>Die Datei kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>这是相机屏幕的录像，不是辐射测温数据：此页不提供温度。</source>
+        <translation>Dies ist eine Aufzeichnung des Kamerabildschirms, keine radiometrischen Daten: diese Seite zeigt keine Temperaturen.</translation>
+    </message>
+    <message>
+        <source>上一帧</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>下一帧</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>导出当前帧 PNG</source>
+        <translation>Aktuelles Bild als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>导出帧范围…</source>
+        <translation>Bildbereich exportieren...</translation>
+    </message>
+    <message>
+        <source>%1 帧/秒</source>
+        <translation>%1 Bilder/s</translation>
+    </message>
+    <message>
+        <source>帧率未知</source>
+        <translation>Bildrate unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3 · %4 帧 · 时长 %5</source>
+        <translation>%1 × %2 · %3 · %4 Bilder · Dauer %5</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2</source>
+        <translation>Bild %1 / %2</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2 · %3</source>
+        <translation>Bild %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>Bild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>从第几帧</source>
+        <translation>Von Bild</translation>
+    </message>
+    <message>
+        <source>到第几帧</source>
+        <translation>Bis Bild</translation>
+    </message>
+    <message>
+        <source>已将 %1 帧保存到：%2</source>
+        <translation>%1 Bilder gespeichert in: %2</translation>
+    </message>
+    <message>
+        <source>只保存了 %1 帧（共 %2 帧）：%3</source>
+        <translation>Nur %1 von %2 Bildern gespeichert: %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNoteBar</name>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt (kein WAV), sie kann nicht abgespielt werden; sie lässt sich exportieren.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
+        <translation>Es gibt kein Audioausgabegerät, die Sprachnotiz kann nicht abgespielt werden: prüfen Sie Lautsprecher oder Kopfhörer und ob der Audiodienst läuft.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Sprachnotiz exportieren</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知，已按原样保存为：%1</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt; ihre Bytes wurden unverändert gespeichert als: %1</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>Dieses Bild hat keine Sprachnotiz.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>Die Sprachnotiz ist beschädigt: Ihr Längenfeld nennt %1 Bytes, die Daten umfassen aber %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt (kein WAV), sie kann nicht abgespielt werden. Sie können sie exportieren.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>Es gibt kein Audioausgabegerät, die Sprachnotiz kann nicht abgespielt werden. Prüfen Sie, ob Lautsprecher oder Kopfhörer angeschlossen sind und der Audiodienst läuft.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

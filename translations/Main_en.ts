@@ -112,6 +112,18 @@
         <translation>Thermal pictures (*.jpg)</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Asset history...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>The album&apos;s pictures with the same QR text, by capture time</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Photo overlay</translation>
+    </message>
+    <message>
         <source>请先选择一个测量。</source>
         <translation>First select a measurement.</translation>
     </message>
@@ -130,6 +142,88 @@
     <message>
         <source>物体参数</source>
         <translation>Object parameters</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Show videos and bitmaps</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>List the camera&apos;s videos (.avi) and bitmaps (.bmp) among the pictures on the archive page</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryView</name>
+    <message>
+        <source>资产历史</source>
+        <translation>Asset history</translation>
+    </message>
+    <message>
+        <source>无此测量</source>
+        <translation>no such measurement</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>导出 Excel</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 次）</source>
+        <translation>%1 (%2 visits)</translation>
+    </message>
+    <message>
+        <source>（无二维码）</source>
+        <translation>(no QR text)</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Capture time (UTC)</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>相册中没有照片。</source>
+        <translation>There are no pictures in the album.</translation>
+    </message>
+    <message>
+        <source>所选资产的照片中没有保存的测量。</source>
+        <translation>The pictures of the chosen asset have no saved measurements.</translation>
     </message>
 </context>
 <context>
@@ -329,16 +423,16 @@
         <translation>Band</translation>
     </message>
     <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>Below 1, the temperature typed is the surface’s true temperature, converted with the reflected temperature of the object parameters.</translation>
+    </message>
+    <message>
         <source>%1 的校准：%2</source>
         <translation>Calibration of %1: %2</translation>
     </message>
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>The band’s lower limit must be below its upper limit.</translation>
-    </message>
-    <message>
-        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
-        <translation>Below 1, the temperature typed is the surface’s true temperature, converted with the reflected temperature of the object parameters.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +463,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>The trash folder %1 cannot be made</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 bytes, format unknown</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Voice note</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Export voice note</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 Not exported.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>WAV audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Unknown format (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>The voice note&apos;s format is unknown (not RIFF/WAVE); its bytes were saved unchanged as %1.</translation>
     </message>
 </context>
 <context>
@@ -524,14 +677,6 @@
     <message>
         <source>无法在此文件夹中保存报告：%1</source>
         <translation>Cannot save the report in this folder: %1</translation>
-    </message>
-    <message>
-        <source>有</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -824,6 +969,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>The camera was disconnected; the recording has stopped.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>No picture has come from the camera yet.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Recording saved: %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Save the current picture as a PNG in the album folder</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Record the picture as an MJPEG AVI in the album folder</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>No picture from the camera for 3 s. Check whether another program is using the camera (device busy) and whether you may open /dev/video* (for example, membership of the group video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Snapshot saved: %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Recording %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -990,16 +1197,16 @@
         <translation>Reflected temperature from the selected area (crumpled foil)</translation>
     </message>
     <message>
-        <source>真实温度</source>
-        <translation>True temperature</translation>
+        <source>求反射温度</source>
+        <translation>Find reflected temperature</translation>
     </message>
     <message>
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Emissivity from the selected measurement’s true temperature</translation>
     </message>
     <message>
-        <source>求反射温度</source>
-        <translation>Find reflected temperature</translation>
+        <source>真实温度</source>
+        <translation>True temperature</translation>
     </message>
     <message>
         <source>求发射率</source>
@@ -1038,6 +1245,57 @@
     <message>
         <source>连接错误</source>
         <translation>Connection error</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPanel</name>
+    <message>
+        <source>偏移 x %1, y %2 像素</source>
+        <translation>Shift x %1, y %2 pixels</translation>
+    </message>
+    <message>
+        <source>叠加方式</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>红外比例/边缘强度</source>
+        <translation>Infrared share / edge strength</translation>
+    </message>
+    <message>
+        <source>画中画大小</source>
+        <translation>Picture-in-picture size</translation>
+    </message>
+    <message>
+        <source>对齐（%1）</source>
+        <translation>Alignment (%1)</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>取消选点</source>
+        <translation>Cancel picking</translation>
+    </message>
+    <message>
+        <source>选一对对应点</source>
+        <translation>Pick a pair of matching points</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>此照片没有可见光照片，无法叠加。</source>
+        <translation>This picture has no visible-light photo to lay over.</translation>
+    </message>
+    <message>
+        <source>先点击照片中的一处，再点击红外图像中的同一处。</source>
+        <translation>Click a place in the photo, then the same place in the infrared picture.</translation>
+    </message>
+    <message>
+        <source>拖动可移动照片，滚轮可缩放；对齐对此型号的所有照片有效。</source>
+        <translation>Drag to move the photo, use the wheel to scale it; the alignment holds for every picture of this camera type.</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1371,56 @@
     <message>
         <source>已复制，但无法删除原文件：%1</source>
         <translation>Copied, but the original could not be removed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverlay</name>
+    <message>
+        <source>画中画</source>
+        <translation>Picture in picture</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>边缘细节</source>
+        <translation>Edge detail</translation>
+    </message>
+    <message>
+        <source>仅等温线处显示红外</source>
+        <translation>Infrared only where an isotherm holds</translation>
+    </message>
+    <message>
+        <source>仅红外</source>
+        <translation>Infrared only</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDetails</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>已损坏：长度字段为 %1 字节，数据有 %2 字节</source>
+        <translation>damaged: its length field says %1 bytes, the data has %2</translation>
+    </message>
+    <message>
+        <source>格式未知，%1 字节</source>
+        <translation>format unknown, %1 bytes</translation>
+    </message>
+    <message>
+        <source>WAV，长度未知（%1 字节）</source>
+        <translation>WAV, length unknown (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>WAV，%1（%2 字节）</source>
+        <translation>WAV, %1 (%2 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1561,16 @@
         <source>选择文件夹</source>
         <translation>Select folder</translation>
     </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>No program to open PDF files was found. The software manual is here:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Open containing folder</translation>
+    </message>
 </context>
 <context>
     <name>ThermalPalette</name>
@@ -1274,10 +1592,213 @@
     </message>
 </context>
 <context>
+    <name>TrendWorkbook</name>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>cannot create the workbook</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR text</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Capture time (UTC)</translation>
+    </message>
+    <message>
+        <source>无法写入工作簿</source>
+        <translation>cannot write the workbook</translation>
+    </message>
+    <message>
+        <source>无法重命名临时文件</source>
+        <translation>cannot rename the temporary file</translation>
+    </message>
+</context>
+<context>
     <name>ValueDisplay</name>
     <message>
         <source>无值</source>
         <translation>no value</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDecoder</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>The file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>OpenCV 无法打开此视频：%1</source>
+        <translation>OpenCV cannot open this video: %1</translation>
+    </message>
+    <message>
+        <source>此视频中没有可读取的帧：%1</source>
+        <translation>This video has no frame that can be read: %1</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>Cannot read frame %1</translation>
+    </message>
+    <message>
+        <source>无法保存文件：%1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>这是相机屏幕的录像，不是辐射测温数据：此页不提供温度。</source>
+        <translation>This is a recording of the camera&apos;s screen, not radiometric data: this page offers no temperatures.</translation>
+    </message>
+    <message>
+        <source>上一帧</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>下一帧</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>导出当前帧 PNG</source>
+        <translation>Export current frame as PNG</translation>
+    </message>
+    <message>
+        <source>导出帧范围…</source>
+        <translation>Export frame range...</translation>
+    </message>
+    <message>
+        <source>%1 帧/秒</source>
+        <translation>%1 frames/s</translation>
+    </message>
+    <message>
+        <source>帧率未知</source>
+        <translation>frame rate unknown</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3 · %4 帧 · 时长 %5</source>
+        <translation>%1 × %2 · %3 · %4 frames · length %5</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2</source>
+        <translation>Frame %1 / %2</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2 · %3</source>
+        <translation>Frame %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>Cannot read frame %1</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>从第几帧</source>
+        <translation>From frame</translation>
+    </message>
+    <message>
+        <source>到第几帧</source>
+        <translation>To frame</translation>
+    </message>
+    <message>
+        <source>已将 %1 帧保存到：%2</source>
+        <translation>Saved %1 frames to: %2</translation>
+    </message>
+    <message>
+        <source>只保存了 %1 帧（共 %2 帧）：%3</source>
+        <translation>Only %1 of %2 frames were saved: %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNoteBar</name>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
+        <translation>The voice note&apos;s format is unknown (not WAV), so it cannot be played; it can be exported.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
+        <translation>There is no audio output device, so the voice note cannot be played: check the speakers or headphones and that the sound service is running.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Cannot write the temporary file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>Cannot play the voice note: %1</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Export voice note</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知，已按原样保存为：%1</source>
+        <translation>The voice note&apos;s format is unknown; its bytes were saved unchanged as: %1</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>This picture has no voice note.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>The voice note is damaged: its length field says %1 bytes, but the data holds %2 bytes.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>The voice note&apos;s format is unknown (not WAV), so it cannot be played. You can export it.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>There is no audio output device, so the voice note cannot be played. Check that speakers or headphones are connected and that the sound service is running.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Cannot write the temporary file %1: %2</translation>
     </message>
 </context>
 <context>

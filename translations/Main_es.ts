@@ -112,6 +112,18 @@
         <translation>Imágenes térmicas (*.jpg)</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Historial del activo...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Las fotos del álbum con el mismo texto QR, por hora de captura</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Superposición de foto</translation>
+    </message>
+    <message>
         <source>请先选择一个测量。</source>
         <translation>Seleccione primero una medición.</translation>
     </message>
@@ -130,6 +142,88 @@
     <message>
         <source>物体参数</source>
         <translation>Parámetros del objeto</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Mostrar vídeos y mapas de bits</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>Mostrar los vídeos (.avi) y mapas de bits (.bmp) de la cámara entre las fotos de la página de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryView</name>
+    <message>
+        <source>资产历史</source>
+        <translation>Historial del activo</translation>
+    </message>
+    <message>
+        <source>无此测量</source>
+        <translation>sin esta medición</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>导出 Excel</source>
+        <translation>Exportar Excel</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 次）</source>
+        <translation>%1 (%2 visitas)</translation>
+    </message>
+    <message>
+        <source>（无二维码）</source>
+        <translation>(sin texto QR)</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Hora de captura (UTC)</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>相册中没有照片。</source>
+        <translation>No hay fotos en el álbum.</translation>
+    </message>
+    <message>
+        <source>所选资产的照片中没有保存的测量。</source>
+        <translation>Las fotos del activo elegido no tienen mediciones guardadas.</translation>
     </message>
 </context>
 <context>
@@ -329,16 +423,16 @@
         <translation>Banda</translation>
     </message>
     <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>Por debajo de 1, la temperatura introducida es la temperatura real de la superficie, convertida con la temperatura reflejada de los parámetros del objeto.</translation>
+    </message>
+    <message>
         <source>%1 的校准：%2</source>
         <translation>Calibración de %1: %2</translation>
     </message>
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>El límite inferior de la banda debe ser menor que el superior.</translation>
-    </message>
-    <message>
-        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
-        <translation>Por debajo de 1, la temperatura introducida es la temperatura real de la superficie, convertida con la temperatura reflejada de los parámetros del objeto.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +463,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>No se puede crear la papelera %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 bytes, formato desconocido</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>dañada</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Nota de voz</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exportar nota de voz</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 No se ha exportado.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Formato desconocido (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>El formato de la nota de voz es desconocido (no es RIFF/WAVE); sus bytes se han guardado sin cambios como %1.</translation>
     </message>
 </context>
 <context>
@@ -524,14 +677,6 @@
     <message>
         <source>无法在此文件夹中保存报告：%1</source>
         <translation>No se puede guardar el informe en esta carpeta: %1</translation>
-    </message>
-    <message>
-        <source>有</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -824,6 +969,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>La cámara se ha desconectado; la grabación se ha detenido.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>Todavía no ha llegado ninguna imagen de la cámara.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Grabación guardada: %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Guardar la imagen actual como PNG en la carpeta del álbum</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Grabar la imagen como AVI MJPEG en la carpeta del álbum</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>Ninguna imagen de la cámara en 3 s. Compruebe si otro programa está usando la cámara (dispositivo ocupado) y si puede abrir /dev/video* (por ejemplo, pertenencia al grupo video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Captura guardada: %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Grabando %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -990,16 +1197,16 @@
         <translation>Temperatura reflejada a partir del área seleccionada (papel de aluminio arrugado)</translation>
     </message>
     <message>
-        <source>真实温度</source>
-        <translation>Temperatura real</translation>
+        <source>求反射温度</source>
+        <translation>Hallar la temperatura reflejada</translation>
     </message>
     <message>
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Emisividad a partir de la temperatura real de la medición seleccionada</translation>
     </message>
     <message>
-        <source>求反射温度</source>
-        <translation>Hallar la temperatura reflejada</translation>
+        <source>真实温度</source>
+        <translation>Temperatura real</translation>
     </message>
     <message>
         <source>求发射率</source>
@@ -1038,6 +1245,57 @@
     <message>
         <source>连接错误</source>
         <translation>Error de conexión</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPanel</name>
+    <message>
+        <source>偏移 x %1, y %2 像素</source>
+        <translation>Desplazamiento x %1, y %2 píxeles</translation>
+    </message>
+    <message>
+        <source>叠加方式</source>
+        <translation>Superposición</translation>
+    </message>
+    <message>
+        <source>红外比例/边缘强度</source>
+        <translation>Proporción infrarroja / intensidad de bordes</translation>
+    </message>
+    <message>
+        <source>画中画大小</source>
+        <translation>Tamaño de imagen en imagen</translation>
+    </message>
+    <message>
+        <source>对齐（%1）</source>
+        <translation>Alineación (%1)</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>取消选点</source>
+        <translation>Cancelar selección</translation>
+    </message>
+    <message>
+        <source>选一对对应点</source>
+        <translation>Elegir un par de puntos correspondientes</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>此照片没有可见光照片，无法叠加。</source>
+        <translation>Esta imagen no tiene foto visible para superponer.</translation>
+    </message>
+    <message>
+        <source>先点击照片中的一处，再点击红外图像中的同一处。</source>
+        <translation>Haga clic en un punto de la foto y luego en el mismo punto de la imagen infrarroja.</translation>
+    </message>
+    <message>
+        <source>拖动可移动照片，滚轮可缩放；对齐对此型号的所有照片有效。</source>
+        <translation>Arrastre para mover la foto y use la rueda para escalarla; la alineación vale para todas las imágenes de este tipo de cámara.</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1371,56 @@
     <message>
         <source>已复制，但无法删除原文件：%1</source>
         <translation>Copiado, pero no se pudo eliminar el original: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverlay</name>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Mezcla</translation>
+    </message>
+    <message>
+        <source>边缘细节</source>
+        <translation>Detalle de bordes</translation>
+    </message>
+    <message>
+        <source>仅等温线处显示红外</source>
+        <translation>Infrarrojo solo donde se cumple una isoterma</translation>
+    </message>
+    <message>
+        <source>仅红外</source>
+        <translation>Solo infrarrojo</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDetails</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>已损坏：长度字段为 %1 字节，数据有 %2 字节</source>
+        <translation>dañada: su campo de longitud indica %1 bytes, los datos tienen %2</translation>
+    </message>
+    <message>
+        <source>格式未知，%1 字节</source>
+        <translation>formato desconocido, %1 bytes</translation>
+    </message>
+    <message>
+        <source>WAV，长度未知（%1 字节）</source>
+        <translation>WAV, duración desconocida (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>WAV，%1（%2 字节）</source>
+        <translation>WAV, %1 (%2 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1543,7 @@
     </message>
     <message>
         <source>默认PDF/Excel路径</source>
-        <translation>Carpeta PDF/Excel predeterminada</translation>
+        <translation>Carpeta PDF/Excel por defecto</translation>
     </message>
     <message>
         <source>单位:</source>
@@ -1252,6 +1560,16 @@
     <message>
         <source>选择文件夹</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>No se ha encontrado ningún programa para abrir archivos PDF. El manual del software está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Abrir la carpeta</translation>
     </message>
 </context>
 <context>
@@ -1274,10 +1592,213 @@
     </message>
 </context>
 <context>
+    <name>TrendWorkbook</name>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>no se puede crear el libro</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Texto QR</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Hora de captura (UTC)</translation>
+    </message>
+    <message>
+        <source>无法写入工作簿</source>
+        <translation>no se puede escribir el libro</translation>
+    </message>
+    <message>
+        <source>无法重命名临时文件</source>
+        <translation>no se puede renombrar el archivo temporal</translation>
+    </message>
+</context>
+<context>
     <name>ValueDisplay</name>
     <message>
         <source>无值</source>
         <translation>sin valor</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDecoder</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>OpenCV 无法打开此视频：%1</source>
+        <translation>OpenCV no puede abrir este vídeo: %1</translation>
+    </message>
+    <message>
+        <source>此视频中没有可读取的帧：%1</source>
+        <translation>Este vídeo no tiene ningún fotograma legible: %1</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>No se puede leer el fotograma %1</translation>
+    </message>
+    <message>
+        <source>无法保存文件：%1</source>
+        <translation>No se puede guardar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>No se puede crear la carpeta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>这是相机屏幕的录像，不是辐射测温数据：此页不提供温度。</source>
+        <translation>Esto es una grabación de la pantalla de la cámara, no datos radiométricos: esta página no ofrece temperaturas.</translation>
+    </message>
+    <message>
+        <source>上一帧</source>
+        <translation>Fotograma anterior</translation>
+    </message>
+    <message>
+        <source>下一帧</source>
+        <translation>Fotograma siguiente</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>导出当前帧 PNG</source>
+        <translation>Exportar fotograma actual como PNG</translation>
+    </message>
+    <message>
+        <source>导出帧范围…</source>
+        <translation>Exportar rango de fotogramas...</translation>
+    </message>
+    <message>
+        <source>%1 帧/秒</source>
+        <translation>%1 fotogramas/s</translation>
+    </message>
+    <message>
+        <source>帧率未知</source>
+        <translation>velocidad de fotogramas desconocida</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3 · %4 帧 · 时长 %5</source>
+        <translation>%1 × %2 · %3 · %4 fotogramas · duración %5</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2</source>
+        <translation>Fotograma %1 / %2</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2 · %3</source>
+        <translation>Fotograma %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>No se puede leer el fotograma %1</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>从第几帧</source>
+        <translation>Desde el fotograma</translation>
+    </message>
+    <message>
+        <source>到第几帧</source>
+        <translation>Hasta el fotograma</translation>
+    </message>
+    <message>
+        <source>已将 %1 帧保存到：%2</source>
+        <translation>%1 fotogramas guardados en: %2</translation>
+    </message>
+    <message>
+        <source>只保存了 %1 帧（共 %2 帧）：%3</source>
+        <translation>Solo se guardaron %1 de %2 fotogramas: %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNoteBar</name>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
+        <translation>El formato de la nota de voz es desconocido (no es WAV), no se puede reproducir; se puede exportar.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
+        <translation>No hay ningún dispositivo de salida de audio, la nota de voz no se puede reproducir: compruebe los altavoces o auriculares y que el servicio de sonido esté en marcha.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>No se puede escribir el archivo temporal %1: %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>No se puede reproducir la nota de voz: %1</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exportar nota de voz</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知，已按原样保存为：%1</source>
+        <translation>El formato de la nota de voz es desconocido; sus bytes se guardaron sin cambios como: %1</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Reproducir</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>Esta foto no tiene nota de voz.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>La nota de voz está dañada: su campo de longitud indica %1 bytes, pero los datos tienen %2 bytes.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>El formato de la nota de voz es desconocido (no es WAV), por lo que no se puede reproducir. Puede exportarla.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>No hay ningún dispositivo de salida de audio, por lo que la nota de voz no se puede reproducir. Compruebe que hay altavoces o auriculares conectados y que el servicio de audio está en marcha.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>No se puede escribir el archivo temporal %1: %2</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <translation>Images thermiques (*.jpg)</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Historique de l&apos;équipement...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Les photos de l&apos;album portant le même texte QR, par date de prise de vue</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Superposition photo</translation>
+    </message>
+    <message>
         <source>请先选择一个测量。</source>
         <translation>Sélectionnez d’abord une mesure.</translation>
     </message>
@@ -130,6 +142,88 @@
     <message>
         <source>物体参数</source>
         <translation>Paramètres de l’objet</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveOptionRow</name>
+    <message>
+        <source>显示视频和位图</source>
+        <translation>Afficher les vidéos et les bitmaps</translation>
+    </message>
+    <message>
+        <source>在档案页的照片中列出相机的视频(.avi)和位图(.bmp)</source>
+        <translation>Lister les vidéos (.avi) et les bitmaps (.bmp) de la caméra parmi les photos de la page d&apos;archives</translation>
+    </message>
+</context>
+<context>
+    <name>AssetHistoryView</name>
+    <message>
+        <source>资产历史</source>
+        <translation>Historique de l&apos;équipement</translation>
+    </message>
+    <message>
+        <source>无此测量</source>
+        <translation>pas de telle mesure</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>导出 Excel</source>
+        <translation>Exporter Excel</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>Exporter CSV</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 次）</source>
+        <translation>%1 (%2 visites)</translation>
+    </message>
+    <message>
+        <source>（无二维码）</source>
+        <translation>(sans texte QR)</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Date de prise de vue (UTC)</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>相册中没有照片。</source>
+        <translation>L&apos;album ne contient aucune photo.</translation>
+    </message>
+    <message>
+        <source>所选资产的照片中没有保存的测量。</source>
+        <translation>Les photos de l&apos;équipement choisi n&apos;ont aucune mesure enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -329,16 +423,16 @@
         <translation>Bande</translation>
     </message>
     <message>
+        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
+        <translation>En dessous de 1, la température saisie est la température réelle de la surface, convertie avec la température réfléchie des paramètres de l’objet.</translation>
+    </message>
+    <message>
         <source>%1 的校准：%2</source>
         <translation>Étalonnage de %1 : %2</translation>
     </message>
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>La limite inférieure de la bande doit être inférieure à la limite supérieure.</translation>
-    </message>
-    <message>
-        <source>发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。</source>
-        <translation>En dessous de 1, la température saisie est la température réelle de la surface, convertie avec la température réfléchie des paramètres de l’objet.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +463,65 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>Impossible de créer la corbeille %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsMediaRows</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 octets, format inconnu</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>endommagée</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>语音备注</source>
+        <translation>Note vocale</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exporter la note vocale</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1 : %2 Non exportée.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Format inconnu (*.bin)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>Le format de la note vocale est inconnu (pas RIFF/WAVE) ; ses octets ont été enregistrés tels quels dans %1.</translation>
     </message>
 </context>
 <context>
@@ -524,14 +677,6 @@
     <message>
         <source>无法在此文件夹中保存报告：%1</source>
         <translation>Impossible d’enregistrer le rapport dans ce dossier : %1</translation>
-    </message>
-    <message>
-        <source>有</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>Non</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -824,6 +969,68 @@
     </message>
 </context>
 <context>
+    <name>LiveCapture</name>
+    <message>
+        <source>相机已断开，录制已停止。</source>
+        <translation>La caméra a été déconnectée ; l&apos;enregistrement est arrêté.</translation>
+    </message>
+    <message>
+        <source>还没有来自相机的画面。</source>
+        <translation>Aucune image n&apos;est encore arrivée de la caméra.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1。</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCaptureBar</name>
+    <message>
+        <source>录像已保存：%1</source>
+        <translation>Enregistrement sauvegardé : %1</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <source>将当前画面保存为 PNG，放入相册文件夹</source>
+        <translation>Enregistrer l&apos;image actuelle en PNG dans le dossier de l&apos;album</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>将画面录制为 MJPEG AVI，放入相册文件夹</source>
+        <translation>Enregistrer l&apos;image en AVI MJPEG dans le dossier de l&apos;album</translation>
+    </message>
+    <message>
+        <source>3 秒内没有收到相机画面。请检查：相机是否被其他程序占用（设备忙），以及当前用户是否有权限读取 /dev/video*（例如是否属于 video 组）。</source>
+        <translation>Aucune image de la caméra depuis 3 s. Vérifiez si un autre programme utilise la caméra (périphérique occupé) et si vous pouvez ouvrir /dev/video* (par exemple, appartenance au groupe video).</translation>
+    </message>
+    <message>
+        <source>快照已保存：%1</source>
+        <translation>Instantané enregistré : %1</translation>
+    </message>
+    <message>
+        <source>录制中 %1</source>
+        <translation>Enregistrement %1</translation>
+    </message>
+</context>
+<context>
     <name>Measurement</name>
     <message>
         <source>测量格式无效。</source>
@@ -990,16 +1197,16 @@
         <translation>Température réfléchie d’après la zone sélectionnée (feuille d’aluminium froissée)</translation>
     </message>
     <message>
-        <source>真实温度</source>
-        <translation>Température réelle</translation>
+        <source>求反射温度</source>
+        <translation>Trouver la température réfléchie</translation>
     </message>
     <message>
         <source>由所选测量的真实温度得出发射率</source>
         <translation>Émissivité d’après la température réelle de la mesure sélectionnée</translation>
     </message>
     <message>
-        <source>求反射温度</source>
-        <translation>Trouver la température réfléchie</translation>
+        <source>真实温度</source>
+        <translation>Température réelle</translation>
     </message>
     <message>
         <source>求发射率</source>
@@ -1038,6 +1245,57 @@
     <message>
         <source>连接错误</source>
         <translation>Erreur de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPanel</name>
+    <message>
+        <source>偏移 x %1, y %2 像素</source>
+        <translation>Décalage x %1, y %2 pixels</translation>
+    </message>
+    <message>
+        <source>叠加方式</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>红外比例/边缘强度</source>
+        <translation>Part d&apos;infrarouge / force des contours</translation>
+    </message>
+    <message>
+        <source>画中画大小</source>
+        <translation>Taille de l&apos;incrustation</translation>
+    </message>
+    <message>
+        <source>对齐（%1）</source>
+        <translation>Alignement (%1)</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>取消选点</source>
+        <translation>Annuler la sélection</translation>
+    </message>
+    <message>
+        <source>选一对对应点</source>
+        <translation>Choisir une paire de points correspondants</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>此照片没有可见光照片，无法叠加。</source>
+        <translation>Cette photo n&apos;a pas de photo visible à superposer.</translation>
+    </message>
+    <message>
+        <source>先点击照片中的一处，再点击红外图像中的同一处。</source>
+        <translation>Cliquez un endroit de la photo, puis le même endroit dans l&apos;image infrarouge.</translation>
+    </message>
+    <message>
+        <source>拖动可移动照片，滚轮可缩放；对齐对此型号的所有照片有效。</source>
+        <translation>Faites glisser pour déplacer la photo, la molette la met à l&apos;échelle ; l&apos;alignement vaut pour toutes les photos de ce type de caméra.</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1371,56 @@
     <message>
         <source>已复制，但无法删除原文件：%1</source>
         <translation>Copié, mais l’original n’a pas pu être supprimé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverlay</name>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>边缘细节</source>
+        <translation>Détail des contours</translation>
+    </message>
+    <message>
+        <source>仅等温线处显示红外</source>
+        <translation>Infrarouge seulement où une isotherme s&apos;applique</translation>
+    </message>
+    <message>
+        <source>仅红外</source>
+        <translation>Infrarouge seul</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDetails</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>已损坏：长度字段为 %1 字节，数据有 %2 字节</source>
+        <translation>endommagée : son champ de longueur indique %1 octets, les données en ont %2</translation>
+    </message>
+    <message>
+        <source>格式未知，%1 字节</source>
+        <translation>format inconnu, %1 octets</translation>
+    </message>
+    <message>
+        <source>WAV，长度未知（%1 字节）</source>
+        <translation>WAV, durée inconnue (%1 octets)</translation>
+    </message>
+    <message>
+        <source>WAV，%1（%2 字节）</source>
+        <translation>WAV, %1 (%2 octets)</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1561,16 @@
         <source>选择文件夹</source>
         <translation>Choisir un dossier</translation>
     </message>
+    <message>
+        <source>没有找到可以打开 PDF 文件的程序。软件手册在：
+%1</source>
+        <translation>Aucun programme pour ouvrir les fichiers PDF n&apos;a été trouvé. Le manuel du logiciel se trouve ici :
+%1</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
 </context>
 <context>
     <name>ThermalPalette</name>
@@ -1274,10 +1592,213 @@
     </message>
 </context>
 <context>
+    <name>TrendWorkbook</name>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法创建工作簿</source>
+        <translation>impossible de créer le classeur</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Texte QR</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>拍摄时间（UTC）</source>
+        <translation>Date de prise de vue (UTC)</translation>
+    </message>
+    <message>
+        <source>无法写入工作簿</source>
+        <translation>impossible d&apos;écrire le classeur</translation>
+    </message>
+    <message>
+        <source>无法重命名临时文件</source>
+        <translation>impossible de renommer le fichier temporaire</translation>
+    </message>
+</context>
+<context>
     <name>ValueDisplay</name>
     <message>
         <source>无值</source>
         <translation>pas de valeur</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDecoder</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>OpenCV 无法打开此视频：%1</source>
+        <translation>OpenCV ne peut pas ouvrir cette vidéo : %1</translation>
+    </message>
+    <message>
+        <source>此视频中没有可读取的帧：%1</source>
+        <translation>Cette vidéo n&apos;a aucune image lisible : %1</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>Impossible de lire l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>无法保存文件：%1</source>
+        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Impossible de créer le dossier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoView</name>
+    <message>
+        <source>这是相机屏幕的录像，不是辐射测温数据：此页不提供温度。</source>
+        <translation>Ceci est un enregistrement de l&apos;écran de la caméra, pas des données radiométriques : cette page ne donne aucune température.</translation>
+    </message>
+    <message>
+        <source>上一帧</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>下一帧</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>导出当前帧 PNG</source>
+        <translation>Exporter l&apos;image actuelle en PNG</translation>
+    </message>
+    <message>
+        <source>导出帧范围…</source>
+        <translation>Exporter une plage d&apos;images...</translation>
+    </message>
+    <message>
+        <source>%1 帧/秒</source>
+        <translation>%1 images/s</translation>
+    </message>
+    <message>
+        <source>帧率未知</source>
+        <translation>fréquence d&apos;images inconnue</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3 · %4 帧 · 时长 %5</source>
+        <translation>%1 × %2 · %3 · %4 images · durée %5</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2</source>
+        <translation>Image %1 / %2</translation>
+    </message>
+    <message>
+        <source>帧 %1 / %2 · %3</source>
+        <translation>Image %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>无法读取第 %1 帧</source>
+        <translation>Impossible de lire l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>从第几帧</source>
+        <translation>De l&apos;image</translation>
+    </message>
+    <message>
+        <source>到第几帧</source>
+        <translation>À l&apos;image</translation>
+    </message>
+    <message>
+        <source>已将 %1 帧保存到：%2</source>
+        <translation>%1 images enregistrées dans : %2</translation>
+    </message>
+    <message>
+        <source>只保存了 %1 帧（共 %2 帧）：%3</source>
+        <translation>Seules %1 images sur %2 ont été enregistrées : %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNoteBar</name>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
+        <translation>Le format de la note vocale est inconnu (pas WAV) : elle ne peut pas être lue, mais peut être exportée.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
+        <translation>Aucun périphérique de sortie audio : la note vocale ne peut pas être lue. Vérifiez les haut-parleurs ou le casque et que le service audio fonctionne.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>Impossible de lire la note vocale : %1</translation>
+    </message>
+    <message>
+        <source>无法保存 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exporter la note vocale</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知，已按原样保存为：%1</source>
+        <translation>Le format de la note vocale est inconnu ; ses octets ont été enregistrés tels quels sous : %1</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceNotePlayer</name>
+    <message>
+        <source>这张照片没有语音备注。</source>
+        <translation>Cette photo n&apos;a pas de note vocale.</translation>
+    </message>
+    <message>
+        <source>语音备注已损坏：其长度字段为 %1 字节，而数据有 %2 字节。</source>
+        <translation>La note vocale est endommagée : son champ de longueur indique %1 octets, mais les données en contiennent %2.</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 WAV），无法播放。可以将其导出。</source>
+        <translation>Le format de la note vocale est inconnu (pas WAV) : elle ne peut pas être lue. Vous pouvez l&apos;exporter.</translation>
+    </message>
+    <message>
+        <source>没有可用的音频输出设备，无法播放语音备注。请检查扬声器或耳机是否已连接，音频服务是否在运行。</source>
+        <translation>Aucun périphérique de sortie audio : la note vocale ne peut pas être lue. Vérifiez que des haut-parleurs ou un casque sont branchés et que le service audio fonctionne.</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件 %1：%2</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,11 @@ QString AnalysisSettings::pdfExcel()
     return value("pdfExcel", QStringLiteral("PDF 1"));
 }
 
+QString AnalysisSettings::language()
+{
+    return value("language", QStringLiteral("English"));
+}
+
 ThermalPalette::Kind AnalysisSettings::palette()
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);

@@ -20,6 +20,7 @@ public:
     static QString unitDistence();  // "UnitDistence", default "m"
     static QString pdfPath();       // "PDFPath", default the album folder
     static QString pdfExcel();      // "pdfExcel", default "PDF 1"
+    static QString language();      // "language", default "English"
 
     // The palette chosen last, kept between pictures and runs.
     static ThermalPalette::Kind palette();

@@ -264,17 +264,13 @@ QString Calibration::unitText(TemperatureUnit::Unit unit) const
     return valid ? TemperatureUnit::symbol(unit) : QCoreApplication::translate("Calibration", "原始值");
 }
 
-QString Calibration::formulaText() const
+QString Calibration::formulaText(const QLocale &locale) const
 {
+    const QString gain = locale.toString(m_gain, 'g', 10), offset = locale.toString(m_offset, 'g', 10);
     if (m_model == Linear)
-        return QCoreApplication::translate("Calibration", "℃ = %1 × 原始值 + %2")
-            .arg(m_gain, 0, 'g', 10)
-            .arg(m_offset, 0, 'g', 10);
+        return QCoreApplication::translate("Calibration", "℃ = %1 × 原始值 + %2").arg(gain, offset);
     return QCoreApplication::translate("Calibration", "原始值 = %1 × L(T) + %2，波段 %3–%4 µm")
-        .arg(m_gain, 0, 'g', 10)
-        .arg(m_offset, 0, 'g', 10)
-        .arg(m_band.bandMin())
-        .arg(m_band.bandMax());
+        .arg(gain, offset, locale.toString(m_band.bandMin()), locale.toString(m_band.bandMax()));
 }
 
 QString Calibration::settingsGroup(const QString &cameraType)

@@ -6,6 +6,7 @@
 #include "measurementstatistics.h"
 #include "temperatureunit.h"
 
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -93,8 +94,8 @@ public:
     MeasurementStatistics convert(const MeasurementStatistics &raw, TemperatureUnit::Unit unit) const;
     // The unit's symbol, or the translated word for raw values.
     QString unitText(TemperatureUnit::Unit unit) const;
-    // The formula in words, for the page and the reports.
-    QString formulaText() const;
+    // The formula in words, for the page and the reports, its numbers in locale.
+    QString formulaText(const QLocale &locale = QLocale::c()) const;
 
     // The settings group of a camera type.
     static QString settingsGroup(const QString &cameraType);

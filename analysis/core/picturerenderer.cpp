@@ -39,7 +39,7 @@ void PictureRenderer::axis(const ThermalFrame &frame, const ColourScale &scale, 
 QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureState &state,
                                      const Calibration &calibration, TemperatureUnit::Unit unit,
                                      ThermalPalette::Kind kind, int scale, bool areaExtremes,
-                                     QList<MeasurementStatistics> stats)
+                                     QList<MeasurementStatistics> stats, const PhotoOverlay &overlay)
 {
     if (!frame.isValid())
         return QImage();
@@ -55,7 +55,10 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
     out.fill(Qt::white);
     QPainter painter(&out);
     const QRect target(QPoint(0, 0), pictureSize);
-    painter.drawImage(target, palettePicture(frame, state, kind));
+    QImage picture = palettePicture(frame, state, kind);
+    if (overlay.isActive(frame.photo))
+        picture = overlay.compose(picture, frame.photo, frame.raw, state.isotherms, frameSize, scale);
+    painter.drawImage(target, picture);
     const bool flipped = hotIsLowRaw(calibration);
     OverlayPainter::paintMarkers(painter, target, frameSize, flipped ? frame.coldest : frame.hottest,
                                      flipped ? frame.hottest : frame.coldest);

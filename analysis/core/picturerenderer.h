@@ -4,6 +4,7 @@
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
 #include "measurementstatistics.h"
+#include "photooverlay.h"
 #include "picturestate.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
@@ -35,11 +36,13 @@ public:
     static void axis(const ThermalFrame &frame, const ColourScale &scale, double *low, double *high);
 
     // Frame enlarged scale times, the bar beside it. stats are the raw
-    // statistics of state's measurements (computed when empty).
+    // statistics of state's measurements (computed when empty). With an
+    // overlay, the frame's photo is laid over the palette picture.
     static QImage shownPicture(const ThermalFrame &frame, const PictureState &state,
                                const Calibration &calibration, TemperatureUnit::Unit unit,
                                ThermalPalette::Kind kind, int scale = 2, bool areaExtremes = true,
-                               QList<MeasurementStatistics> stats = QList<MeasurementStatistics>());
+                               QList<MeasurementStatistics> stats = QList<MeasurementStatistics>(),
+                               const PhotoOverlay &overlay = PhotoOverlay());
 };
 
 #endif // PICTURERENDERER_H

@@ -54,6 +54,8 @@ ThermalFrame ThermalFrame::load(const QString &path)
     frame.remark = CameraFileReader::readRemarkText(file);
     frame.soundNote = CameraFileReader::hasSoundNote(file);
     frame.qrText = CameraFileReader::hasQrText(file, CameraPicture);
+    frame.qrContent = CameraFileReader::readQrText(file, CameraPicture);
+    frame.voiceNote = CameraFileReader::readSoundNote(file);
     return frame;
 }
 

@@ -2,6 +2,7 @@
 #define THERMALFRAME_H
 
 #include "imageanalysisk52_global.h"
+#include "camerafilereader.h"
 
 #include <QImage>
 #include <QPoint>
@@ -44,6 +45,8 @@ public:
     QString remark;
     bool soundNote = false;
     bool qrText = false;
+    QString qrContent;   // the QR-code text: the asset tag of what was pictured
+    SoundNote voiceNote; // the voice note's bytes, when the picture has one
 
     bool isValid() const { return status == Ok; }
     bool contains(const QPoint &pixel) const;

@@ -1,5 +1,6 @@
 #include "valuedisplay.h"
 
+#include "numberlocale.h"
 #include "thermalframe.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,20 @@
 #include <cmath>
 #include <limits>
 
+QLocale ValueDisplay::cLocale()
+{
+    return NumberLocale::machine();
+}
+
 ValueDisplay::ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit)
     : ValueDisplay(calibration, ObjectParameters(), unit)
 {
+}
+
+ValueDisplay::ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit, const QLocale &locale)
+    : ValueDisplay(calibration, ObjectParameters(), unit)
+{
+    m_locale = locale;
 }
 
 ValueDisplay::ValueDisplay(const Calibration &calibration, const ObjectParameters &parameters,
@@ -61,24 +73,29 @@ QString ValueDisplay::noValueText()
     return QCoreApplication::translate("ValueDisplay", "无值");
 }
 
-QString ValueDisplay::format(double shownValue, int extraDecimals) const
+QString ValueDisplay::number(double rawValue, int extraDecimals) const
+{
+    return shownNumber(shown(rawValue), extraDecimals);
+}
+
+QString ValueDisplay::shownNumber(double shownValue, int extraDecimals) const
 {
     if (!std::isfinite(shownValue))
         return noValueText();
-    return QString::number(shownValue, 'f', decimals() + extraDecimals);
+    return m_locale.toString(shownValue, 'f', decimals() + extraDecimals);
 }
 
-QString ValueDisplay::number(double rawValue, int extraDecimals) const
+QString ValueDisplay::localNumber(double value, char format, int precision) const
 {
-    return format(shown(rawValue), extraDecimals);
+    return m_locale.toString(value, format, precision);
 }
 
 QString ValueDisplay::text(double rawValue, int extraDecimals) const
 {
     const double value = shown(rawValue);
     if (!isTemperature() || !std::isfinite(value))
-        return format(value, extraDecimals);
-    return format(value, extraDecimals) + QLatin1Char(' ') + unitText();
+        return shownNumber(value, extraDecimals);
+    return shownNumber(value, extraDecimals) + QLatin1Char(' ') + unitText();
 }
 
 QSharedPointer<const ObjectTemperatureTable> ValueDisplay::tableFor(const ThermalFrame &frame,

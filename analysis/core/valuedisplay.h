@@ -8,6 +8,7 @@
 #include "objecttemperature.h"
 #include "temperatureunit.h"
 
+#include <QLocale>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -19,11 +20,14 @@ class ThermalFrame;
 // apparent temperatures corrected with the object parameters). Everything
 // the page keeps stays raw; everything shown or typed goes through here.
 // Given a frame, the conversion is tabulated over its raw range once.
+// Numbers are written in the given locale: the C locale's point unless a
+// view asks for the interface language's.
 class IMAGEANALYSISK52_EXPORT ValueDisplay
 {
 public:
     ValueDisplay() = default;
     ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit);
+    ValueDisplay(const Calibration &calibration, TemperatureUnit::Unit unit, const QLocale &locale);
     ValueDisplay(const Calibration &calibration, const ObjectParameters &parameters, TemperatureUnit::Unit unit,
                  const ThermalFrame *frame = nullptr);
 
@@ -41,11 +45,15 @@ public:
     QString noValueReason(double raw) const;
     // Digits after the point: none for raw values, two for temperatures.
     int decimals() const { return isTemperature() ? 2 : 0; }
-    // A shown value as text, without the unit; the one place numbers are
-    // formatted. NaN is "no value".
-    QString format(double shownValue, int extraDecimals = 0) const;
     // A raw value as shown, without the unit; extra digits for means.
     QString number(double rawValue, int extraDecimals = 0) const;
+    // A value already in the shown unit, written as number() writes it: the
+    // one place shown numbers are formatted. NaN is "no value".
+    QString shownNumber(double shownValue, int extraDecimals = 0) const;
+    // Any other number the page shows beside these (shares, gains).
+    QString localNumber(double value, char format, int precision) const;
+    const QLocale &locale() const { return m_locale; }
+    void setLocale(const QLocale &locale) { m_locale = locale; }
     // With the unit: "25.30 ℃"; raw values stay bare numbers.
     QString text(double rawValue, int extraDecimals = 0) const;
     // The unit's symbol, or the word for raw values.
@@ -72,6 +80,9 @@ private:
     TemperatureUnit::Unit m_unit = TemperatureUnit::Celsius;
     ObjectTemperature conversion;
     QSharedPointer<const ObjectTemperatureTable> table;
+    QLocale m_locale = cLocale();
+
+    static QLocale cLocale();
 };
 
 #endif // VALUEDISPLAY_H

@@ -200,7 +200,7 @@ void ReportDocument::addPicture(const ReportItem &item)
     }
 
     const ValueDisplay display = item.display();
-    const auto number2 = [&display](double value, int extra) { return display.format(value, extra); };
+    const auto number2 = [&display](double value, int extra) { return display.shownNumber(value, extra); };
     if (!item.state.measurements.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "测量")));
         html += QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");

@@ -24,6 +24,7 @@ ReportItem ReportItem::load(const QString &path, TemperatureUnit::Unit unit, The
             item.photoJpeg = CameraFileReader::readVisiblePhotoBytes(file);
     }
     item.calibration = Calibration::load(item.frame.cameraType);
+    item.overlay = PhotoOverlay::fromSettings(item.frame.cameraType);
     // A stored set-up that cannot be read gives the bare picture, as on the page.
     const QString key = PictureState::keyForFile(path);
     if (!key.isEmpty())
@@ -46,6 +47,7 @@ ReportItem ReportItem::fromAnalysis(const ThermalFrame &frame, const PictureStat
     item.unit = unit;
     item.kind = kind;
     item.parameters = state.objectParameters();
+    item.overlay = PhotoOverlay::fromSettings(frame.cameraType);
     for (const Measurement &m : state.measurements)
         item.stats << MeasurementStatistics::compute(frame, m);
     QFile file(frame.path);
@@ -73,7 +75,7 @@ MeasurementStatistics ReportItem::shownStatistics(int index) const
 
 QImage ReportItem::shownPicture(int scale) const
 {
-    return PictureRenderer::shownPicture(frame, state, calibration, unit, kind, scale, true, stats);
+    return PictureRenderer::shownPicture(frame, state, calibration, unit, kind, scale, true, stats, overlay);
 }
 
 QByteArray ReportItem::photoBytes() const

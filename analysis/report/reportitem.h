@@ -4,6 +4,7 @@
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
 #include "measurementstatistics.h"
+#include "photooverlay.h"
 #include "picturestate.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
@@ -30,11 +31,12 @@ public:
     QList<MeasurementStatistics> stats; // raw, one per measurement
     QByteArray photoJpeg;               // the photo's bytes as stored
     QString notes;
+    PhotoOverlay overlay;               // the photo over the infrared, as chosen on the page
 
     // Reads the file, its stored set-up and the calibration of its camera
     // type (from the settings file). Safe off the GUI thread.
     static ReportItem load(const QString &path, TemperatureUnit::Unit unit, ThermalPalette::Kind kind);
-    // What the analysis page shows now.
+    // What the analysis page shows now (the overlay as kept in the settings).
     static ReportItem fromAnalysis(const ThermalFrame &frame, const PictureState &state,
                                    const Calibration &calibration, TemperatureUnit::Unit unit,
                                    ThermalPalette::Kind kind);

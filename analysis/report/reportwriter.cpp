@@ -4,6 +4,7 @@
 
 #include "colourbarpainter.h"
 #include "overlaypainter.h"
+#include "recordingdetails.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,13 +14,9 @@
 #include <QPainter>
 #include <QSaveFile>
 
-namespace {
+#include <cmath>
 
-QString yesNo(bool value)
-{
-    return value ? QCoreApplication::translate("ImageAnalysisK52", "有")
-                 : QCoreApplication::translate("ImageAnalysisK52", "无");
-}
+namespace {
 
 QString pointText(const QPoint &pixel, qint32 value)
 {
@@ -90,18 +87,34 @@ QByteArray ReportWriter::csvText(const ThermalFrame &frame, const ValueDisplay &
     QByteArray csv;
     if (!frame.isValid())
         return csv;
-    csv.reserve(frame.raw.size() * 8);
-    const QVector<double> values = display.isTemperature() ? display.shownFrame(frame) : QVector<double>();
+    const bool temperatures = display.isTemperature();
+    // Column names carry the unit, so the file says what its numbers are;
+    // "raw" whatever the interface language, as the file is for programs.
+    const QByteArray unitName = temperatures ? TemperatureUnit::symbol(display.unit()).toUtf8() : QByteArrayLiteral("raw");
+    csv.reserve(frame.raw.size() * 8 + ThermalFrame::Width * 12);
+    for (int x = 0; x < ThermalFrame::Width; ++x) {
+        if (x > 0)
+            csv += ',';
+        csv += 'x' + QByteArray::number(x) + " (" + unitName + ')';
+    }
+    csv += '\n';
+    const QVector<double> values = temperatures ? display.shownFrame(frame) : QVector<double>();
     for (int y = 0; y < ThermalFrame::Height; ++y) {
         for (int x = 0; x < ThermalFrame::Width; ++x) {
             if (x > 0)
                 csv += ',';
             const int i = y * ThermalFrame::Width + x;
-            // A pixel without a value is an empty cell, never a number.
-            if (!display.isTemperature())
+            if (!temperatures) {
                 csv += QByteArray::number(frame.raw.at(i));
-            else if (std::isfinite(values.at(i)))
-                csv += QByteArray::number(values.at(i), 'g', QLocale::FloatingPointShortest);
+                continue;
+            }
+            // A pixel without a value is an empty cell, never a number.
+            const double value = values.at(i);
+            if (!std::isfinite(value))
+                continue;
+            // Hundredths: the camera resolves no finer, and the unit
+            // conversion leaves tails such as 37.999999999999964.
+            csv += std::abs(value) < 0.005 ? QByteArrayLiteral("0.00") : QByteArray::number(value, 'f', 2);
         }
         csv += '\n';
     }
@@ -109,10 +122,10 @@ QByteArray ReportWriter::csvText(const ThermalFrame &frame, const ValueDisplay &
 }
 
 QString ReportWriter::temperatureNote(const QString &cameraType, const Calibration &calibration,
-                                     TemperatureUnit::Unit unit)
+                                     TemperatureUnit::Unit unit, const QLocale &locale)
 {
     return QCoreApplication::translate("ReportWriter", "温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。")
-        .arg(cameraType, calibration.formulaText(), TemperatureUnit::symbol(unit));
+        .arg(cameraType, calibration.formulaText(locale), TemperatureUnit::symbol(unit));
 }
 
 QString ReportWriter::captureTimeText(qint64 captureTimeMs)
@@ -133,8 +146,8 @@ QList<QPair<QString, QString>> ReportWriter::detailRows(const ThermalFrame &fram
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "分辨率"), frame.resolution);
     if (withRemark)
         add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "备注"), frame.remark);
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "语音备注"), yesNo(frame.soundNote));
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "二维码"), yesNo(frame.qrText));
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "语音备注"), RecordingDetails::voiceNoteText(frame.voiceNote));
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "二维码"), RecordingDetails::qrText(frame.qrContent));
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "原始值范围"),
         QStringLiteral("%1 – %2").arg(frame.minimum).arg(frame.maximum));
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最高点"), pointText(frame.hottest, frame.maximum));

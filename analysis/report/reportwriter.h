@@ -26,8 +26,12 @@ public:
     static bool writePng(const QString &path, const ThermalFrame &frame, ThermalPalette::Kind kind);
     // Height lines of Width raw values, comma-separated, row by row.
     static bool writeCsv(const QString &path, const ThermalFrame &frame);
-    // The same table as text: raw values, or temperatures in unit with a
-    // calibration (as many digits as a double needs to come back unchanged).
+    // The frame for programs: a header line of column names with the unit
+    // ("x0 (℃)", or "x0 (raw)"), then Height lines of Width values, raw
+    // integers or, with a calibration, temperatures in unit to 0.01; always
+    // with a decimal point, whatever the interface language.
+    // The same for the values a display shows: object temperatures, an
+    // empty cell where a pixel has no value.
     static QByteArray csvText(const ThermalFrame &frame, const ValueDisplay &display);
     static QByteArray csvText(const ThermalFrame &frame, const Calibration &calibration,
                               TemperatureUnit::Unit unit);
@@ -35,7 +39,7 @@ public:
     // Where the temperatures come from: the camera type's calibration and
     // the unit they are shown in.
     static QString temperatureNote(const QString &cameraType, const Calibration &calibration,
-                                   TemperatureUnit::Unit unit);
+                                   TemperatureUnit::Unit unit, const QLocale &locale = QLocale::c());
     static QString captureTimeText(qint64 captureTimeMs);
     // Label and value of each detail; the remark only when asked for.
     static QList<QPair<QString, QString>> detailRows(const ThermalFrame &frame, bool withRemark);

@@ -133,6 +133,9 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
 
     const ValueDisplay display = item.display();
     const QString unit = display.unitText();
+    // Temperatures keep every digit in the cell and show two; raw values
+    // keep the general format.
+    lxw_format *temperature = display.isTemperature() ? fixed2 : nullptr;
     for (const auto &row : ReportWriter::detailRows(item.frame, true)) {
         writeText(summary, summaryRow, 0, row.first);
         writeText(summary, summaryRow++, 1, row.second);
@@ -177,7 +180,8 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
         ++summaryRow;
         const QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
                                    QCoreApplication::translate("MeasurementTable", "值/平均 (%1)").arg(unit),
-                                   QCoreApplication::translate("MeasurementTable", "最小"), QCoreApplication::translate("MeasurementTable", "最大"),
+                                   QCoreApplication::translate("MeasurementTable", "最小") + QStringLiteral(" (%1)").arg(unit),
+                                   QCoreApplication::translate("MeasurementTable", "最大") + QStringLiteral(" (%1)").arg(unit),
                                    QCoreApplication::translate("XlsxReport", "最小点 x"), QCoreApplication::translate("XlsxReport", "最小点 y"),
                                    QCoreApplication::translate("XlsxReport", "最大点 x"), QCoreApplication::translate("XlsxReport", "最大点 y"),
                                    QCoreApplication::translate("MeasurementTable", "像素")};
@@ -196,9 +200,9 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             if (!s.problem.isEmpty()) {
                 writeText(summary, int(row), 2, s.problem);
             } else {
-                worksheet_write_number(summary, row, 2, s.mean, nullptr);
-                worksheet_write_number(summary, row, 3, s.minimum, nullptr);
-                worksheet_write_number(summary, row, 4, s.maximum, nullptr);
+                worksheet_write_number(summary, row, 2, s.mean, temperature);
+                worksheet_write_number(summary, row, 3, s.minimum, temperature);
+                worksheet_write_number(summary, row, 4, s.maximum, temperature);
             }
             worksheet_write_number(summary, row, 5, s.minAt.x(), nullptr);
             worksheet_write_number(summary, row, 6, s.minAt.y(), nullptr);
@@ -221,9 +225,9 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             writeText(summary, int(row), 0, QCoreApplication::translate("IsothermPanel", mode));
             const double low = item.shown(iso.low), high = item.shown(iso.high);
             if (iso.mode != Isotherm::Below && std::isfinite(low))
-                worksheet_write_number(summary, row, 1, low, nullptr);
+                worksheet_write_number(summary, row, 1, low, temperature);
             if (iso.mode != Isotherm::Above && std::isfinite(high))
-                worksheet_write_number(summary, row, 2, high, nullptr);
+                worksheet_write_number(summary, row, 2, high, temperature);
             worksheet_write_number(summary, row, 3, iso.share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
         }
@@ -249,7 +253,7 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             // A pixel without a value stays an empty cell.
             const double v = values.at(y * ThermalFrame::Width + x);
             if (std::isfinite(v))
-                worksheet_write_number(sheet, lxw_row_t(FrameFirstRow + y), lxw_col_t(x), v, nullptr);
+                worksheet_write_number(sheet, lxw_row_t(FrameFirstRow + y), lxw_col_t(x), v, temperature);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "analysisview.h"
 
 #include "analysissettings.h"
+#include "assethistoryview.h"
 #include "calibrationpanel.h"
 #include "colourbar.h"
 #include "colourbarpainter.h"
@@ -10,6 +11,8 @@
 #include "measurementtable.h"
 #include "objectparameterspanel.h"
 #include "parameterhelpers.h"
+#include "numberlocale.h"
+#include "overlaypanel.h"
 #include "picturerenderer.h"
 #include "profileplot.h"
 #include "reportheaderdialog.h"
@@ -17,7 +20,9 @@
 #include "reportwriter.h"
 #include "temperaturetiff.h"
 #include "scalepanel.h"
+#include "scrollingtabs.h"
 #include "thermalimagewidget.h"
+#include "voicenotebar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -63,6 +68,15 @@ QLabel *sectionTitle(QWidget *parent)
     return label;
 }
 
+// The side tabs' pages sit in scroll areas, so a panel is found inside its page.
+int tabIndexOf(const QTabWidget *tabs, const QWidget *panel)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == panel || tabs->widget(i)->isAncestorOf(panel))
+            return i;
+    return -1;
+}
+
 } // namespace
 
 AnalysisView::AnalysisView(const QString &path, QWidget *parent)
@@ -72,6 +86,9 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
     setObjectName(QStringLiteral("analysisView"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QString::fromLatin1(viewStyle));
+    // Every number on the page, spin boxes included, in the interface
+    // language's way; the exports keep the point.
+    setLocale(NumberLocale::shown());
     unitTemp = AnalysisSettings::unitTemp();
     unitDistence = AnalysisSettings::unitDistence();
     unit = TemperatureUnit::fromSymbol(unitTemp);
@@ -169,6 +186,9 @@ void AnalysisView::buildAnalysis()
     exports->addWidget(pdfButton);
     exports->addSpacing(12);
     exports->addWidget(compareButton);
+    historyButton = new QPushButton(this);
+    historyButton->setObjectName(QStringLiteral("assetHistoryButton"));
+    exports->addWidget(historyButton);
     exports->addStretch(1);
     layout->addLayout(exports);
 
@@ -243,8 +263,21 @@ void AnalysisView::buildAnalysis()
     details = new QFormLayout;
     details->setLabelAlignment(Qt::AlignLeft);
     detailsLayout->addLayout(details);
+    if (thermalFrame.voiceNote.state != SoundNote::Absent) {
+        auto *voiceNote = new VoiceNoteBar(thermalFrame.path, thermalFrame.voiceNote, detailsPage);
+        voiceNote->setObjectName(QStringLiteral("voiceNoteBar"));
+        detailsLayout->addWidget(voiceNote);
+    }
     detailsLayout->addStretch(1);
     sideTabs->addTab(detailsPage, QString());
+    overlayPanel = new OverlayPanel(thermalFrame.cameraType, sideTabs);
+    overlayPanel->setObjectName(QStringLiteral("overlayPanel"));
+    sideTabs->addTab(overlayPanel, QString());
+    connect(overlayPanel, &OverlayPanel::overlayChanged, this, [this] {
+        renderPicture();
+        emit pictureChanged();
+    });
+    ScrollingTabs::wrapPages(sideTabs);
     body->addWidget(sideTabs);
     layout->addLayout(body, 1);
 
@@ -316,6 +349,7 @@ void AnalysisView::buildAnalysis()
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
     connect(compareButton, &QPushButton::clicked, this, &AnalysisView::chooseAndCompare);
+    connect(historyButton, &QPushButton::clicked, this, [this] { AssetHistoryView::openFor(thermalFrame.path, this); });
 
     scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
     scalePanel->setLocked(ColourScale::locked().has_value());
@@ -347,6 +381,7 @@ void AnalysisView::setPaletteKind(ThermalPalette::Kind value)
 void AnalysisView::rebuildDisplay()
 {
     display = ValueDisplay(calibration, objectParameters(), unit, &thermalFrame);
+    display.setLocale(locale());
     shownStats.clear();
     for (const Measurement &m : state.measurements)
         shownStats << display.statistics(thermalFrame, m);
@@ -520,7 +555,13 @@ QVector<QPair<QPoint, QPoint>> AnalysisView::shownExtremes() const
 
 void AnalysisView::renderPicture()
 {
-    image->setPicture(palettePicture(), hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
+    QImage picture = palettePicture();
+    if (overlayPanel) {
+        overlayPanel->setPictures(picture, thermalFrame.photo);
+        picture = overlayPanel->overlay().compose(picture, thermalFrame.photo, thermalFrame.raw, state.isotherms,
+                                                  FrameSize);
+    }
+    image->setPicture(picture, hotIsLowRaw() ? thermalFrame.coldest : thermalFrame.hottest,
                       hotIsLowRaw() ? thermalFrame.hottest : thermalFrame.coldest);
 }
 
@@ -582,7 +623,7 @@ void AnalysisView::refreshUnitNote()
     if (!unitNote)
         return;
     if (calibration.isValid())
-        unitNote->setText(ReportWriter::temperatureNote(thermalFrame.cameraType, calibration, unit));
+        unitNote->setText(ReportWriter::temperatureNote(thermalFrame.cameraType, calibration, unit, locale()));
     else
         unitNote->setText(ReportWriter::rawValueNote(unitTemp, unitDistence));
 }
@@ -622,11 +663,15 @@ void AnalysisView::retranslate()
     csvButton->setText(QCoreApplication::translate("ImageAnalysisK52", "导出 CSV"));
     pdfButton->setText(QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"));
     compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
+    historyButton->setText(QCoreApplication::translate("AnalysisView", "资产历史…"));
+    historyButton->setToolTip(QCoreApplication::translate("AnalysisView", "相册中带同一二维码的照片，按拍摄时间排列"));
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
-    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "物体参数"));
-    sideTabs->setTabText(4, QCoreApplication::translate("AnalysisView", "详情"));
+    // By the panel, not a number: other tabs may come before it.
+    sideTabs->setTabText(tabIndexOf(sideTabs, parametersPanel), QCoreApplication::translate("AnalysisView", "物体参数"));
+    sideTabs->setTabText(tabIndexOf(sideTabs, photo), QCoreApplication::translate("AnalysisView", "详情"));
+    sideTabs->setTabText(tabIndexOf(sideTabs, overlayPanel), QCoreApplication::translate("AnalysisView", "照片叠加"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
@@ -805,7 +850,8 @@ void AnalysisView::saveState()
 QImage AnalysisView::shownPicture(int scale) const
 {
     return PictureRenderer::shownPicture(thermalFrame, state, calibration, unit, kind, scale,
-                                         extremesBox && extremesBox->isChecked(), stats);
+                                         extremesBox && extremesBox->isChecked(), stats,
+                                         overlayPanel ? overlayPanel->overlay() : PhotoOverlay());
 }
 
 bool AnalysisView::exportPng(const QString &path) const

@@ -17,6 +17,7 @@ class ColourBar;
 class IsothermPanel;
 class MeasurementTable;
 class ObjectParametersPanel;
+class OverlayPanel;
 class ProfilePlot;
 class QButtonGroup;
 class QCheckBox;
@@ -52,7 +53,8 @@ public:
     const PictureState &pictureState() const { return state; }
     // Raw statistics, one per measurement.
     const QList<MeasurementStatistics> &statistics() const { return stats; }
-    // Raw values to object temperatures in the unit, tabulated for this frame.
+    // Raw values to object temperatures in the unit, tabulated for this
+    // frame; numbers in the interface language's locale (the view's own).
     const ValueDisplay &valueDisplay() const { return display; }
     // Statistics as shown, one per measurement.
     const QList<MeasurementStatistics> &shownStatistics() const { return shownStats; }
@@ -160,6 +162,7 @@ private:
     QPushButton *csvButton = nullptr;
     QPushButton *pdfButton = nullptr;
     QPushButton *compareButton = nullptr;
+    QPushButton *historyButton = nullptr;
     ThermalImageWidget *image = nullptr;
     ColourBar *colourBar = nullptr;
     QTabWidget *sideTabs = nullptr;
@@ -171,6 +174,7 @@ private:
     IsothermPanel *isothermPanel = nullptr;
     CalibrationPanel *calibrationPanel = nullptr;
     ObjectParametersPanel *parametersPanel = nullptr;
+    OverlayPanel *overlayPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;

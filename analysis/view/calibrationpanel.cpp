@@ -276,7 +276,7 @@ void CalibrationPanel::showState()
     gainSpin->setEnabled(!twoPoints);
     offsetSpin->setEnabled(!twoPoints);
     if (display.isTemperature())
-        currentLabel->setText(tr("%1 的校准：%2").arg(cameraType, display.calibration().formulaText()));
+        currentLabel->setText(tr("%1 的校准：%2").arg(cameraType, display.calibration().formulaText(display.locale())));
     else
         currentLabel->setText(tr("%1 没有校准：显示原始值。").arg(cameraType));
     removeButton->setEnabled(display.isTemperature());

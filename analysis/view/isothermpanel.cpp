@@ -191,7 +191,7 @@ void IsothermPanel::fillTable()
         swatch->setBackground(bands.at(row).colour);
         table->setItem(row, 0, swatch);
         table->setItem(row, 1, new QTableWidgetItem(describe(bands.at(row), display)));
-        auto *share = new QTableWidgetItem(QString::number(shares.value(row) * 100, 'f', 1) + QStringLiteral(" %"));
+        auto *share = new QTableWidgetItem(display.localNumber(shares.value(row) * 100, 'f', 1) + QStringLiteral(" %"));
         share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, 2, share);
     }

@@ -105,7 +105,7 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
         return;
     }
     // The values are already in the unit; show them as numbers.
-    const auto shown = [&display](double value, int extra) { return display.format(value, extra); };
+    const auto shown = [&display](double value, int extra) { return display.shownNumber(value, extra); };
     setText(row, MeanColumn, shown(s.mean, m.kind == Measurement::Spot ? 0 : 1));
     if (QTableWidgetItem *cell = item(row, MeanColumn))
         cell->setToolTip(s.problem);

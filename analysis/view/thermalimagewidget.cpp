@@ -95,9 +95,14 @@ void ThermalImageWidget::applyFit()
     if (picture.isNull())
         return;
     const QSize fittedSize = picture.size().scaled(size(), Qt::KeepAspectRatio);
+    const double before = scale;
     scale = qMax(1e-3, double(fittedSize.width()) / picture.width());
     offset = QPoint((width() - fittedSize.width()) / 2, (height() - fittedSize.height()) / 2);
     exactOffset = offset;
+    // A fitted picture changes scale with the widget's size; the read-out
+    // has to follow.
+    if (scale != before)
+        emit zoomChanged();
 }
 
 double ThermalImageWidget::minimumZoom() const

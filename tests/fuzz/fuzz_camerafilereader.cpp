@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CameraFileReader::locateField(file, 48, kind);
         CameraFileReader::readCaptureTime(file, kind);
         CameraFileReader::readCameraType(file, kind);
-        CameraFileReader::hasQrText(file, kind);
+        if (CameraFileReader::hasQrText(file, kind) == CameraFileReader::readQrText(file, kind).isEmpty())
+            abort();
     }
     // The listing's combined read must agree with the two separate ones.
     qint64 time = 0;
@@ -75,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CameraFileReader::readVisiblePhoto(file);
     CameraFileReader::readResolutionText(file);
     CameraFileReader::readRemarkText(file);
-    CameraFileReader::hasSoundNote(file);
+    const SoundNote note = CameraFileReader::readSoundNote(file);
+    // A note read whole always carries the speaker mark; the mark alone
+    // may stand on a length that points outside the file.
+    if ((note.state == SoundNote::Present && !CameraFileReader::hasSoundNote(file))
+        || note.bytes.size() > qint64(size))
+        abort();
+    CameraFileReader::waveDurationMs(bytes);
     return 0;
 }

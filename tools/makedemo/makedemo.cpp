@@ -169,6 +169,10 @@ bool writeShot(const QString &dir, const Shot &shot, int seed)
     if (shot.soundNoteBytes > 0) {
         spec.trailing = FixtureWriter::Trailing::SoundNote;
         spec.soundNoteBytes = shot.soundNoteBytes;
+        // Most notes a real WAV (8 kHz, 16 bit: 16000 bytes a second); the
+        // 16000-byte one stays of an unknown format, to show that case too.
+        if (shot.soundNoteBytes != 16000)
+            spec.soundNote = FixtureWriter::makeWave(shot.soundNoteBytes / 16);
     }
     QDir().mkpath(dir);
     return FixtureWriter::writeCameraPicture(dir + "/" + shot.name, spec);
@@ -240,6 +244,7 @@ int main(int argc, char *argv[])
     FixtureWriter::VideoSpec video;
     video.frameSize = QSize(320, 240);
     video.frames = 10;
+    video.qrText = "PUMP-07";
     ok &= FixtureWriter::writeVideo(dcim + "/VID_0001.avi", video);
     ok &= FixtureWriter::writeBitmap(dcim + "/BMP_0001.bmp", FixtureWriter::BitmapSpec());
     ok &= FixtureWriter::writeBytes(dcim + "/sys.ini", "[Q4815]\nversion=1.1\nlanguage=English\n");

@@ -1,11 +1,14 @@
 // Drives the main window through its four pages on the demo data and saves
 // a picture of each, then the first page of a report (through pdftoppm)
 // and the batch export dialog: screenshots OUTDIR (HOME must hold the demo
-// album).
+// album). In English also the page with each way of laying the photo over
+// the infrared (overlay-*.png, for the README).
 
 #include "analysisview.h"
 #include "batchexportdialog.h"
 #include "calibration.h"
+#include "currentsettings.h"
+#include "overlaypanel.h"
 #include "reportheader.h"
 #include "imagesys.h"
 #include "thermalimagewidget.h"
@@ -20,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -45,6 +49,33 @@ bool save(QWidget *window, const QString &path)
         shot = window->grab();
     const bool ok = shot.save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// The analysis page in each overlay mode, its overlay tab open; back to
+// the infrared alone afterwards.
+bool saveOverlays(AnalysisView *view, const QString &out)
+{
+    auto *panel = view->findChild<OverlayPanel *>(QStringLiteral("overlayPanel"));
+    auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("sideTabs"));
+    if (!panel || !tabs)
+        return false;
+    const int before = tabs->currentIndex();
+    tabs->setCurrentWidget(panel);
+    PhotoOverlay overlay = panel->overlay();
+    bool ok = true;
+    for (PhotoOverlay::Mode mode : {PhotoOverlay::PictureInPicture, PhotoOverlay::Blend, PhotoOverlay::EdgeDetail,
+                                    PhotoOverlay::IsothermOnly}) {
+        overlay.mode = mode;
+        overlay.alpha = mode == PhotoOverlay::EdgeDetail ? 0.8 : 0.5;
+        overlay.inset = 0.6;
+        panel->setOverlay(overlay);
+        settle(400);
+        ok &= save(view, out + QStringLiteral("/overlay-") + PhotoOverlay::modeKey(mode) + QStringLiteral(".png"));
+    }
+    overlay.mode = PhotoOverlay::Off;
+    panel->setOverlay(overlay);
+    tabs->setCurrentIndex(before);
     return ok;
 }
 
@@ -116,6 +147,8 @@ int main(int argc, char *argv[])
     }
     settle(500);
     ok &= save(window, out + "/analysis.png");
+    if (auto *view = window->findChild<AnalysisView *>(); view && currentLanguage() == QLatin1String("English"))
+        ok &= saveOverlays(view, out);
 
     bar->selectTabwidget(3);
     settle(800);

@@ -6,6 +6,8 @@
 #include "camerafilereader.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
+#include "mediainspector.h"
+#include "trendinspector.h"
 #include "radiometryoptions.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
@@ -214,6 +216,7 @@ public:
         QStringList fields;
         fields << field("file", jsonString(path)) << field("kind", jsonString(QLatin1String(kindName(kind))));
         bool ok = true;
+        QStringList problems;
         if (kind == CameraPicture) {
             const qint64 time = CameraFileReader::readCaptureTime(file, kind);
             const QImage photo = CameraFileReader::readVisiblePhoto(file);
@@ -233,8 +236,12 @@ public:
                    << field("irMax", QString::number(hi));
             if (!m_exportDir.isEmpty())
                 ok = exportPicture(file, info, raw);
+            if (media && !media->pictureFields(file, path, &fields, &problems))
+                ok = false;
         } else if (kind == VideoFile) {
             fields << field("hasQrText", jsonBool(CameraFileReader::hasQrText(file, kind)));
+            if (media && !media->videoFields(file, path, &fields, &problems))
+                ok = false;
         } else if (kind == BitmapFile) {
             const qint64 time = CameraFileReader::readCaptureTime(file, kind);
             fields << field("captureTimeMs", QString::number(time))
@@ -242,8 +249,13 @@ public:
         }
         m_out << '{' << fields.join(QLatin1Char(',')) << "}\n";
         m_out.flush();
+        for (const QString &problem : qAsConst(problems))
+            fail(path, problem);
         return ok;
     }
+
+    // Voice notes, QR texts and videos; null leaves their keys out.
+    MediaInspector *media = nullptr;
 
     bool fail(const QString &path, const QString &why)
     {
@@ -497,6 +509,8 @@ int main(int argc, char *argv[])
     QList<QPair<QString, QString>> reportOutputs;
 
     QString exportDir;
+    MediaInspector media(jsonString);
+    TrendInspector trend(jsonString);
     MeasureRequest measure;
     bool calibrationGiven = false, unitGiven = false;
     QStringList files;
@@ -505,6 +519,8 @@ int main(int argc, char *argv[])
         const QString &arg = args.at(i);
         if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             fputs(HelpText, stdout);
+            fputs(MediaInspector::helpText(), stdout);
+            fputs(TrendInspector::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -587,6 +603,12 @@ int main(int argc, char *argv[])
                 }
                 unitGiven = true;
             }
+        } else if (!optionsDone && TrendInspector::isOption(arg)) {
+            if (!trend.parseOption(args, &i))
+                return 2;
+        } else if (!optionsDone && MediaInspector::isOption(arg)) {
+            if (!media.parseOption(args, &i))
+                return 2;
         } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             fprintf(stderr, "thermal-inspect: unknown option %s (see --help)\n", qUtf8Printable(arg));
             return 2;
@@ -600,7 +622,8 @@ int main(int argc, char *argv[])
     }
 
     if (!reportOutputs.isEmpty()) {
-        if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven) {
+        if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven
+            || media.wantsOutput() || trend.isRequested()) {
             fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
             return 2;
         }
@@ -620,7 +643,16 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    if (trend.isRequested()) {
+        if (measure.measurements.isEmpty() || !exportDir.isEmpty() || media.wantsOutput()) {
+            fputs("thermal-inspect: --trend needs --measure, and goes with no export\n", stderr);
+            return 2;
+        }
+        return trend.run(files, measure.measurements, measure.calibration, measure.unit);
+    }
+
     Inspector inspector(exportDir, measure);
+    inspector.media = &media;
     int status = 0;
     for (const QString &path : files) {
         if (!inspector.inspect(path))

@@ -1,0 +1,215 @@
+#include "videodecoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <cmath>
+
+namespace {
+
+QImage matToImage(const cv::Mat &frame)
+{
+    if (frame.empty())
+        return QImage();
+    const int stride = int(frame.step);
+    switch (frame.type()) {
+    case CV_8UC1:
+        return QImage(frame.data, frame.cols, frame.rows, stride, QImage::Format_Grayscale8).copy();
+    case CV_8UC3:
+        // OpenCV's channels run blue, green, red.
+        return QImage(frame.data, frame.cols, frame.rows, stride, QImage::Format_RGB888).rgbSwapped();
+    case CV_8UC4:
+        return QImage(frame.data, frame.cols, frame.rows, stride, QImage::Format_ARGB32).copy();
+    default:
+        return QImage();
+    }
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VideoDecoder", text);
+}
+
+} // namespace
+
+struct VideoDecoder::Capture
+{
+    cv::VideoCapture video;
+};
+
+VideoDecoder::VideoDecoder() = default;
+
+VideoDecoder::~VideoDecoder() = default;
+
+bool VideoDecoder::open(const QString &path)
+{
+    close();
+    filePath = path;
+    if (!QFileInfo(path).isFile()) {
+        error = tr("文件不存在：%1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    capture = std::make_unique<Capture>();
+    if (!reopen()) {
+        capture.reset();
+        error = tr("OpenCV 无法打开此视频：%1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    rate = capture->video.get(cv::CAP_PROP_FPS);
+    if (!std::isfinite(rate) || rate <= 0 || rate > 1000)
+        rate = 0;
+    const double stated = capture->video.get(cv::CAP_PROP_FRAME_COUNT);
+    count = std::isfinite(stated) && stated > 0 && stated < 1e8 ? int(std::lround(stated)) : 0;
+    cv::Mat first;
+    if (!readAt(0, &first)) {
+        capture.reset();
+        count = 0;
+        error = tr("此视频中没有可读取的帧：%1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    size = QSize(first.cols, first.rows);
+    // A header may hold no count, or promise frames the file does not
+    // hold: then count them by reading through once.
+    if (count <= 0 || frameAt(count - 1).isNull()) {
+        cv::Mat skipped;
+        count = 0;
+        if (!reopen()) {
+            close();
+            error = tr("OpenCV 无法打开此视频：%1").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+        while (readAt(count, &skipped))
+            ++count;
+    }
+    current = -1;
+    error.clear();
+    return true;
+}
+
+void VideoDecoder::close()
+{
+    capture.reset();
+    count = 0;
+    rate = 0;
+    size = QSize();
+    current = -1;
+    nextRead = 0;
+}
+
+bool VideoDecoder::isOpen() const
+{
+    return capture != nullptr;
+}
+
+qint64 VideoDecoder::durationMs() const
+{
+    return rate > 0 ? qint64(std::llround(count * 1000.0 / rate)) : 0;
+}
+
+bool VideoDecoder::reopen()
+{
+    // FFmpeg seeks by frame index, and OpenCV's own MJPEG reader is exact
+    // too. Other backends are left out: GStreamer's seeks do not land on
+    // the frame asked for, and the image-sequence backend takes a name with
+    // digits for a pattern of files. A backend that throws on a damaged
+    // file counts as "cannot open".
+    capture->video.release();
+    for (const int api : {int(cv::CAP_FFMPEG), int(cv::CAP_OPENCV_MJPEG)}) {
+        try {
+            if (capture->video.open(filePath.toUtf8().toStdString(), api))
+                break;
+        } catch (const cv::Exception &) {
+        }
+    }
+    nextRead = 0;
+    return capture->video.isOpened();
+}
+
+bool VideoDecoder::readAt(int index, cv::Mat *frame)
+{
+    if (index != nextRead) {
+        // From the start by reopening: FFmpeg cannot seek back to the
+        // first frame of a one-frame video.
+        if (index == 0 ? !reopen() : !capture->video.set(cv::CAP_PROP_POS_FRAMES, index))
+            return false;
+        nextRead = index;
+    }
+    nextRead = -1; // unknown after a failed read
+    try {
+        if (!capture->video.read(*frame) || frame->empty())
+            return false;
+    } catch (const cv::Exception &) {
+        return false;
+    }
+    nextRead = index + 1;
+    return true;
+}
+
+QImage VideoDecoder::frameAt(int index)
+{
+    if (!capture || index < 0 || (count > 0 && index >= count))
+        return QImage();
+    cv::Mat frame;
+    if (!readAt(index, &frame)) {
+        // A backend whose seek failed: read forward from the start.
+        if (!reopen())
+            return QImage();
+        for (int i = 0; i <= index; ++i) {
+            if (!readAt(i, &frame))
+                return QImage();
+        }
+    }
+    current = index;
+    return matToImage(frame);
+}
+
+QImage VideoDecoder::nextFrame()
+{
+    return frameAt(current + 1);
+}
+
+QString VideoDecoder::frameFileName(const QString &baseName, int index)
+{
+    return QStringLiteral("%1.%2.png").arg(baseName).arg(index, 6, 10, QLatin1Char('0'));
+}
+
+bool VideoDecoder::exportFrame(int index, const QString &path, QString *why)
+{
+    const QImage image = frameAt(index);
+    if (image.isNull()) {
+        if (why)
+            *why = tr("无法读取第 %1 帧").arg(index);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        if (why)
+            *why = tr("无法保存文件：%1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+int VideoDecoder::exportRange(int first, int last, const QString &dir, const QString &baseName,
+                              QString *why)
+{
+    first = qMax(0, first);
+    last = qMin(last, count - 1);
+    if (!QDir().mkpath(dir)) {
+        if (why)
+            *why = tr("无法创建文件夹：%1").arg(QDir::toNativeSeparators(dir));
+        return 0;
+    }
+    int written = 0;
+    for (int i = first; i <= last; ++i) {
+        if (!exportFrame(i, QDir(dir).filePath(frameFileName(baseName, i)), why))
+            break;
+        ++written;
+    }
+    return written;
+}

@@ -1,0 +1,74 @@
+#ifndef VIDEODECODER_H
+#define VIDEODECODER_H
+
+#include "imageanalysisk52_global.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace cv {
+class Mat;
+}
+
+// Frames of one video file through OpenCV's video I/O. Seeks go by frame
+// index, so a step forward or back lands on exactly that frame. The
+// camera's videos are recordings of its screen: their frames are pictures,
+// not radiometric values.
+class IMAGEANALYSISK52_EXPORT VideoDecoder
+{
+public:
+    VideoDecoder();
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder &) = delete;
+    VideoDecoder &operator=(const VideoDecoder &) = delete;
+
+    // False (why in errorString) when OpenCV cannot open the file or it
+    // holds no frame.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const;
+    QString path() const { return filePath; }
+    QString errorString() const { return error; }
+
+    int frameCount() const { return count; }
+    double fps() const { return rate; }
+    QSize frameSize() const { return size; }
+    // Length from the frame count and rate; 0 when the rate is unknown.
+    qint64 durationMs() const;
+
+    // Index of the frame last returned; -1 before the first.
+    int position() const { return current; }
+    // The frame at index (0 .. frameCount()-1); null when it cannot be read.
+    QImage frameAt(int index);
+    // The frame after position(); null at the end.
+    QImage nextFrame();
+
+    // One frame as PNG, written atomically.
+    bool exportFrame(int index, const QString &path, QString *why = nullptr);
+    // Frames first..last (clipped to the video) as dir/<baseName>.NNNNNN.png,
+    // NNNNNN the frame index; returns how many were written and stops at the
+    // first that cannot be written (why in *why).
+    int exportRange(int first, int last, const QString &dir, const QString &baseName,
+                    QString *why = nullptr);
+    static QString frameFileName(const QString &baseName, int index);
+
+private:
+    bool reopen();
+    bool readAt(int index, cv::Mat *frame);
+
+    struct Capture;
+    std::unique_ptr<Capture> capture;
+    QString filePath;
+    QString error;
+    int count = 0;
+    double rate = 0;
+    QSize size;
+    int current = -1;
+    // Where the capture would read next, to avoid a seek for the next frame.
+    int nextRead = 0;
+};
+
+#endif // VIDEODECODER_H

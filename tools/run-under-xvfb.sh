@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs a test program under the xcb platform on a private Xvfb server.
+# Exit status 77 (skipped) where no X server can be started.
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "SKIP: xvfb-run is not installed" >&2
+    exit 77
+fi
+if ! xvfb-run -a -s "-screen 0 1920x1080x24" true >/dev/null 2>&1; then
+    echo "SKIP: Xvfb cannot start here" >&2
+    exit 77
+fi
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

@@ -1,0 +1,157 @@
+#include "mediainspector.h"
+
+#include "camerafilereader.h"
+#include "cameravideo.h"
+#include "voicenotefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const char *const VoiceOutOption = "--voice-out";
+const char *const FramesOption = "--frames";
+
+bool ensureFolder(const QString &folder, QStringList *problems)
+{
+    if (QDir().mkpath(folder))
+        return true;
+    *problems << QStringLiteral("%1: cannot create the folder").arg(folder);
+    return false;
+}
+
+} // namespace
+
+MediaInspector::MediaInspector(JsonString jsonString)
+    : json(jsonString)
+{
+}
+
+const char *MediaInspector::helpText()
+{
+    return "\n"
+           "Voice notes, QR texts and videos:\n"
+           "  qrText        the QR-code text, the asset tag (picture, video)\n"
+           "  soundNoteBytes  the voice note's length in bytes (picture with a note)\n"
+           "  soundNoteFormat \"wav\" when its bytes are RIFF/WAVE, else \"unknown\"\n"
+           "  soundNoteError  a trailing block whose length field does not match\n"
+           "                its size: the note is reported, never written\n"
+           "  frameCount, fps, width, height  of a video, as OpenCV decodes it;\n"
+           "                a video it cannot open is reported on stderr and\n"
+           "                counts as not read\n"
+           "  --voice-out DIR  write each picture's voice note into DIR as\n"
+           "                <name>.wav or <name>.voice.bin, byte for byte\n"
+           "  --frames DIR  write each video's frames into DIR as\n"
+           "                <name>.NNNNNN.png, numbered from 000000\n";
+}
+
+bool MediaInspector::isOption(const QString &arg)
+{
+    for (const char *name : {VoiceOutOption, FramesOption}) {
+        if (arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('=')))
+            return true;
+    }
+    return false;
+}
+
+bool MediaInspector::parseOption(const QStringList &args, int *i)
+{
+    const QString &arg = args.at(*i);
+    const int equals = arg.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? arg : arg.left(equals);
+    QString value;
+    if (equals >= 0)
+        value = arg.mid(equals + 1);
+    else if (*i + 1 < args.size())
+        value = args.at(++*i);
+    if (value.isEmpty()) {
+        fprintf(stderr, "thermal-inspect: %s needs a folder\n", qUtf8Printable(name));
+        return false;
+    }
+    (name == QLatin1String(VoiceOutOption) ? voiceDir : framesDir) = value;
+    return true;
+}
+
+QString MediaInspector::field(const char *key, const QString &value) const
+{
+    return QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + value;
+}
+
+bool MediaInspector::pictureFields(QIODevice &file, const QString &path, QStringList *fields,
+                                   QStringList *problems)
+{
+    *fields << field("qrText", json(CameraFileReader::readQrText(file, CameraPicture)));
+    const SoundNote note = CameraFileReader::readSoundNote(file);
+    if (note.state == SoundNote::Absent)
+        return true;
+    if (note.state == SoundNote::BadLength) {
+        const QString problem = VoiceNoteFile::problem(note);
+        *fields << field("soundNoteError", json(problem));
+        if (voiceDir.isEmpty())
+            return true;
+        *problems << problem + QStringLiteral(", not written");
+        return false;
+    }
+    *fields << field("soundNoteBytes", QString::number(note.bytes.size()))
+            << field("soundNoteFormat", json(VoiceNoteFile::format(note)));
+    if (voiceDir.isEmpty())
+        return true;
+    if (!ensureFolder(voiceDir, problems))
+        return false;
+    const QString target = QDir(voiceDir).filePath(VoiceNoteFile::fileName(path, note));
+    QString error;
+    if (!VoiceNoteFile::write(note, target, &error)) {
+        *problems << QStringLiteral("%1: cannot write: %2").arg(target, error);
+        return false;
+    }
+    return true;
+}
+
+bool MediaInspector::videoFields(QIODevice &file, const QString &path, QStringList *fields,
+                                 QStringList *problems)
+{
+    *fields << field("qrText", json(CameraFileReader::readQrText(file, VideoFile)));
+    CameraVideo video(path);
+    if (!video.isOpen()) {
+        *problems << QStringLiteral("OpenCV cannot open this video");
+        return false;
+    }
+    const int frames = video.frameCount();
+    const QSize size = video.frameSize();
+    *fields << field("frameCount", QString::number(frames))
+            << field("fps", QString::number(video.fps(), 'g', QLocale::FloatingPointShortest))
+            << field("width", QString::number(size.width()))
+            << field("height", QString::number(size.height()));
+    if (framesDir.isEmpty())
+        return true;
+    return writeFrames(path, frames, problems);
+}
+
+bool MediaInspector::writeFrames(const QString &path, int frameCount, QStringList *problems)
+{
+    if (!ensureFolder(framesDir, problems))
+        return false;
+    const QDir dir(framesDir);
+    const QString base = QFileInfo(path).completeBaseName();
+    CameraVideo video(path);
+    int written = 0;
+    for (QImage frame = video.readFrame(); !frame.isNull(); frame = video.readFrame()) {
+        const QString target = dir.filePath(QStringLiteral("%1.%2.png").arg(base).arg(written, 6, 10, QLatin1Char('0')));
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || !frame.save(&out, "PNG") || !out.commit()) {
+            *problems << QStringLiteral("%1: cannot write: %2").arg(target, out.errorString());
+            return false;
+        }
+        ++written;
+    }
+    if (written < frameCount) {
+        *problems << QStringLiteral("only %1 of %2 frames could be decoded").arg(written).arg(frameCount);
+        return false;
+    }
+    return true;
+}
