@@ -1,7 +1,7 @@
 #include "filedetails.h"
 
 #include "camerafilereader.h"
-#include "cameravideo.h"
+#include "videodecoder.h"
 #include "folderlisting.h"
 
 #include <QDateTime>
@@ -33,9 +33,8 @@ void FileDetails::readVideoOrBitmap(const QString &path, FileDetails *details)
     QSize size;
     if (kind == VideoFile) {
         details->qrText = CameraFileReader::readQrText(file, VideoFile);
-        CameraVideo video(path);
-        size = video.frameSize();
-        details->infrared = video.readFrame();
+        details->infrared = VideoDecoder::firstFrame(path);
+        size = details->infrared.size();
     } else {
         details->captureTime = QDateTime::fromMSecsSinceEpoch(
                                    CameraFileReader::readCaptureTime(file, BitmapFile), Qt::UTC)

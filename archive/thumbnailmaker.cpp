@@ -1,7 +1,7 @@
 #include "thumbnailmaker.h"
 
 #include "camerafilereader.h"
-#include "cameravideo.h"
+#include "videodecoder.h"
 #include "thumbnailcache.h"
 
 #include <QCache>
@@ -380,7 +380,7 @@ QSize ThumbnailMaker::fittedSize(const QSize &size)
 
 QImage ThumbnailMaker::firstVideoFrame(const QString &pathName)
 {
-    return CameraVideo(pathName).readFrame();
+    return VideoDecoder::firstFrame(pathName);
 }
 
 void ThumbnailMaker::clearMemoryCache()

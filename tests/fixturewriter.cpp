@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
@@ -156,6 +157,25 @@ bool writeVideo(const QString &path, const VideoSpec &spec)
     appendField(tail, spec.qrText, 1970);
     appendUnread(tail, 88);
     return file.write(tail) == tail.size();
+}
+
+bool writeDamagedVideo(const QString &path, DamagedVideo kind)
+{
+    if (kind == DamagedVideo::RandomBytes) {
+        QRandomGenerator random(24);
+        QByteArray bytes(40000, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        return writeBytes(path, bytes);
+    }
+    if (!writeVideo(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray whole = file.readAll();
+    file.close();
+    const int frames = whole.indexOf("movi");
+    return frames > 0 && writeBytes(path, whole.left(frames + 4));
 }
 
 bool writeBitmap(const QString &path, const BitmapSpec &spec)

@@ -82,6 +82,11 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 bool writeCameraPicture(const QString &path, const CameraPictureSpec &spec = CameraPictureSpec());
 // MJPG frames written with OpenCV, then the camera's 2058-byte tail.
 bool writeVideo(const QString &path, const VideoSpec &spec = VideoSpec());
+// Videos a reader must refuse, not die on: the start of a real video cut
+// just after the header (no frame, no index, as from a copy broken off), or
+// random bytes.
+enum class DamagedVideo { HeaderOnly, RandomBytes };
+bool writeDamagedVideo(const QString &path, DamagedVideo kind);
 // A BMP picture, then the camera's 52-byte tail.
 bool writeBitmap(const QString &path, const BitmapSpec &spec = BitmapSpec());
 // A RIFF/WAVE file of 16-bit mono PCM: a tone of the given length.

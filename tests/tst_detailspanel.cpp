@@ -390,6 +390,27 @@ private slots:
         QCOMPARE(pixmapSize("tImage"), QSize(200, 100));
     }
 
+    // A damaged video shows what the file system knows, and no frame.
+    void damagedVideoDetails_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("header only") << int(FixtureWriter::DamagedVideo::HeaderOnly);
+        QTest::newRow("random bytes") << int(FixtureWriter::DamagedVideo::RandomBytes);
+    }
+
+    void damagedVideoDetails()
+    {
+        QFETCH(int, kind);
+        const QString path = dir.path() + "/damaged.avi";
+        QVERIFY(FixtureWriter::writeDamagedVideo(path, FixtureWriter::DamagedVideo(kind)));
+        click(itemFor(path));
+        QCOMPARE(value("messName"), QString("damaged.avi"));
+        QVERIFY(!value("messFlieResizeV").isEmpty());
+        QCOMPARE(value("messResolutionV"), QString());
+        QCOMPARE(pixmapSize("tImage"), QSize());
+        reset();
+    }
+
     void vanishedFileLeavesPanelEmptyButEnablesButtons()
     {
         const QString path = dir.path() + "/gone.jpg";

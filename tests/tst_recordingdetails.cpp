@@ -6,6 +6,7 @@
 #include "reportwriter.h"
 #include "thermalframe.h"
 #include "voicenotebar.h"
+#include "voicenoteplayer.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -78,7 +79,7 @@ private:
 private slots:
     void cleanup()
     {
-        VoiceNoteBar::setAudioOutputCheck(nullptr);
+        VoiceNotePlayer::setAudioOutputCheck(nullptr);
     }
 
     void pageShowsQrTextAndNote_data()
@@ -138,7 +139,7 @@ private slots:
         QFETCH(std::optional<qint32>, lengthOverride);
         QFETCH(bool, audio);
         QFETCH(QString, reason);
-        VoiceNoteBar::setAudioOutputCheck([audio] { return audio; });
+        VoiceNotePlayer::setAudioOutputCheck([audio] { return audio; });
         const QString path = picture(QString("play_%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_'), {}, note,
                                      lengthOverride);
         AnalysisView view(path);

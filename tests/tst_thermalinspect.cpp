@@ -30,6 +30,7 @@ private slots:
     void voiceOut_data();
     void voiceOut();
     void videoFrames();
+    void damagedVideos();
 
 private:
     struct Run {
@@ -438,6 +439,27 @@ void TestThermalInspect::voiceOut()
     QFile file(QDir(out).filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), note);
+}
+
+void TestThermalInspect::damagedVideos()
+{
+    QTemporaryDir work;
+    const QString cut = work.filePath("cut.avi");
+    const QString noise = work.filePath("noise.avi");
+    QVERIFY(writeDamagedVideo(cut, DamagedVideo::HeaderOnly));
+    QVERIFY(writeDamagedVideo(noise, DamagedVideo::RandomBytes));
+    const QString clip = work.filePath("clip.avi");
+    QVERIFY(writeVideo(clip));
+
+    const Run result = run({"--frames", work.filePath("frames"), cut, noise, clip});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.lines.size(), 3);
+    QVERIFY(result.err.contains("cut.avi"));
+    QVERIFY(result.err.contains("noise.avi"));
+    QVERIFY(!result.err.contains("clip.avi"));
+    QVERIFY(!result.lines.at(0).contains("frameCount"));
+    QVERIFY(!result.lines.at(1).contains("frameCount"));
+    QCOMPARE(result.lines.at(2).value("frameCount").toInt(), 5);
 }
 
 void TestThermalInspect::videoFrames()

@@ -273,6 +273,28 @@ private slots:
 
     // With the settings' option the camera's videos and bitmaps are listed
     // among the pictures, by time, each with its own thumbnail.
+    // A damaged video is listed like any other, without a frame: the
+    // listing and its thumbnails go on past it.
+    void damagedVideosAreListedWithoutAFrame()
+    {
+        const QString path = folder("damaged");
+        QVERIFY(FixtureWriter::writeCameraPicture(path + "/good.jpg", ArchiveTest::smallPicture()));
+        QVERIFY(FixtureWriter::writeDamagedVideo(path + "/cut.avi", FixtureWriter::DamagedVideo::HeaderOnly));
+        QVERIFY(FixtureWriter::writeDamagedVideo(path + "/noise.avi", FixtureWriter::DamagedVideo::RandomBytes));
+        QVERIFY(FixtureWriter::writeVideo(path + "/clip.avi"));
+        ArchiveOptions::setShowVideosAndBitmaps(true);
+        page->loadFolder(path, -10);
+        ArchiveOptions::setShowVideosAndBitmaps(false);
+        QStringList shown = ArchiveTest::shownNames(list());
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"clip.avi", "cut.avi", "good.jpg", "noise.avi"}));
+        for (const char *name : {"cut.avi", "noise.avi"}) {
+            QVERIFY2(ThumbnailMaker::firstVideoFrame(path + "/" + name).isNull(), name);
+            QVERIFY(!ThumbnailMaker::video(path + "/" + name).isNull());
+        }
+        QVERIFY(!ThumbnailMaker::firstVideoFrame(path + "/clip.avi").isNull());
+    }
+
     void videosAndBitmapsWithTheOption()
     {
         const QString path = folder("mixed");

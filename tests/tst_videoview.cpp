@@ -188,6 +188,29 @@ private slots:
         QCOMPARE(QImage(png).size(), QSize(160, 120));
     }
 
+    // A copy broken off in the middle: its header still promises every
+    // frame. What decodes is counted and shown; nothing past it is.
+    void cutVideoCountsTheFramesThatDecode()
+    {
+        const QString path = dir.filePath("cut.avi");
+        QVERIFY(writeVideo(path, 12, 10.0, QSize(64, 48), false));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 frames = file.readAll().indexOf("movi");
+        QVERIFY(frames > 0);
+        QVERIFY(file.resize(frames + (file.size() - frames) / 2));
+        file.close();
+
+        VideoDecoder decoder;
+        QVERIFY2(decoder.open(path), qPrintable(decoder.errorString()));
+        const int count = decoder.frameCount();
+        QVERIFY2(count >= 1 && count < 12, qPrintable(QString::number(count)));
+        for (int i = count - 1; i >= 0; --i)
+            QCOMPARE(frameIndexOf(decoder.frameAt(i)), i);
+        QVERIFY(decoder.frameAt(count).isNull());
+        QCOMPARE(frameIndexOf(VideoDecoder::firstFrame(path)), 0);
+    }
+
     void unreadableVideo_data()
     {
         QTest::addColumn<QByteArray>("bytes");

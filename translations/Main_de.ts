@@ -1738,22 +1738,6 @@
 <context>
     <name>VoiceNoteBar</name>
     <message>
-        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
-        <translation>Das Format der Sprachnotiz ist unbekannt (kein WAV), sie kann nicht abgespielt werden; sie lässt sich exportieren.</translation>
-    </message>
-    <message>
-        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
-        <translation>Es gibt kein Audioausgabegerät, die Sprachnotiz kann nicht abgespielt werden: prüfen Sie Lautsprecher oder Kopfhörer und ob der Audiodienst läuft.</translation>
-    </message>
-    <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>Die Sprachnotiz kann nicht abgespielt werden: %1</translation>
-    </message>
-    <message>
         <source>无法保存 %1：%2</source>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
@@ -1799,6 +1783,10 @@
     <message>
         <source>无法写入临时文件 %1：%2</source>
         <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden: %1</translation>
     </message>
 </context>
 <context>

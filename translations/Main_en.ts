@@ -1738,22 +1738,6 @@
 <context>
     <name>VoiceNoteBar</name>
     <message>
-        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
-        <translation>The voice note&apos;s format is unknown (not WAV), so it cannot be played; it can be exported.</translation>
-    </message>
-    <message>
-        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
-        <translation>There is no audio output device, so the voice note cannot be played: check the speakers or headphones and that the sound service is running.</translation>
-    </message>
-    <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>Cannot write the temporary file %1: %2</translation>
-    </message>
-    <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>Cannot play the voice note: %1</translation>
-    </message>
-    <message>
         <source>无法保存 %1：%2</source>
         <translation>Cannot save %1: %2</translation>
     </message>
@@ -1799,6 +1783,10 @@
     <message>
         <source>无法写入临时文件 %1：%2</source>
         <translation>Cannot write the temporary file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>Cannot play the voice note: %1</translation>
     </message>
 </context>
 <context>

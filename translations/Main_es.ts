@@ -1738,22 +1738,6 @@
 <context>
     <name>VoiceNoteBar</name>
     <message>
-        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
-        <translation>El formato de la nota de voz es desconocido (no es WAV), no se puede reproducir; se puede exportar.</translation>
-    </message>
-    <message>
-        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
-        <translation>No hay ningún dispositivo de salida de audio, la nota de voz no se puede reproducir: compruebe los altavoces o auriculares y que el servicio de sonido esté en marcha.</translation>
-    </message>
-    <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>No se puede escribir el archivo temporal %1: %2</translation>
-    </message>
-    <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>No se puede reproducir la nota de voz: %1</translation>
-    </message>
-    <message>
         <source>无法保存 %1：%2</source>
         <translation>No se puede guardar %1: %2</translation>
     </message>
@@ -1799,6 +1783,10 @@
     <message>
         <source>无法写入临时文件 %1：%2</source>
         <translation>No se puede escribir el archivo temporal %1: %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>No se puede reproducir la nota de voz: %1</translation>
     </message>
 </context>
 <context>

@@ -1738,22 +1738,6 @@
 <context>
     <name>VoiceNoteBar</name>
     <message>
-        <source>语音备注的格式未知（不是 WAV），无法播放；可以将其导出。</source>
-        <translation>Le format de la note vocale est inconnu (pas WAV) : elle ne peut pas être lue, mais peut être exportée.</translation>
-    </message>
-    <message>
-        <source>没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。</source>
-        <translation>Aucun périphérique de sortie audio : la note vocale ne peut pas être lue. Vérifiez les haut-parleurs ou le casque et que le service audio fonctionne.</translation>
-    </message>
-    <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
-    </message>
-    <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>Impossible de lire la note vocale : %1</translation>
-    </message>
-    <message>
         <source>无法保存 %1：%2</source>
         <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
@@ -1799,6 +1783,10 @@
     <message>
         <source>无法写入临时文件 %1：%2</source>
         <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：%1</source>
+        <translation>Impossible de lire la note vocale : %1</translation>
     </message>
 </context>
 <context>

@@ -3,18 +3,15 @@
 #include "analysissettings.h"
 #include "recordingdetails.h"
 #include "voicenotefile.h"
+#include "voicenoteplayer.h"
 
-#include <QAudioDeviceInfo>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPushButton>
-#include <QTemporaryFile>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,25 +21,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("VoiceNoteBar", text);
 }
 
-std::function<bool()> &audioCheck()
-{
-    static std::function<bool()> check;
-    return check;
-}
-
-bool hasAudioOutput()
-{
-    if (audioCheck())
-        return audioCheck()();
-    return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
-}
-
 } // namespace
 
 VoiceNoteBar::VoiceNoteBar(const QString &path, const SoundNote &voiceNote, QWidget *parent)
     : QWidget(parent)
     , picturePath(path)
     , note(voiceNote)
+    , player(new VoiceNotePlayer(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,60 +49,31 @@ VoiceNoteBar::VoiceNoteBar(const QString &path, const SoundNote &voiceNote, QWid
     layout->addWidget(status);
     exportButton->setEnabled(note.state == SoundNote::Present);
     connect(playButton, &QPushButton::clicked, this, [this] {
-        if (player && player->state() == QMediaPlayer::PlayingState)
+        if (player->isPlaying())
             player->stop();
         else
             play();
     });
+    connect(player, &VoiceNotePlayer::playingChanged, this, [this] { retranslate(); });
+    connect(player, &VoiceNotePlayer::playFailed, status, &QLabel::setText);
     connect(exportButton, &QPushButton::clicked, this, &VoiceNoteBar::chooseAndExport);
     retranslate();
 }
 
-VoiceNoteBar::~VoiceNoteBar()
-{
-    if (player)
-        player->stop();
-}
-
-void VoiceNoteBar::setAudioOutputCheck(std::function<bool()> check)
-{
-    audioCheck() = std::move(check);
-}
+VoiceNoteBar::~VoiceNoteBar() = default;
 
 QString VoiceNoteBar::cannotPlayReason() const
 {
-    if (note.state != SoundNote::Present)
-        return RecordingDetails::voiceNoteText(note);
-    if (!CameraFileReader::isRiffWave(note.bytes))
-        return tr("语音备注的格式未知（不是 WAV），无法播放；可以将其导出。");
-    if (!hasAudioOutput())
-        return tr("没有可用的音频输出设备，无法播放语音备注：请检查扬声器或耳机，以及音频服务是否在运行。");
-    return QString();
+    return VoiceNotePlayer::cannotPlayReason(note);
 }
 
 bool VoiceNoteBar::play()
 {
-    const QString reason = cannotPlayReason();
-    if (!reason.isEmpty()) {
-        status->setText(reason);
+    QString why;
+    if (!player->play(note, &why)) {
+        status->setText(why);
         return false;
     }
-    // The multimedia back end reads from a URL: a copy that lives as long
-    // as it is played.
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/velk-note-XXXXXX.wav"));
-    if (!file->open() || file->write(note.bytes) != note.bytes.size() || !file->flush()) {
-        status->setText(tr("无法写入临时文件 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), file->errorString()));
-        return false;
-    }
-    if (!player) {
-        player = new QMediaPlayer(this);
-        connect(player, &QMediaPlayer::stateChanged, this, [this] { retranslate(); });
-        connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
-                [this] { status->setText(tr("无法播放语音备注：%1").arg(player->errorString())); });
-    }
-    player->setMedia(QUrl::fromLocalFile(file->fileName()));
-    copy = std::move(file);
-    player->play();
     status->clear();
     return true;
 }
@@ -152,8 +108,7 @@ void VoiceNoteBar::chooseAndExport()
 void VoiceNoteBar::retranslate()
 {
     length->setText(RecordingDetails::voiceNoteText(note));
-    const bool playing = player && player->state() == QMediaPlayer::PlayingState;
-    playButton->setText(playing ? tr("停止") : tr("播放"));
+    playButton->setText(player->isPlaying() ? tr("停止") : tr("播放"));
     // The button stays clickable: a click says why it cannot play.
     playButton->setToolTip(cannotPlayReason());
     exportButton->setText(tr("导出语音备注"));

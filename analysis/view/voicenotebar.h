@@ -6,18 +6,14 @@
 
 #include <QWidget>
 
-#include <functional>
-#include <memory>
-
 class QLabel;
-class QMediaPlayer;
 class QPushButton;
-class QTemporaryFile;
+class VoiceNotePlayer;
 
 // The picture's voice note on the analysis page: its length, a play button
-// (Qt Multimedia, from a temporary copy of the bytes) and an export of the
-// bytes as they are. What cannot be played says why: no note, a damaged
-// note, an unknown format, no audio output.
+// (VoiceNotePlayer) and an export of the bytes as they are. What cannot be
+// played says why: no note, a damaged note, an unknown format, no audio
+// output.
 class IMAGEANALYSISK52_EXPORT VoiceNoteBar : public QWidget
 {
     Q_OBJECT
@@ -28,8 +24,6 @@ public:
 
     // Why the note cannot be played here; empty when it can.
     QString cannotPlayReason() const;
-    // Whether the system has an audio output; tests may answer instead.
-    static void setAudioOutputCheck(std::function<bool()> check);
 
     bool play();
     // Writes <name>.wav or <name>.voice.bin into folder; the path written,
@@ -49,8 +43,7 @@ private:
     QPushButton *playButton = nullptr;
     QPushButton *exportButton = nullptr;
     QLabel *status = nullptr;
-    QMediaPlayer *player = nullptr;
-    std::unique_ptr<QTemporaryFile> copy;
+    VoiceNotePlayer *player = nullptr;
 };
 
 #endif // VOICENOTEBAR_H

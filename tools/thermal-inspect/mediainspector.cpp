@@ -1,7 +1,7 @@
 #include "mediainspector.h"
 
 #include "camerafilereader.h"
-#include "cameravideo.h"
+#include "videodecoder.h"
 #include "voicenotefile.h"
 
 #include <QDir>
@@ -116,32 +116,30 @@ bool MediaInspector::videoFields(QIODevice &file, const QString &path, QStringLi
                                  QStringList *problems)
 {
     *fields << field("qrText", json(CameraFileReader::readQrText(file, VideoFile)));
-    CameraVideo video(path);
-    if (!video.isOpen()) {
+    VideoDecoder video;
+    if (!video.open(path)) {
         *problems << QStringLiteral("OpenCV cannot open this video");
         return false;
     }
-    const int frames = video.frameCount();
     const QSize size = video.frameSize();
-    *fields << field("frameCount", QString::number(frames))
+    *fields << field("frameCount", QString::number(video.frameCount()))
             << field("fps", QString::number(video.fps(), 'g', QLocale::FloatingPointShortest))
             << field("width", QString::number(size.width()))
             << field("height", QString::number(size.height()));
     if (framesDir.isEmpty())
         return true;
-    return writeFrames(path, frames, problems);
+    return writeFrames(video, problems);
 }
 
-bool MediaInspector::writeFrames(const QString &path, int frameCount, QStringList *problems)
+bool MediaInspector::writeFrames(VideoDecoder &video, QStringList *problems)
 {
     if (!ensureFolder(framesDir, problems))
         return false;
     const QDir dir(framesDir);
-    const QString base = QFileInfo(path).completeBaseName();
-    CameraVideo video(path);
+    const QString base = QFileInfo(video.path()).completeBaseName();
     int written = 0;
-    for (QImage frame = video.readFrame(); !frame.isNull(); frame = video.readFrame()) {
-        const QString target = dir.filePath(QStringLiteral("%1.%2.png").arg(base).arg(written, 6, 10, QLatin1Char('0')));
+    for (QImage frame = video.frameAt(0); !frame.isNull(); frame = video.nextFrame()) {
+        const QString target = dir.filePath(VideoDecoder::frameFileName(base, written));
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly) || !frame.save(&out, "PNG") || !out.commit()) {
             *problems << QStringLiteral("%1: cannot write: %2").arg(target, out.errorString());
@@ -149,8 +147,8 @@ bool MediaInspector::writeFrames(const QString &path, int frameCount, QStringLis
         }
         ++written;
     }
-    if (written < frameCount) {
-        *problems << QStringLiteral("only %1 of %2 frames could be decoded").arg(written).arg(frameCount);
+    if (written < video.frameCount()) {
+        *problems << QStringLiteral("only %1 of %2 frames could be decoded").arg(written).arg(video.frameCount());
         return false;
     }
     return true;

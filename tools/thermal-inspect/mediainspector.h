@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QIODevice;
+class VideoDecoder;
 
 // thermal-inspect's keys and options for what a picture or a video holds
 // besides the infrared data: the QR text (the asset tag), the voice note
@@ -30,7 +31,7 @@ public:
 
 private:
     QString field(const char *key, const QString &value) const;
-    bool writeFrames(const QString &path, int frameCount, QStringList *problems);
+    bool writeFrames(VideoDecoder &video, QStringList *problems);
 
     JsonString json;
     QString voiceDir;

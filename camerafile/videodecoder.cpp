@@ -111,6 +111,19 @@ qint64 VideoDecoder::durationMs() const
     return rate > 0 ? qint64(std::llround(count * 1000.0 / rate)) : 0;
 }
 
+QImage VideoDecoder::firstFrame(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    VideoDecoder decoder;
+    decoder.filePath = path;
+    decoder.capture = std::make_unique<Capture>();
+    cv::Mat frame;
+    if (!decoder.reopen() || !decoder.readAt(0, &frame))
+        return QImage();
+    return matToImage(frame);
+}
+
 bool VideoDecoder::reopen()
 {
     // FFmpeg seeks by frame index, and OpenCV's own MJPEG reader is exact
@@ -132,15 +145,14 @@ bool VideoDecoder::reopen()
 
 bool VideoDecoder::readAt(int index, cv::Mat *frame)
 {
-    if (index != nextRead) {
+    const int from = nextRead;
+    nextRead = -1; // unknown after a failed seek or read
+    try {
         // From the start by reopening: FFmpeg cannot seek back to the
         // first frame of a one-frame video.
-        if (index == 0 ? !reopen() : !capture->video.set(cv::CAP_PROP_POS_FRAMES, index))
+        if (index != from && (index == 0 ? !reopen() : !capture->video.set(cv::CAP_PROP_POS_FRAMES, index)))
             return false;
-        nextRead = index;
-    }
-    nextRead = -1; // unknown after a failed read
-    try {
+        nextRead = -1;
         if (!capture->video.read(*frame) || frame->empty())
             return false;
     } catch (const cv::Exception &) {

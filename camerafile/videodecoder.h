@@ -1,7 +1,7 @@
 #ifndef VIDEODECODER_H
 #define VIDEODECODER_H
 
-#include "imageanalysisk52_global.h"
+#include "camerafile_global.h"
 
 #include <QImage>
 #include <QSize>
@@ -13,11 +13,13 @@ namespace cv {
 class Mat;
 }
 
-// Frames of one video file through OpenCV's video I/O. Seeks go by frame
-// index, so a step forward or back lands on exactly that frame. The
+// Frames of one video file through OpenCV's video I/O: the archive's
+// thumbnails and details, the analysis page's player and thermal-inspect
+// all read videos here. Seeks go by frame index, so a step forward or back
+// lands on exactly that frame. A damaged file is refused, never fatal. The
 // camera's videos are recordings of its screen: their frames are pictures,
 // not radiometric values.
-class IMAGEANALYSISK52_EXPORT VideoDecoder
+class CAMERAFILE_EXPORT VideoDecoder
 {
 public:
     VideoDecoder();
@@ -45,6 +47,10 @@ public:
     QImage frameAt(int index);
     // The frame after position(); null at the end.
     QImage nextFrame();
+
+    // Only the first frame, without counting the frames: for thumbnails and
+    // the details panel. Null when the file cannot be decoded.
+    static QImage firstFrame(const QString &path);
 
     // One frame as PNG, written atomically.
     bool exportFrame(int index, const QString &path, QString *why = nullptr);

@@ -2,7 +2,7 @@
 #define VOICENOTEPLAYER_H
 
 #include "camerafilereader.h"
-#include "velkcore_global.h"
+#include "imageanalysisk52_global.h"
 
 #include <QObject>
 #include <QString>
@@ -14,9 +14,10 @@ class QMediaPlayer;
 class QTemporaryFile;
 
 // Plays a picture's voice note through Qt Multimedia, from a temporary
-// ".wav" copy of its bytes. A note that cannot be played says why: damaged,
-// of an unknown format, or no audio output on this computer.
-class VELKCORE_EXPORT VoiceNotePlayer : public QObject
+// ".wav" copy of its bytes; the archive's details panel and the analysis
+// page both play through it. A note that cannot be played says why:
+// damaged, of an unknown format, or no audio output on this computer.
+class IMAGEANALYSISK52_EXPORT VoiceNotePlayer : public QObject
 {
     Q_OBJECT
 
@@ -41,9 +42,11 @@ public:
 
 signals:
     void playingChanged(bool playing);
+    // The multimedia back end gave up after play() had started; why says so.
+    void playFailed(const QString &why);
 
 private:
-    QMediaPlayer *player;
+    QMediaPlayer *player = nullptr;
     std::unique_ptr<QTemporaryFile> file;
 };
 

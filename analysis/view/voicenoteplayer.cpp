@@ -18,15 +18,16 @@ std::function<bool()> &audioCheck()
 
 VoiceNotePlayer::VoiceNotePlayer(QObject *parent)
     : QObject(parent)
-    , player(new QMediaPlayer(this))
 {
-    connect(player, &QMediaPlayer::stateChanged, this,
-            [this](QMediaPlayer::State state) { emit playingChanged(state == QMediaPlayer::PlayingState); });
 }
 
 VoiceNotePlayer::~VoiceNotePlayer()
 {
-    player->stop();
+    // The owner may be half destroyed already: no signal to it now.
+    if (player) {
+        player->disconnect(this);
+        player->stop();
+    }
 }
 
 bool VoiceNotePlayer::hasAudioOutput()
@@ -75,7 +76,7 @@ bool VoiceNotePlayer::play(const SoundNote &note, QString *why)
             *why = reason;
         return false;
     }
-    player->stop();
+    stop();
     // The multimedia back end reads from a URL: a copy of the bytes that
     // lives as long as it is played.
     auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/velk-voice-XXXXXX.wav"));
@@ -83,6 +84,15 @@ bool VoiceNotePlayer::play(const SoundNote &note, QString *why)
         if (why)
             *why = tr("无法写入临时文件 %1：%2").arg(QDir::toNativeSeparators(copy->fileName()), copy->errorString());
         return false;
+    }
+    if (!player) {
+        // Made on the first play: opening the multimedia back end takes a
+        // while, and most pictures shown are never played.
+        player = new QMediaPlayer(this);
+        connect(player, &QMediaPlayer::stateChanged, this,
+                [this](QMediaPlayer::State state) { emit playingChanged(state == QMediaPlayer::PlayingState); });
+        connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+                [this] { emit playFailed(tr("无法播放语音备注：%1").arg(player->errorString())); });
     }
     player->setMedia(QUrl::fromLocalFile(copy->fileName()));
     file = std::move(copy);
@@ -92,12 +102,13 @@ bool VoiceNotePlayer::play(const SoundNote &note, QString *why)
 
 void VoiceNotePlayer::stop()
 {
-    player->stop();
+    if (player)
+        player->stop();
 }
 
 bool VoiceNotePlayer::isPlaying() const
 {
-    return player->state() == QMediaPlayer::PlayingState;
+    return player && player->state() == QMediaPlayer::PlayingState;
 }
 
 QString VoiceNotePlayer::mediaFile() const
