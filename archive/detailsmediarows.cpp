@@ -156,6 +156,10 @@ void DetailsMediaRows::retranslate()
 {
     qrName->setRawText(tr("二维码"));
     voiceName->setRawText(tr("语音备注"));
+    // The value and the two buttons share the row with the name; the name
+    // keeps room for its whole text in every language, the value gives way.
+    for (DynamicLabel *name : {qrName, voiceName})
+        name->setMinimumWidth(name->fontMetrics().horizontalAdvance(name->rawText()) + 2);
     const bool playing = player->isPlaying();
     playButton->setText(playing ? tr("停止") : tr("播放"));
     playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));

@@ -20,7 +20,9 @@ ArchiveOptionRow::ArchiveOptionRow(QWidget *parent)
 
     name->setObjectName(QStringLiteral("showVideosN"));
     name->setMinimumSize(132, 50);
-    name->setMaximumSize(300, 50);
+    // Longer than the other rows' names in some languages: no width cap,
+    // the check box beside it gives way.
+    name->setMaximumHeight(50);
     name->setCursor(Qt::PointingHandCursor);
     name->setIcon(QIcon(QStringLiteral(":/images/ic_dk_01.png")));
     name->setIconSize(QSize(60, 30));
