@@ -155,9 +155,12 @@ private slots:
                     QVERIFY2(button->width() >= button->sizeHint().width(),
                              qPrintable(describe(button) + QStringLiteral(" needs %1").arg(button->sizeHint().width())));
             } else if (auto *tabs = qobject_cast<QTabBar *>(child)) {
+                // Every tab in sight without scrolling the bar, across or down.
                 const QRect last = tabs->tabRect(tabs->count() - 1);
                 QVERIFY2(last.right() < tabs->width(), qPrintable(QStringLiteral("tabs need %1 of %2")
                                                                       .arg(last.right() + 1).arg(tabs->width())));
+                QVERIFY2(last.bottom() < tabs->height(), qPrintable(QStringLiteral("tabs need %1 of %2 high")
+                                                                        .arg(last.bottom() + 1).arg(tabs->height())));
                 // Room to spare below a width cap: a screen of more dots per
                 // inch draws the same text a little wider.
                 const int cap = tabs->parentWidget()->maximumWidth();

@@ -21,6 +21,7 @@
 #include "temperaturetiff.h"
 #include "scalepanel.h"
 #include "scrollingtabs.h"
+#include "sidetabstyle.h"
 #include "thermalimagewidget.h"
 #include "voicenotebar.h"
 
@@ -202,11 +203,10 @@ void AnalysisView::buildAnalysis()
 
     sideTabs = new QTabWidget(this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
-    // At most 440 wide, less in a narrower window, down to what the
-    // pages need; the bar scrolls where the translated titles are wider.
-    sideTabs->setMaximumWidth(440);
+    // Pages at most 440 wide, less in a narrower window, down to what they
+    // need; the titles stand in a column on their left.
+    SideTabStyle::install(sideTabs, 440);
     sideTabs->setUsesScrollButtons(true);
-    sideTabs->setElideMode(Qt::ElideNone);
     // The page's padded tool buttons would hide the bar's arrows.
     sideTabs->tabBar()->setStyleSheet(QStringLiteral("QToolButton{padding: 0px;}"));
 
