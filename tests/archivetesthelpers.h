@@ -28,11 +28,11 @@ namespace ArchiveTest {
 // The current settings are loaded once per process, as the main window does.
 inline void loadSettings()
 {
-    static QObject *holder = nullptr;
-    if (holder)
+    static bool loaded = false;
+    if (loaded)
         return;
-    holder = new QObject;
-    initCurrentSettings(holder);
+    loaded = true;
+    initCurrentSettings();
     QDir().mkpath(albumFolderPath());
 }
 
