@@ -15,6 +15,7 @@
 #include "folderbuttonstyle.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
+#include "resultlistdialog.h"
 #include "thumbnaillistloader.h"
 #include "thumbnailmaker.h"
 #include "velkconstants.h"
@@ -611,6 +612,11 @@ void ImageSys::exportSelected()
 void ImageSys::showError(const QString &title, const QString &text)
 {
     QMessageBox::critical(this, title, text);
+}
+
+void ImageSys::showFileList(const QString &title, const QString &summary, const QStringList &lines)
+{
+    ResultListDialog::showList(this, title, summary, lines, ResultListDialog::Critical);
 }
 
 bool ImageSys::askName(const QString &title, const QString &label, const QString &suggested,

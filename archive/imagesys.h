@@ -122,6 +122,7 @@ private:
                  QString *answer) override;
     int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
     void showError(const QString &title, const QString &text) override;
+    void showFileList(const QString &title, const QString &summary, const QStringList &lines) override;
     // Copy and cut: the selected files go to the page's clipboard.
     void takeSelection(qint8 mode, const QString &title);
     FolderButton *pcFolderButtonNamed(const QString &objectName) const;

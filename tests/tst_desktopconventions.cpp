@@ -525,7 +525,7 @@ private slots:
 
     // ------------------------------------------------------------ camera card
 
-    void cameraDeletesForGood()
+    void cameraDeletesIntoTheHomeTrash()
     {
         const QString problem = PrivateMount::problem(NamespaceMarker);
         if (!problem.isEmpty())
@@ -570,10 +570,11 @@ private slots:
         key(Qt::Key_Delete);
         QTRY_COMPARE(list()->count(), 1);
 
-        // For good: no trash anywhere, on the card least of all.
+        // The three went to the home trash; no trash folder on the card.
         QCOMPARE(ArchiveTest::allEntries(card.root()), QStringList{"DCIM"});
         QCOMPARE(ArchiveTest::allEntries(card.dcim()).size(), 2);   // sys.ini and one picture
-        QVERIFY(!QFileInfo::exists(trash() + "/files"));
+        QCOMPARE(ArchiveTest::allEntries(trash() + "/files").size(), 3);
+        QCOMPARE(ArchiveTest::allEntries(trash() + "/info").size(), 3);
     }
 
     void dropOnACameraFolderCopiesOntoTheCard()
