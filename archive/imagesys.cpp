@@ -15,7 +15,9 @@
 #include "folderbuttonstyle.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
+#include "picturestate.h"
 #include "resultlistdialog.h"
+#include "staletemporaryfiles.h"
 #include "thumbnaillistloader.h"
 #include "thumbnailmaker.h"
 #include "velkconstants.h"
@@ -45,6 +47,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <functional>
@@ -144,7 +147,19 @@ void ImageSys::deferredStart()
             &ImageSys::ZanGroupClickResponse, Qt::UniqueConnection);
     setupFileList();
     buildPcFolderList(currentFolderPath());
+    removeStaleTemporaryFiles();
     on_usbUpData_clicked();
+}
+
+void ImageSys::removeStaleTemporaryFiles()
+{
+    // The folders the program writes into that no listing shows: stored
+    // set-ups, the settings, the report folder. Off the GUI thread.
+    const QStringList folders{PictureState::storeFolder(), settingsFolderPath(), currentPdfPath()};
+    QtConcurrent::run([folders]() {
+        for (const QString &folder : folders)
+            StaleTemporaryFiles::removeStale(folder);
+    });
 }
 
 // ---------------------------------------------------------------- PC folders

@@ -109,6 +109,8 @@ protected:
 
 private:
     void deferredStart();
+    // Removes what killed writers left in the folders no listing shows.
+    void removeStaleTemporaryFiles();
     void buildPcFolderList(const QString &path);
     void placePcFolderButtons();
     void uncheckPcFolderButtons();
