@@ -6,6 +6,7 @@
 #include "archiveshortcuts.h"
 #include "batchexportdialog.h"
 #include "camerascanner.h"
+#include "cutjournal.h"
 #include "currentsettings.h"
 #include "desktoptrash.h"
 #include "filedetails.h"
@@ -149,6 +150,23 @@ void ImageSys::deferredStart()
     buildPcFolderList(currentFolderPath());
     removeStaleTemporaryFiles();
     on_usbUpData_clicked();
+    reportInterruptedCuts();
+}
+
+void ImageSys::reportInterruptedCuts()
+{
+    const QVector<CutJournal::Move> left = CutJournal::collectInterrupted();
+    if (left.isEmpty())
+        return;
+    QStringList lines;
+    for (const CutJournal::Move &move : left)
+        lines << QStringLiteral("%1 → %2").arg(QDir::toNativeSeparators(move.source),
+                                               QDir::toNativeSeparators(move.target));
+    // Not in the way of the page: the user may look, copy and close.
+    auto *box = new ResultListDialog(tr("剪切"), tr("上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中："),
+                                     lines, ResultListDialog::Warning, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void ImageSys::removeStaleTemporaryFiles()

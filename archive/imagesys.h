@@ -111,6 +111,8 @@ private:
     void deferredStart();
     // Removes what killed writers left in the folders no listing shows.
     void removeStaleTemporaryFiles();
+    // Names the files that a cut killed mid-way left in both folders.
+    void reportInterruptedCuts();
     void buildPcFolderList(const QString &path);
     void placePcFolderButtons();
     void uncheckPcFolderButtons();

@@ -94,7 +94,7 @@ if(TARGET translations)
 endif()
 
 # The archive list's own classes, without the page.
-foreach(list_test tst_folderlisting tst_thumbnailcache tst_staletemporaryfiles)
+foreach(list_test tst_folderlisting tst_thumbnailcache tst_staletemporaryfiles tst_cutjournal)
     if(TARGET ${list_test})
         target_link_libraries(${list_test} PRIVATE velk_fixtures)
     endif()
