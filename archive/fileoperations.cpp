@@ -203,8 +203,8 @@ void FileOperations::reportPaste(const PastePlan &plan, const PasteTask::Result 
     if (result.failed <= 0)
         return;
     const QVector<PasteTask::Failure> failures = pasteFailures(plan, result);
-    ui->showFileList(QCoreApplication::translate("ImageSys", "粘贴"), tr("以下文件未能粘贴："),
-                     failureLines(failures));
+    const QString heading = tr("以下文件未能粘贴：");
+    ui->showFileList(QCoreApplication::translate("ImageSys", "粘贴"), heading, failureLines(failures));
 }
 
 QStringList FileOperations::failureLines(const QVector<PasteTask::Failure> &failures)
@@ -401,9 +401,10 @@ void FileOperations::deleteFiles(const QStringList &paths, const QStringList &ca
         if (!(onCard ? DesktopTrash::copyToTrash(path, &error) : DesktopTrash::moveToTrash(path, &error)))
             failures.append({path, error});
     }
-    if (!failures.isEmpty())
-        ui->showFileList(QCoreApplication::translate("ImageSys", "删除"), tr("以下项目未能删除："),
-                         failureLines(failures));
+    if (!failures.isEmpty()) {
+        const QString heading = tr("以下项目未能删除：");
+        ui->showFileList(QCoreApplication::translate("ImageSys", "删除"), heading, failureLines(failures));
+    }
 }
 
 bool FileOperations::deleteFolder(const QString &album, const QString &name) const
