@@ -306,6 +306,22 @@
         <source>The trash folder %1 cannot be made</source>
         <translation>The trash folder %1 cannot be made</translation>
     </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>无法写入回收站 %1：%2</source>
+        <translation>Cannot write into the trash %1: %2</translation>
+    </message>
+    <message>
+        <source>无法复制到回收站 %1：%2</source>
+        <translation>Cannot copy it into the trash %1: %2</translation>
+    </message>
+    <message>
+        <source>回收站中的副本与相机中的文件不一致</source>
+        <translation>The copy in the trash differs from the file on the camera</translation>
+    </message>
 </context>
 <context>
     <name>DynamicLabel</name>
@@ -701,11 +717,15 @@
         <translation>Export…</translation>
     </message>
     <message numerus="yes">
-        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <source>要把这 %n 张照片从相机移到回收站吗?</source>
         <translation>
-            <numerusform>Delete %n picture from the camera for good?</numerusform>
-            <numerusform>Delete %n pictures from the camera for good?</numerusform>
+            <numerusform>Move %n picture from the camera to the trash?</numerusform>
+            <numerusform>Move %n pictures from the camera to the trash?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
+        <translation>The last cut did not finish: these files are now in both the original and the target folder:</translation>
     </message>
 </context>
 <context>
@@ -962,6 +982,13 @@
     <message>
         <source>生成报告</source>
         <translation>Write report</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListDialog</name>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copy to clipboard</translation>
     </message>
 </context>
 <context>
