@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +64,28 @@ private slots:
         // Nothing was touched on the way.
         QCOMPARE(ArchiveTest::allEntries(from), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
         QCOMPARE(ArchiveTest::fileBytes(to + "/c.jpg"), QByteArray("old c"));
+    }
+
+    // The page names them once it has started, in a box that lists them.
+    void pageNamesThemAtStart()
+    {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            new CutJournal({{from + "/a.jpg", to + "/a.jpg"}});
+            _exit(QFile::copy(from + "/a.jpg", to + "/a.jpg") ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        ArchiveTest::ReportCatcher reports("剪切");
+        std::unique_ptr<ImageSys> page(ArchiveTest::startPage());
+        QVERIFY(page);
+        QTRY_COMPARE(reports.texts.size(), 1);
+        const QStringList lines = reports.texts.first().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1), QDir::toNativeSeparators(from + "/a.jpg") + " → " + QDir::toNativeSeparators(to + "/a.jpg"));
     }
 
     void runningCutIsLeftAlone()
