@@ -5,6 +5,7 @@
 #include "dynamiclabel.h"
 #include "folderbutton.h"
 #include "privatemount.h"
+#include "resultlistdialog.h"
 #include "zanfolderbtnitem.h"
 #include "zanfolderbtntree.h"
 
@@ -137,6 +138,13 @@ private:
     void answerBox(BoxSeen *seen, QMessageBox::StandardButton button)
     {
         TestSupport::answerNextModal([seen, button](QWidget *modal) {
+            // A report that lists files comes in a box that scrolls.
+            if (auto *list = qobject_cast<ResultListDialog *>(modal)) {
+                seen->title = list->windowTitle();
+                seen->text = list->text();
+                list->accept();
+                return;
+            }
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             seen->title = box->windowTitle();
