@@ -464,6 +464,22 @@
         <source>The trash folder %1 cannot be made</source>
         <translation>No se puede crear la papelera %1</translation>
     </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>无法写入回收站 %1：%2</source>
+        <translation>No se puede escribir en la papelera %1: %2</translation>
+    </message>
+    <message>
+        <source>无法复制到回收站 %1：%2</source>
+        <translation>No se puede copiar a la papelera %1: %2</translation>
+    </message>
+    <message>
+        <source>回收站中的副本与相机中的文件不一致</source>
+        <translation>La copia de la papelera no coincide con el archivo de la cámara</translation>
+    </message>
 </context>
 <context>
     <name>DetailsMediaRows</name>
@@ -910,11 +926,15 @@
         <translation>Exportar…</translation>
     </message>
     <message numerus="yes">
-        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <source>要把这 %n 张照片从相机移到回收站吗?</source>
         <translation>
-            <numerusform>¿Eliminar definitivamente %n foto de la cámara?</numerusform>
-            <numerusform>¿Eliminar definitivamente %n fotos de la cámara?</numerusform>
+            <numerusform>¿Mover %n foto de la cámara a la papelera?</numerusform>
+            <numerusform>¿Mover %n fotos de la cámara a la papelera?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
+        <translation>El último cortar no terminó: estos archivos están ahora en la carpeta de origen y en la de destino:</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1502,10 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Las temperaturas proceden de la calibración que usted definió para %1 (%2), corregidas con los parámetros del objeto, y se muestran en %3; el archivo de la cámara solo contiene valores brutos.</translation>
+    <name>ResultListDialog</name>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copiar al portapapeles</translation>
     </message>
 </context>
 <context>
