@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>色标和等温线</source>
-        <translation>Skala, Isothermen</translation>
+        <translation>Skala und Isothermen</translation>
     </message>
     <message>
         <source>校准</source>
@@ -112,18 +112,6 @@
         <translation>Wärmebilder (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Anlagenverlauf...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>Die Bilder des Albums mit demselben QR-Text, nach Aufnahmezeit</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Fotoüberlagerung</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>Wählen Sie zuerst eine Messung aus.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>Der Emissionsgrad ist eingetragen; klicken Sie auf „Übernehmen“, um ihn zu verwenden.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Anlagenverlauf...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Die Bilder des Albums mit demselben QR-Text, nach Aufnahmezeit</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Objektparameter</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Fotoüberlagerung</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1502,9 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Die Temperaturen stammen aus Ihrer Kalibrierung für %1 (%2), mit den Objektparametern korrigiert, und werden in %3 angezeigt; die Datei der Kamera enthält nur Rohwerte.</translation>
+    </message>
+</context>
+<context>
     <name>ResultListDialog</name>
     <message>
         <source>复制到剪贴板</source>

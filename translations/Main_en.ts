@@ -112,18 +112,6 @@
         <translation>Thermal pictures (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Asset history...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>The album&apos;s pictures with the same QR text, by capture time</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Photo overlay</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>First select a measurement.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>The emissivity is filled in; click “Apply” to use it.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Asset history...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>The album&apos;s pictures with the same QR text, by capture time</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Object parameters</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Photo overlay</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1502,9 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Temperatures come from the calibration you set for %1 (%2), corrected with the object parameters, and are shown in %3; the camera’s file itself holds raw values only.</translation>
+    </message>
+</context>
+<context>
     <name>ResultListDialog</name>
     <message>
         <source>复制到剪贴板</source>

@@ -112,18 +112,6 @@
         <translation>Imágenes térmicas (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Historial del activo...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>Las fotos del álbum con el mismo texto QR, por hora de captura</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Superposición de foto</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>Seleccione primero una medición.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>La emisividad está rellenada; pulse «Aplicar» para usarla.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Historial del activo...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Las fotos del álbum con el mismo texto QR, por hora de captura</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Parámetros del objeto</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Superposición de foto</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1502,9 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Las temperaturas proceden de la calibración que usted definió para %1 (%2), corregidas con los parámetros del objeto, y se muestran en %3; el archivo de la cámara solo contiene valores brutos.</translation>
+    </message>
+</context>
+<context>
     <name>ResultListDialog</name>
     <message>
         <source>复制到剪贴板</source>
@@ -1567,7 +1570,7 @@
     </message>
     <message>
         <source>默认PDF/Excel路径</source>
-        <translation>Carpeta PDF/Excel por defecto</translation>
+        <translation>Carpeta PDF/Excel predeterminada</translation>
     </message>
     <message>
         <source>单位:</source>

@@ -112,18 +112,6 @@
         <translation>Images thermiques (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Historique de l&apos;équipement...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>Les photos de l&apos;album portant le même texte QR, par date de prise de vue</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Superposition photo</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>Sélectionnez d’abord une mesure.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>L’émissivité est remplie ; cliquez sur « Appliquer » pour l’utiliser.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Historique de l&apos;équipement...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Les photos de l&apos;album portant le même texte QR, par date de prise de vue</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Paramètres de l’objet</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Superposition photo</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1502,9 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Les températures proviennent de l’étalonnage que vous avez défini pour %1 (%2), corrigées avec les paramètres de l’objet, et sont affichées en %3 ; le fichier de la caméra ne contient que des valeurs brutes.</translation>
+    </message>
+</context>
+<context>
     <name>ResultListDialog</name>
     <message>
         <source>复制到剪贴板</source>
