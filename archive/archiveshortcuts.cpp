@@ -63,12 +63,13 @@ void ArchiveShortcuts::deleteSelectionByKey()
     const int count = page.list->selectedItems().size();
     if (count == 0)
         return;
-    // A key is pressed by mistake more easily than a button: what cannot be
-    // taken back from the trash is asked for once.
+    // A key is pressed by mistake more easily than a button: taking
+    // pictures off the camera is asked for once, though they can be
+    // restored from the trash.
     if (page.cameraSide()) {
         const QMessageBox::StandardButton answer = QMessageBox::question(
             page.page, QCoreApplication::translate("ImageSys", "删除"),
-            QCoreApplication::translate("ImageSys", "要从相机上永久删除这 %n 张照片吗?", nullptr, count),
+            QCoreApplication::translate("ImageSys", "要把这 %n 张照片从相机移到回收站吗?", nullptr, count),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;

@@ -1,6 +1,7 @@
 #ifndef DESKTOPTRASH_H
 #define DESKTOPTRASH_H
 
+#include <QCoreApplication>
 #include <QString>
 
 // The desktop's trash (freedesktop trash on Linux, the recycle bin on
@@ -8,6 +9,8 @@
 // a mistake can be undone from the file manager.
 class DesktopTrash
 {
+    Q_DECLARE_TR_FUNCTIONS(DesktopTrash)
+
 public:
     // Moves path (a file or a folder with its contents) to the trash. The
     // trash folders are made first: without them Qt would put the file in a
@@ -16,6 +19,13 @@ public:
     static bool moveToTrash(const QString &path, QString *error = nullptr);
     // The folder that holds trashed files ("files/" and "info/" below it).
     static QString trashFolder();
+    // For a file on a camera's card: copies it into the home trash, with
+    // its original path in the .trashinfo, and removes it from the card only
+    // once the copy's bytes match. No trash folder is made on the card.
+    // Returns false, with the reason in error, when the file is still on the
+    // card; nothing of it is left in the trash then. A link is removed as a
+    // link: it holds no picture.
+    static bool copyToTrash(const QString &path, QString *error = nullptr);
 };
 
 #endif // DESKTOPTRASH_H

@@ -203,8 +203,16 @@ void FileOperations::reportPaste(const PastePlan &plan, const PasteTask::Result 
     if (result.failed <= 0)
         return;
     const QVector<PasteTask::Failure> failures = pasteFailures(plan, result);
-    ui->showError(QCoreApplication::translate("ImageSys", "粘贴"),
-                  failureText(tr("以下文件未能粘贴："), failures));
+    const QString heading = tr("以下文件未能粘贴：");
+    ui->showFileList(QCoreApplication::translate("ImageSys", "粘贴"), heading, failureLines(failures));
+}
+
+QStringList FileOperations::failureLines(const QVector<PasteTask::Failure> &failures)
+{
+    QStringList lines;
+    for (const PasteTask::Failure &failure : failures)
+        lines.append(QStringLiteral("%1: %2").arg(QFileInfo(failure.source).fileName(), failure.reason));
+    return lines;
 }
 
 QString FileOperations::failureText(const QString &heading, const QVector<PasteTask::Failure> &failures)
@@ -386,19 +394,17 @@ void FileOperations::deleteFiles(const QStringList &paths, const QStringList &ca
     for (const QString &path : paths) {
         if (path.isEmpty() || !FileIdentity::nameTaken(path))
             continue;
-        if (onVolumeOf(path, cameraFolders) || onCameraCard(path)) {
-            QFile file(path);
-            if (!file.remove())
-                failures.append({path, file.errorString()});
-            continue;
-        }
         QString error;
-        if (!DesktopTrash::moveToTrash(path, &error))
+        // A card gets no trash folder of its own: its files go to the
+        // PC's home trash, by copy.
+        const bool onCard = onVolumeOf(path, cameraFolders) || onCameraCard(path);
+        if (!(onCard ? DesktopTrash::copyToTrash(path, &error) : DesktopTrash::moveToTrash(path, &error)))
             failures.append({path, error});
     }
-    if (!failures.isEmpty())
-        ui->showError(QCoreApplication::translate("ImageSys", "删除"),
-                      failureText(tr("以下项目未能删除："), failures));
+    if (!failures.isEmpty()) {
+        const QString heading = tr("以下项目未能删除：");
+        ui->showFileList(QCoreApplication::translate("ImageSys", "删除"), heading, failureLines(failures));
+    }
 }
 
 bool FileOperations::deleteFolder(const QString &album, const QString &name) const

@@ -58,17 +58,20 @@ public:
     // the answer. True when a rename was tried.
     bool renameFolder(const QString &album, const QString &oldName, QString *newName) const;
 
-    // Files on a camera's volume (that of one of cameraFolders, or one with
-    // the camera's file) are removed for good: a camera has no trash.
-    // Others go to the desktop's trash. The files
-    // still there afterwards are reported in one message.
+    // Every file goes to the desktop's trash. Files on a camera's volume
+    // (that of one of cameraFolders, or one with the camera's file) are
+    // copied into the home trash and removed from the card once the copy
+    // matches: a card gets no trash folder. The files still there
+    // afterwards are reported in one message, with the reason for each.
     void deleteFiles(const QStringList &paths, const QStringList &cameraFolders) const;
     // album/name goes to the trash; a link is removed as a link. Never the
     // album itself or anything outside it. True when it is gone.
     bool deleteFolder(const QString &album, const QString &name) const;
 
-    // The text of a report: heading, then one line per failure (the first
-    // ones, and how many more).
+    // One line per failure: the file's name and the reason.
+    static QStringList failureLines(const QVector<PasteTask::Failure> &failures);
+    // The text of a short report: heading, then one line per failure (the
+    // first ones, and how many more).
     static QString failureText(const QString &heading, const QVector<PasteTask::Failure> &failures);
     // True when path lies on the volume of one of folders.
     static bool onVolumeOf(const QString &path, const QStringList &folders);

@@ -19,6 +19,12 @@ public:
     virtual int askChoice(const QString &title, const QString &text, const QStringList &buttons) = 0;
     // An error box with the single button OK.
     virtual void showError(const QString &title, const QString &text) = 0;
+    // An error that lists files: a summary line, then one line per file.
+    // The page shows the list scrolling; by default it is one error text.
+    virtual void showFileList(const QString &title, const QString &summary, const QStringList &lines)
+    {
+        showError(title, (QStringList{summary} + lines).join(QLatin1Char('\n')));
+    }
 };
 
 #endif // FILEOPERATIONSUI_H

@@ -1,6 +1,7 @@
 #include "folderlisting.h"
 
 #include "camerafilereader.h"
+#include "staletemporaryfiles.h"
 
 #include <QCache>
 #include <QDateTime>
@@ -240,6 +241,8 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     const QString prefix = dirPath.endsWith(QLatin1Char('/')) ? dirPath : dirPath + QLatin1Char('/');
 
     QVector<Candidate> candidates;
+    // What an interrupted paste or export left here, looked at by name only.
+    QStringList leftovers;
 #ifdef Q_OS_WIN
     const int dirFd = -1;
     QDirIterator it(dirPath, QDir::Files | QDir::System);
@@ -253,6 +256,8 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
             c.path = prefix + name;
             c.kind = other == OtherFile ? CameraPicture : other;
             candidates.append(c);
+        } else if (StaleTemporaryFiles::mayBeOwnTemporaryName(QFile::encodeName(name).constData())) {
+            leftovers << name;
         }
     }
 #else
@@ -268,9 +273,13 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     while (const dirent *entry = ::readdir(dir)) {
         const char *raw = entry->d_name;
         // Most names are turned away before a string is made of them.
-        if (raw[0] == '.'
-            || (!std::strstr(raw, ".jpg")
-                && (!videosAndBitmaps || (!std::strstr(raw, ".avi") && !std::strstr(raw, ".bmp")))))
+        if (raw[0] == '.') {
+            if (StaleTemporaryFiles::mayBeOwnTemporaryName(raw))
+                leftovers << QFile::decodeName(raw);
+            continue;
+        }
+        if (!std::strstr(raw, ".jpg")
+            && (!videosAndBitmaps || (!std::strstr(raw, ".avi") && !std::strstr(raw, ".bmp"))))
             continue;
         const QString name = QFile::decodeName(raw);
         const FileKind other = videosAndBitmaps ? videoOrBitmapKind(name) : OtherFile;
@@ -327,6 +336,8 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
         }
     }
     result.filesOpened = opened.load();
+    if (!leftovers.isEmpty())
+        result.removedTemporaries = StaleTemporaryFiles::removeStale(dirPath, leftovers);
     if (cancelled()) {
         result.cancelled = true;
         return result;

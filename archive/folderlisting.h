@@ -4,6 +4,7 @@
 #include "fileentry.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <atomic>
@@ -33,6 +34,9 @@ public:
         // Files opened to read their fields (those not known from before).
         int filesOpened = 0;
         bool cancelled = false;
+        // The program's own temporary files, a day old, removed on the way
+        // (see StaleTemporaryFiles).
+        QStringList removedTemporaries;
     };
 
     // Stops early, with `cancelled` set, once *cancel turns true.

@@ -6,6 +6,7 @@
 #include "archiveshortcuts.h"
 #include "batchexportdialog.h"
 #include "camerascanner.h"
+#include "cutjournal.h"
 #include "currentsettings.h"
 #include "desktoptrash.h"
 #include "detailsmediarows.h"
@@ -16,6 +17,9 @@
 #include "folderbuttonstyle.h"
 #include "foldergroupinfo.h"
 #include "pastetask.h"
+#include "picturestate.h"
+#include "resultlistdialog.h"
+#include "staletemporaryfiles.h"
 #include "thumbnaillistloader.h"
 #include "thumbnailmaker.h"
 #include "velkconstants.h"
@@ -45,6 +49,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <functional>
@@ -154,7 +159,36 @@ void ImageSys::deferredStart()
             &ImageSys::ZanGroupClickResponse, Qt::UniqueConnection);
     setupFileList();
     buildPcFolderList(currentFolderPath());
+    removeStaleTemporaryFiles();
     on_usbUpData_clicked();
+    reportInterruptedCuts();
+}
+
+void ImageSys::reportInterruptedCuts()
+{
+    const QVector<CutJournal::Move> left = CutJournal::collectInterrupted();
+    if (left.isEmpty())
+        return;
+    QStringList lines;
+    for (const CutJournal::Move &move : left)
+        lines << QStringLiteral("%1 → %2").arg(QDir::toNativeSeparators(move.source),
+                                               QDir::toNativeSeparators(move.target));
+    // Not in the way of the page: the user may look, copy and close.
+    auto *box = new ResultListDialog(tr("剪切"), tr("上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中："),
+                                     lines, ResultListDialog::Warning, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void ImageSys::removeStaleTemporaryFiles()
+{
+    // The folders the program writes into that no listing shows: stored
+    // set-ups, the settings, the report folder. Off the GUI thread.
+    const QStringList folders{PictureState::storeFolder(), settingsFolderPath(), currentPdfPath()};
+    QtConcurrent::run([folders]() {
+        for (const QString &folder : folders)
+            StaleTemporaryFiles::removeStale(folder);
+    });
 }
 
 // ---------------------------------------------------------------- PC folders
@@ -633,6 +667,11 @@ void ImageSys::exportSelected()
 void ImageSys::showError(const QString &title, const QString &text)
 {
     QMessageBox::critical(this, title, text);
+}
+
+void ImageSys::showFileList(const QString &title, const QString &summary, const QStringList &lines)
+{
+    ResultListDialog::showList(this, title, summary, lines, ResultListDialog::Critical);
 }
 
 bool ImageSys::askName(const QString &title, const QString &label, const QString &suggested,

@@ -110,6 +110,10 @@ protected:
 
 private:
     void deferredStart();
+    // Removes what killed writers left in the folders no listing shows.
+    void removeStaleTemporaryFiles();
+    // Names the files that a cut killed mid-way left in both folders.
+    void reportInterruptedCuts();
     void buildPcFolderList(const QString &path);
     void placePcFolderButtons();
     void uncheckPcFolderButtons();
@@ -123,6 +127,7 @@ private:
                  QString *answer) override;
     int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
     void showError(const QString &title, const QString &text) override;
+    void showFileList(const QString &title, const QString &summary, const QStringList &lines) override;
     // Copy and cut: the selected files go to the page's clipboard.
     void takeSelection(qint8 mode, const QString &title);
     FolderButton *pcFolderButtonNamed(const QString &objectName) const;

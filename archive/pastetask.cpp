@@ -1,5 +1,7 @@
 #include "pastetask.h"
 
+#include "cutjournal.h"
+
 #include "fileidentity.h"
 
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -429,6 +432,15 @@ QFuture<PasteTask::Result> PasteTask::start() const
 PasteTask::Result PasteTask::run() const
 {
     Result result;
+    // Noted until the cut has ended: killed between its copies and its
+    // removals, it would leave each file in both folders.
+    std::unique_ptr<CutJournal> journal;
+    if (mode == ModeCut) {
+        QVector<CutJournal::Move> moves;
+        for (const Item &item : items)
+            moves.append({item.source, item.target});
+        journal = std::make_unique<CutJournal>(moves);
+    }
     QVector<const Item *> moved;
     for (const Item &item : items) {
         // The same file under another spelling of its path: copying it

@@ -3,6 +3,9 @@
 #include "saveinfo.h"
 #include "velkconstants.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 SaveInfo *settingsStore = nullptr;
 
 namespace {
@@ -35,9 +38,22 @@ QString albumFolderPath()
     return VelkConstants::albumFolderPath();
 }
 
-void initCurrentSettings(QObject *parent)
+void initCurrentSettings(QObject *)
 {
-    settingsStore = new SaveInfo(parent, VelkConstants::settingsFilePath());
+    // One store for the run, owned by the application object: a window
+    // that owned it would leave the global pointing at freed memory once
+    // it is gone, and each new window would orphan the last store. A new
+    // load replaces the store; deleting the old one writes it back first.
+    static QPointer<SaveInfo> owned;
+    delete owned.data();
+    owned = new SaveInfo(nullptr, VelkConstants::settingsFilePath());
+    if (QCoreApplication::instance())
+        owned->setParent(QCoreApplication::instance());
+    settingsStore = owned;
+    QObject::connect(owned, &QObject::destroyed, [](QObject *gone) {
+        if (settingsStore == gone)
+            settingsStore = nullptr;
+    });
     const QString album = albumFolderPath();
     unitDistence = settingsStore->readInfo(settingGroup, "UnitDistence", "m");
     folderPath = settingsStore->readInfo(settingGroup, "folderPath", album);

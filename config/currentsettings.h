@@ -13,7 +13,12 @@ class SaveInfo;
 
 extern VELKCORE_EXPORT SaveInfo *settingsStore;
 
-void initCurrentSettings(QObject *parent);
+// Loads the six values from the settings file. The store belongs to the
+// application object, whatever the argument (once the settings' owner): it
+// lives as long as the program, however many windows come and go, and
+// writes back through QSettings while the event loop runs and when the
+// application object is destroyed.
+void initCurrentSettings(QObject *unused = nullptr);
 
 // Path of the settings folder and of the album folder under Documents.
 QString settingsFolderPath();

@@ -4,7 +4,7 @@
 #include <QSettings>
 
 SaveInfo::SaveInfo(QObject *settingsParent, const QString &path)
-    : settings(new QSettings(path, QSettings::IniFormat, settingsParent))
+    : settings(new QSettings(path, QSettings::IniFormat, settingsParent ? settingsParent : this))
     , filePath(path)
 {
 }

@@ -14,7 +14,8 @@ class VELKCORE_EXPORT SaveInfo : public QObject
     Q_OBJECT
 
 public:
-    // The QSettings object is a child of settingsParent, not of this store.
+    // The QSettings object is a child of settingsParent, not of this store;
+    // without a settingsParent it is the store's own.
     SaveInfo(QObject *settingsParent, const QString &path);
     ~SaveInfo() override;
 

@@ -1,6 +1,8 @@
 #include "batchexportdialog.h"
 #include "ui_batchexportdialog.h"
 
+#include "resultlistdialog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -112,11 +114,11 @@ void BatchExportDialog::accept()
     chosen.header.save();
     hide();
     lastResult = runWithProgress(paths, chosen, parentWidget());
-    const QString text = lastResult.summary(chosen.folder);
-    if (lastResult.failed.isEmpty() && !lastResult.cancelled)
-        QMessageBox::information(parentWidget(), windowTitle(), text);
-    else
-        QMessageBox::warning(parentWidget(), windowTitle(), text);
+    // Hundreds of files would run a message box past the screen's bottom.
+    const bool clean = lastResult.failed.isEmpty() && !lastResult.cancelled;
+    ResultListDialog::showList(parentWidget(), windowTitle(), lastResult.headline(chosen.folder),
+                               lastResult.details(),
+                               clean ? ResultListDialog::Information : ResultListDialog::Warning);
     QDialog::accept();
 }
 

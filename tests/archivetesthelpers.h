@@ -8,6 +8,7 @@
 #include "fixturewriter.h"
 #include "folderbutton.h"
 #include "imagesys.h"
+#include "resultlistdialog.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -28,11 +29,11 @@ namespace ArchiveTest {
 // The current settings are loaded once per process, as the main window does.
 inline void loadSettings()
 {
-    static QObject *holder = nullptr;
-    if (holder)
+    static bool loaded = false;
+    if (loaded)
         return;
-    holder = new QObject;
-    initCurrentSettings(holder);
+    loaded = true;
+    initCurrentSettings();
     QDir().mkpath(albumFolderPath());
 }
 
@@ -162,8 +163,19 @@ public:
         : title(title)
     {
         QObject::connect(&timer, &QTimer::timeout, this, [this]() {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box->windowTitle() != this->title || !box->button(QMessageBox::Ok))
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal->windowTitle() != this->title)
+                return;
+            // Reports that list files come in a box that scrolls.
+            if (auto *list = qobject_cast<ResultListDialog *>(modal)) {
+                texts << list->text();
+                if (onReport)
+                    onReport();
+                list->accept();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || !box->button(QMessageBox::Ok))
                 return;
             texts << box->text();
             if (onReport)

@@ -105,7 +105,7 @@ set_tests_properties(tst_windowfit_xcb PROPERTIES
     ENVIRONMENT "VELK_BUILD_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 SKIP_RETURN_CODE 77)
 
 # The archive list's own classes, without the page.
-foreach(list_test tst_folderlisting tst_thumbnailcache)
+foreach(list_test tst_folderlisting tst_thumbnailcache tst_staletemporaryfiles tst_cutjournal)
     if(TARGET ${list_test})
         target_link_libraries(${list_test} PRIVATE velk_fixtures)
     endif()

@@ -6,6 +6,7 @@
 
 #include "batchexportdialog.h"
 #include "reportheader.h"
+#include "resultlistdialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -119,9 +120,9 @@ private slots:
             dialog->findChild<QCheckBox *>("pictureCsv")->setChecked(true);
             dialog->findChild<QLineEdit *>("companyEdit")->setText(QString::fromUtf8("Müller GmbH"));
             dialog->findChild<QLineEdit *>("inspectorEdit")->setText(QString::fromUtf8("Пётр"));
-            answerWhen(is<QMessageBox>, [&](QWidget *box) {
-                message = static_cast<QMessageBox *>(box)->text();
-                static_cast<QMessageBox *>(box)->accept();
+            answerWhen(is<ResultListDialog>, [&](QWidget *box) {
+                message = static_cast<ResultListDialog *>(box)->text();
+                static_cast<ResultListDialog *>(box)->accept();
             });
             dialog->accept();
         });

@@ -5,6 +5,7 @@
 #include "dynamiclabel.h"
 #include "folderbutton.h"
 #include "privatemount.h"
+#include "resultlistdialog.h"
 #include "zanfolderbtnitem.h"
 #include "zanfolderbtntree.h"
 
@@ -137,6 +138,13 @@ private:
     void answerBox(BoxSeen *seen, QMessageBox::StandardButton button)
     {
         TestSupport::answerNextModal([seen, button](QWidget *modal) {
+            // A report that lists files comes in a box that scrolls.
+            if (auto *list = qobject_cast<ResultListDialog *>(modal)) {
+                seen->title = list->windowTitle();
+                seen->text = list->text();
+                list->accept();
+                return;
+            }
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             seen->title = box->windowTitle();
@@ -525,7 +533,7 @@ private slots:
 
     // ------------------------------------------------------------ camera card
 
-    void cameraDeletesForGood()
+    void cameraDeletesIntoTheHomeTrash()
     {
         const QString problem = PrivateMount::problem(NamespaceMarker);
         if (!problem.isEmpty())
@@ -570,10 +578,11 @@ private slots:
         key(Qt::Key_Delete);
         QTRY_COMPARE(list()->count(), 1);
 
-        // For good: no trash anywhere, on the card least of all.
+        // The three went to the home trash; no trash folder on the card.
         QCOMPARE(ArchiveTest::allEntries(card.root()), QStringList{"DCIM"});
         QCOMPARE(ArchiveTest::allEntries(card.dcim()).size(), 2);   // sys.ini and one picture
-        QVERIFY(!QFileInfo::exists(trash() + "/files"));
+        QCOMPARE(ArchiveTest::allEntries(trash() + "/files").size(), 3);
+        QCOMPARE(ArchiveTest::allEntries(trash() + "/info").size(), 3);
     }
 
     void dropOnACameraFolderCopiesOntoTheCard()

@@ -315,7 +315,7 @@ private slots:
         QTest::newRow("video add") << QByteArray("add@/devices/x/video4linux/video0\0ACTION=add\0SUBSYSTEM=video4linux\0", 66) << true;
         QTest::newRow("usb remove") << QByteArray("remove@/devices/x/1-2\0ACTION=remove\0SUBSYSTEM=usb\0", 50) << true;
         QTest::newRow("block") << QByteArray("add@/devices/x/block/sdb\0ACTION=add\0SUBSYSTEM=block\0", 52) << false;
-        QTest::newRow("udevd message") << QByteArray("libudev\0\xfe\xed\xca\xfe SUBSYSTEM=video4linux", 38) << false;
+        QTest::newRow("udevd message") << QByteArray("libudev\0\xfe\xed\xca\xfe SUBSYSTEM=video4linux\0", 35) << false;
         QTest::newRow("subsystem only as a prefix") << QByteArray("add@/x\0SUBSYSTEM=video4linuxx\0", 30) << false;
         QTest::newRow("garbage") << QByteArray("\xff\xfe\0\0", 4) << false;
     }

@@ -7,6 +7,11 @@
 #include "privatemount.h"
 
 #include <QDirIterator>
+#include <QProcess>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 #include <QTemporaryDir>
 
 // The file operations without the page: questions are answered and
@@ -77,6 +82,36 @@ private:
 
     QString trashFiles() const { return DesktopTrash::trashFolder() + "/files"; }
     QString trashInfo() const { return DesktopTrash::trashFolder() + "/info"; }
+
+    // Bytes that differ from block to block, so a copy that drops or
+    // repeats a block shows.
+    static QByteArray pictureBytes(int size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        quint32 x = 2463534242u;
+        for (int i = 0; i < size; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            bytes[i] = char(x);
+        }
+        return bytes;
+    }
+
+    // The keys of the [Trash Info] group of a trashed file's .trashinfo.
+    QMap<QString, QString> trashInfoOf(const QString &name) const
+    {
+        QMap<QString, QString> keys;
+        const QList<QByteArray> lines = ArchiveTest::fileBytes(trashInfo() + "/" + name + ".trashinfo").split('\n');
+        if (lines.value(0) != "[Trash Info]")
+            return keys;
+        for (const QByteArray &line : lines.mid(1)) {
+            const int equals = line.indexOf('=');
+            if (equals > 0)
+                keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+        }
+        return keys;
+    }
 
 private slots:
     void init()
@@ -473,23 +508,123 @@ private slots:
         QVERIFY(info.contains("folder/a.jpg"));
     }
 
-    void deleteOnCameraVolumeIsPermanent()
+    // A camera's card: mounted as its own volume where root can, else a
+    // folder handed over as the camera's (the page's list from the scan).
+    void cameraDelete_data()
     {
-        if (!PrivateMount::problem(NamespaceMarker).isEmpty())
-            QSKIP(qPrintable(PrivateMount::problem(NamespaceMarker)));
+        QTest::addColumn<bool>("mounted");
+        QTest::newRow("card mounted") << true;
+        QTest::newRow("folder named as the camera's") << false;
+    }
+
+    void cameraDelete()
+    {
+        QFETCH(bool, mounted);
         const QString card = scratch.path() + "/card";
-        QVERIFY(QDir().mkpath(card));
-        QVERIFY(PrivateMount::mountTmpfs(card, "size=4m"));
-        QVERIFY(write(card + "/DCIM/a.jpg", "a") && write(card + "/DCIM/b.jpg", "b"));
-        QVERIFY(write(folder + "/p.jpg", "p"));
-        // The camera's folder is the list the page got from the scan.
-        FileOperations(&ui).deleteFiles({card + "/DCIM/a.jpg", folder + "/p.jpg"}, {card + "/DCIM"});
+        QVERIFY(QDir(card).removeRecursively() && QDir().mkpath(card));
+        if (mounted) {
+            if (!PrivateMount::problem(NamespaceMarker).isEmpty())
+                QSKIP(qPrintable(PrivateMount::problem(NamespaceMarker)));
+            QVERIFY(PrivateMount::mountTmpfs(card, "size=4m"));
+        }
+        // A name that needs percent-encoding in the .trashinfo, and one
+        // that is taken in the trash already.
+        const QString odd = card + "/DCIM/Prüfung 100% #1.jpg";
+        const QByteArray bytes = pictureBytes(300 * 1024);
+        QVERIFY(write(odd, bytes) && write(card + "/DCIM/a.jpg", "card's a") && write(card + "/DCIM/b.jpg", "b"));
+        QVERIFY(write(trashFiles() + "/a.jpg", "older a") && write(trashInfo() + "/a.jpg.trashinfo", "[Trash Info]\n"));
+        const QDateTime modified = QFileInfo(odd).lastModified();
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+
+        FileOperations(&ui).deleteFiles({odd, card + "/DCIM/a.jpg"}, {card + "/DCIM"});
         const QStringList onCard = tree(card);
-        PrivateMount::unmount(card);
-        QVERIFY(ui.seen.isEmpty());
+        if (mounted)
+            PrivateMount::unmount(card);
+
+        QVERIFY2(ui.seen.isEmpty(), qPrintable(ui.seen.join('\n')));
+        // Nothing left but the file not deleted; no trash folder on the card.
         QCOMPARE(onCard, (QStringList{"DCIM", "DCIM/b.jpg"}));
-        // Only the PC's file is in the trash.
-        QCOMPARE(tree(trashFiles()), QStringList{"p.jpg"});
+        // The exact bytes, under the name the trash had free.
+        QCOMPARE(tree(trashFiles()), (QStringList{"Prüfung 100% #1.jpg", "a.1.jpg", "a.jpg"}));
+        QCOMPARE(ArchiveTest::fileBytes(trashFiles() + "/Prüfung 100% #1.jpg"), bytes);
+        QCOMPARE(ArchiveTest::fileBytes(trashFiles() + "/a.1.jpg"), QByteArray("card's a"));
+        QCOMPARE(ArchiveTest::fileBytes(trashFiles() + "/a.jpg"), QByteArray("older a"));
+        QCOMPARE(QFileInfo(trashFiles() + "/Prüfung 100% #1.jpg").lastModified(), modified);
+        // Each .trashinfo gives the original path and the time of deletion.
+        const QMap<QString, QString> info = trashInfoOf("Prüfung 100% #1.jpg");
+        QCOMPARE(QUrl::fromPercentEncoding(info.value("Path").toLatin1()), odd);
+        QVERIFY2(!info.value("Path").contains(' ') && !info.value("Path").contains('#'),
+                 qPrintable(info.value("Path")));
+        const QDateTime deleted = QDateTime::fromString(info.value("DeletionDate"), "yyyy-MM-ddThh:mm:ss");
+        QVERIFY2(deleted.isValid() && deleted >= before && deleted <= QDateTime::currentDateTime(),
+                 qPrintable(info.value("DeletionDate")));
+        QCOMPARE(QUrl::fromPercentEncoding(trashInfoOf("a.1.jpg").value("Path").toLatin1()), card + "/DCIM/a.jpg");
+    }
+
+    // GLib's own reading of the trash: what the desktop's file manager
+    // shows and restores from.
+    void cameraDeleteListedByGio()
+    {
+        const QString card = scratch.path() + "/card";
+        QVERIFY(QDir(card).removeRecursively());
+        QVERIFY(write(card + "/DCIM/g 1.jpg", pictureBytes(4096)));
+        FileOperations(&ui).deleteFiles({card + "/DCIM/g 1.jpg"}, {card + "/DCIM"});
+        QVERIFY(!QFile::exists(card + "/DCIM/g 1.jpg"));
+        QProcess gio;
+        gio.start("dbus-run-session", {"--", "gio", "trash", "--list"});
+        if (!gio.waitForFinished(30000) || gio.exitStatus() != QProcess::NormalExit || gio.exitCode() != 0) {
+            const QString why = gio.errorString() + " " + QString::fromLocal8Bit(gio.readAllStandardError());
+            QSKIP(qPrintable("gio cannot list the trash here (it needs gvfs and a D-Bus session): " + why));
+        }
+        const QString listed = QString::fromUtf8(gio.readAllStandardOutput());
+        QVERIFY2(listed.contains("\t" + card + "/DCIM/g 1.jpg"), qPrintable(listed));
+    }
+
+    // Where the copy cannot be made, nothing is removed from the card and
+    // one message names each file with the reason.
+    void cameraDeleteWithoutRoomInTheTrash_data()
+    {
+        QTest::addColumn<bool>("homeFull");
+        QTest::newRow("home full") << true;
+        QTest::newRow("no trash") << false;
+    }
+
+    void cameraDeleteWithoutRoomInTheTrash()
+    {
+        QFETCH(bool, homeFull);
+        const QString trash = DesktopTrash::trashFolder();
+        const QString card = scratch.path() + "/card";
+        QVERIFY(QDir(card).removeRecursively());
+        QVERIFY(write(card + "/DCIM/a.jpg", pictureBytes(200 * 1024)) && write(card + "/DCIM/b.jpg", pictureBytes(200 * 1024)));
+        if (homeFull) {
+            if (!PrivateMount::problem(NamespaceMarker).isEmpty())
+                QSKIP(qPrintable(PrivateMount::problem(NamespaceMarker)));
+            QVERIFY(QDir().mkpath(trash));
+            QVERIFY(PrivateMount::mountTmpfs(trash, "size=64k"));
+        } else {
+            // A file where the trash folder would be: it cannot be made.
+            QVERIFY(write(trash, "not a folder"));
+        }
+        FileOperations(&ui).deleteFiles({card + "/DCIM/a.jpg", card + "/DCIM/b.jpg"}, {card + "/DCIM"});
+        const QStringList inTrash = homeFull ? tree(trash) : QStringList();
+        if (homeFull)
+            PrivateMount::unmount(trash);
+        else
+            QVERIFY(QFile::remove(trash));
+
+        QCOMPARE(tree(card + "/DCIM"), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(ArchiveTest::fileBytes(card + "/DCIM/a.jpg"), pictureBytes(200 * 1024));
+        // Nothing half-copied stays in the trash either.
+        QCOMPARE(inTrash, homeFull ? (QStringList{"files", "info"}) : QStringList());
+        QCOMPARE(ui.seen.size(), 1);
+        const QStringList lines = ui.seen.first().split('\n');
+        QCOMPARE(lines.value(0), QString("error|删除|以下项目未能删除："));
+        QCOMPARE(lines.size(), 3);
+        const QString reason = homeFull ? QString::fromLocal8Bit(strerror(ENOSPC)) : QDir::toNativeSeparators(trash);
+        for (int i = 1; i < 3; ++i) {
+            QVERIFY2(lines.at(i).startsWith(i == 1 ? "a.jpg: " : "b.jpg: "), qPrintable(lines.at(i)));
+            QVERIFY2(lines.at(i).contains(reason), qPrintable(lines.at(i)));
+        }
     }
 
     void deleteThatFailsIsReported()

@@ -243,7 +243,8 @@ private slots:
         QVERIFY(view->writeReport().isEmpty());
         // Units and languages change without a picture too.
         emit analysis.loadConfigAnalysisSignals(1);
-        QCoreApplication::sendEvent(view, new QEvent(QEvent::LanguageChange));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(view, &languageChange);
     }
 
     void viewLifecycle()
@@ -321,7 +322,8 @@ private slots:
         QCoreApplication::sendEvent(image, &move);
         QVERIFY(readout->text().contains("x 100, y 50"));
         QVERIFY(readout->text().contains(QString::number(rampValue(100, 50))));
-        QCoreApplication::sendEvent(image, new QEvent(QEvent::Leave));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(image, &leave);
         QVERIFY(!readout->text().contains("x 100"));
     }
 

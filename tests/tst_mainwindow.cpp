@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -174,6 +175,29 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(1280, 800));
+        QFile::remove(iniPath());
+    }
+
+    void settingsOutliveEachWindow()
+    {
+        // Windows come and go (tests, a second window); the settings store
+        // must not go with any of them.
+        auto *first = new ZanThermal;
+        auto *second = new ZanThermal;
+        QTRY_VERIFY(QFile::exists(iniPath()));
+        delete first;
+        setCurrentUnitTemp("K");
+        delete second;
+        setCurrentLanguage("German");
+        QCOMPARE(currentUnitTemp(), QString("K"));
+        QTRY_VERIFY(QSettings(iniPath(), QSettings::IniFormat).value("setting/language") == "German");
+        QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("setting/UnitTemp").toString(), QString("K"));
+        {
+            ZanThermal third;
+            QCOMPARE(currentLanguage(), QString("German"));
+        }
+        setCurrentLanguage("English");
+        QTRY_VERIFY(QSettings(iniPath(), QSettings::IniFormat).value("setting/language") == "English");
         QFile::remove(iniPath());
     }
 

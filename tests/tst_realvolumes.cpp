@@ -394,18 +394,22 @@ private slots:
         }
     }
 
-    void deleteOnCardIsPermanent_data() { addKindColumn(); }
+    void deleteOnCardGoesToHomeTrash_data() { addKindColumn(); }
 
-    void deleteOnCardIsPermanent()
+    void deleteOnCardGoesToHomeTrash()
     {
-        // A camera has no trash: its files go for good, and nothing of them
-        // lands in the PC's trash or in a trash folder on the card.
+        // A card's files go to the PC's home trash, by copy, with their
+        // exact bytes; no trash folder is made on the card.
         FETCH_KIND(volumeKind);
         RealVolume card(volumeKind);
         QVERIFY(makeCamera(card, {"a.jpg", "b.jpg"}));
         const QString dcim = card.mountPoint() + "/DCIM";
+        const QByteArray bytes = ArchiveTest::fileBytes(dcim + "/a.jpg");
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(QDir(DesktopTrash::trashFolder()).removeRecursively());
         rescan();
         QVERIFY(listCamera(card));
+        const QString original = QDir::cleanPath(page->currentFolder() + "/a.jpg");
         ArchiveTest::selectNames(list(), {"a.jpg"});
         call("on_toolButton_del_clicked");
         QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"b.jpg"});
@@ -414,7 +418,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ArchiveTest::allEntries(dcim), (QStringList{"b.jpg", "sys.ini"}), 10000);
         // No trash folder on the card (fusefat also lists the volume label).
         QVERIFY(ArchiveTest::allEntries(card.mountPoint()).filter(".Trash").isEmpty());
-        QVERIFY(!QFileInfo::exists(DesktopTrash::trashFolder() + "/files/a.jpg"));
+        QCOMPARE(ArchiveTest::fileBytes(DesktopTrash::trashFolder() + "/files/a.jpg"), bytes);
+        const QByteArray info = ArchiveTest::fileBytes(DesktopTrash::trashFolder() + "/info/a.jpg.trashinfo");
+        QVERIFY2(info.contains("\nPath=" + QFile::encodeName(original).toPercentEncoding("/") + "\n"),
+                 info.constData());
     }
 
     void cutOntoItselfUnderOtherSpelling_data() { addKindColumn(); }

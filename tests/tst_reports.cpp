@@ -606,6 +606,60 @@ print('ok')
         QCOMPARE(stored.measurements.size(), 1);
     }
 
+    // Each file is on the disk before it takes its final name: a power cut
+    // must not leave an empty report there. strace shows the order of the
+    // system calls.
+    void filesSyncedBeforeTheirName()
+    {
+        if (!haveTool("strace"))
+            QSKIP("strace is not installed");
+        const QString binary = qEnvironmentVariable("VELK_BUILD_DIR") + "/bin/thermal-inspect";
+        const QString a = picture("sync-a.jpg", 1);
+        const QString out = freshFolder("sync");
+        const QString log = out + "/strace.log";
+        Run run = runTool("strace", {"-f", "-qq", "-o", log, "-e", "trace=openat,linkat,fsync,fdatasync,close,rename,renameat,renameat2",
+                                     binary, "--report", out + "/r.pdf", "--odt=" + out + "/r.odt", "--xlsx", out + "/r.xlsx", a});
+        if (run.status != 0 && run.err.contains("ptrace"))
+            QSKIP(qPrintable("strace cannot trace here: " + run.err));
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression opened("openat\\(AT_FDCWD, \"([^\"]+)\", ([A-Z_|]+).*\\) = (\\d+)$");
+        const QRegularExpression synced("(?:fsync|fdatasync)\\((\\d+)");
+        const QRegularExpression closed("close\\((\\d+)\\)");
+        const QRegularExpression renamedTo("rename(?:at2?)?\\((?:AT_FDCWD, )?\"([^\"]+\\.part)\", (?:AT_FDCWD, )?\"([^\"]+)\".*\\) = 0$");
+        const QRegularExpression linked("linkat\\(AT_FDCWD, \"/proc/self/fd/(\\d+)\", AT_FDCWD, \"([^\"]+)\".*\\) = 0$");
+        // A file is known by the path it was opened under, or, opened
+        // without a name (O_TMPFILE), by its open; linkat names it later.
+        QHash<QString, QString> fdFile, pathFile;
+        QHash<QString, bool> onDisk;   // since its last open for writing
+        QStringList renamed;
+        int unnamed = 0;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+            QRegularExpressionMatch m;
+            if ((m = opened.match(line)).hasMatch()) {
+                const QString key = m.captured(2).contains("O_TMPFILE") ? QString("#%1").arg(++unnamed) : m.captured(1);
+                fdFile.insert(m.captured(3), key);
+                pathFile.insert(m.captured(1), key);
+                if (m.captured(2).contains("WR"))
+                    onDisk[key] = false;
+            } else if ((m = linked.match(line)).hasMatch()) {
+                pathFile.insert(m.captured(2), fdFile.value(m.captured(1)));
+            } else if ((m = synced.match(line)).hasMatch()) {
+                if (fdFile.contains(m.captured(1)))
+                    onDisk[fdFile.value(m.captured(1))] = true;
+            } else if ((m = closed.match(line)).hasMatch()) {
+                fdFile.remove(m.captured(1));
+            } else if ((m = renamedTo.match(line)).hasMatch()) {
+                QVERIFY2(onDisk.value(pathFile.value(m.captured(1))), qPrintable("renamed without a sync: " + line));
+                renamed << QFileInfo(m.captured(2)).fileName();
+            }
+        }
+        renamed.sort();
+        QCOMPARE(renamed, (QStringList{"r.odt", "r.pdf", "r.xlsx"}));
+    }
+
     void commandLine()
     {
         if (!haveTool("pdfinfo"))

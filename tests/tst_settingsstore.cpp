@@ -23,24 +23,25 @@ private:
     }
 
     // Loads the settings as the main window does, then lets QSettings write
-    // back by destroying its parent.
+    // back as the event loop would.
     void loadAndWriteBack()
     {
-        QObject parent;
-        initCurrentSettings(&parent);
+        initCurrentSettings();
+        QCoreApplication::sendPostedEvents();
     }
 
 private slots:
     void cleanup()
     {
+        // What the store still holds reaches the disk now, not in the next test.
+        QCoreApplication::sendPostedEvents();
         QFile::remove(iniPath());
     }
 
     void firstStartWritesDefaults()
     {
         QVERIFY(!QFile::exists(iniPath()));
-        auto *parent = new QObject;
-        initCurrentSettings(parent);
+        initCurrentSettings();
         const QString album = TestSupport::documentsPath() + "/VELKThermal/Users Files";
         QCOMPARE(currentUnitTemp(), QString(QChar(0x2103)));
         QCOMPARE(currentUnitDistence(), QString("m"));
@@ -59,7 +60,6 @@ private slots:
         for (const char *key : {"UnitDistence=m", "pdfExcel=PDF 1", "language=English",
                                 "folderPath=", "PDFPath="})
             QVERIFY2(text.contains(key), key);
-        delete parent;
     }
 
     void storedValuesWin_data()
@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("other group only")
             << QByteArray("[other]\nlanguage=German\n") << "English" << "PDF 1" << "m";
         QTest::newRow("binary garbage")
-            << QByteArray("\x00\xff\xfe[[[=\n\x01\x02=\x03", 14) << "English" << "PDF 1" << "m";
+            << QByteArray("\x00\xff\xfe[[[=\n\x01\x02=\x03", 12) << "English" << "PDF 1" << "m";
         QTest::newRow("not INI at all")
             << QByteArray("{\"language\": \"German\"}") << "English" << "PDF 1" << "m";
         QTest::newRow("group name differs in case")
@@ -115,19 +115,17 @@ private slots:
             QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             QSKIP("running with rights that read any file (root)");
         }
-        QObject parent;
-        initCurrentSettings(&parent);
+        initCurrentSettings();
         QCOMPARE(currentLanguage(), QString("English"));
         QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void setterWithoutFileChangesValueOnly()
     {
-        QObject parent;
-        initCurrentSettings(&parent);   // first start: nothing on disk yet
+        initCurrentSettings();   // first start: nothing on disk yet
         setCurrentLanguage("German");
         QCOMPARE(currentLanguage(), QString("German"));
-        QSettings *settings = parent.findChild<QSettings *>();
+        QSettings *settings = settingsStore->findChild<QSettings *>();
         QVERIFY(settings);
         QCOMPARE(settings->value("setting/language").toString(), QString("English"));
     }
@@ -135,13 +133,11 @@ private slots:
     void setterWithFileWrites()
     {
         loadAndWriteBack();
-        {
-            QObject parent;
-            initCurrentSettings(&parent);
-            setCurrentUnitDistence("ft");
-            setCurrentUnitTemp("K");
-            QCOMPARE(currentUnitDistence(), QString("ft"));
-        }
+        initCurrentSettings();
+        setCurrentUnitDistence("ft");
+        setCurrentUnitTemp("K");
+        QCOMPARE(currentUnitDistence(), QString("ft"));
+        QCoreApplication::sendPostedEvents();
         QSettings check(iniPath(), QSettings::IniFormat);
         QCOMPARE(check.value("setting/UnitDistence").toString(), QString("ft"));
         QCOMPARE(check.value("setting/UnitTemp").toString(), QString("K"));

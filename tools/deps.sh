@@ -24,13 +24,15 @@ velk_install_packages() {
 
 # velk_build BUILD_DIR [TARGET...]: configures and builds everything, or only
 # the targets named (the program alone needs no test programs).
+# VELK_CMAKE_OPTIONS adds options to the configuration (-DVELK_SANITIZE=ON).
 velk_build() {
     local build_dir="$1"
     shift
     # Paths below the checkout count as relative, so another clone of the
     # project reuses what ccache holds.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VELK_ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-    cmake -S "$VELK_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+    # shellcheck disable=SC2086
+    cmake -S "$VELK_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELK_CMAKE_OPTIONS:-} >/dev/null || return 1
     if [ $# -gt 0 ]; then
         cmake --build "$build_dir" --parallel "$(nproc)" --target "$@"
     else

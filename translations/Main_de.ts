@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>色标和等温线</source>
-        <translation>Skala, Isothermen</translation>
+        <translation>Skala und Isothermen</translation>
     </message>
     <message>
         <source>校准</source>
@@ -112,18 +112,6 @@
         <translation>Wärmebilder (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Anlagenverlauf...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>Die Bilder des Albums mit demselben QR-Text, nach Aufnahmezeit</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Fotoüberlagerung</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>Wählen Sie zuerst eine Messung aus.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>Der Emissionsgrad ist eingetragen; klicken Sie auf „Übernehmen“, um ihn zu verwenden.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Anlagenverlauf...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Die Bilder des Albums mit demselben QR-Text, nach Aufnahmezeit</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Objektparameter</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Fotoüberlagerung</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,22 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>Der Papierkorb %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>无法写入回收站 %1：%2</source>
+        <translation>Schreiben in den Papierkorb %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>无法复制到回收站 %1：%2</source>
+        <translation>Kopieren in den Papierkorb %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>回收站中的副本与相机中的文件不一致</source>
+        <translation>Die Kopie im Papierkorb weicht von der Datei auf der Kamera ab</translation>
     </message>
 </context>
 <context>
@@ -910,11 +926,15 @@
         <translation>Exportieren…</translation>
     </message>
     <message numerus="yes">
-        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <source>要把这 %n 张照片从相机移到回收站吗?</source>
         <translation>
-            <numerusform>%n Bild endgültig von der Kamera löschen?</numerusform>
-            <numerusform>%n Bilder endgültig von der Kamera löschen?</numerusform>
+            <numerusform>%n Bild von der Kamera in den Papierkorb verschieben?</numerusform>
+            <numerusform>%n Bilder von der Kamera in den Papierkorb verschieben?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
+        <translation>Das letzte Ausschneiden wurde nicht beendet: Diese Dateien liegen jetzt im Ursprungs- und im Zielordner:</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1502,13 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Die Temperaturen stammen aus Ihrer Kalibrierung für %1 (%2), mit den Objektparametern korrigiert, und werden in %3 angezeigt; die Datei der Kamera enthält nur Rohwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListDialog</name>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>

@@ -112,18 +112,6 @@
         <translation>Thermal pictures (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Asset history...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>The album&apos;s pictures with the same QR text, by capture time</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Photo overlay</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>First select a measurement.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>The emissivity is filled in; click “Apply” to use it.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Asset history...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>The album&apos;s pictures with the same QR text, by capture time</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Object parameters</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Photo overlay</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,22 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>The trash folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>无法写入回收站 %1：%2</source>
+        <translation>Cannot write into the trash %1: %2</translation>
+    </message>
+    <message>
+        <source>无法复制到回收站 %1：%2</source>
+        <translation>Cannot copy it into the trash %1: %2</translation>
+    </message>
+    <message>
+        <source>回收站中的副本与相机中的文件不一致</source>
+        <translation>The copy in the trash differs from the file on the camera</translation>
     </message>
 </context>
 <context>
@@ -910,11 +926,15 @@
         <translation>Export…</translation>
     </message>
     <message numerus="yes">
-        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <source>要把这 %n 张照片从相机移到回收站吗?</source>
         <translation>
-            <numerusform>Delete %n picture from the camera for good?</numerusform>
-            <numerusform>Delete %n pictures from the camera for good?</numerusform>
+            <numerusform>Move %n picture from the camera to the trash?</numerusform>
+            <numerusform>Move %n pictures from the camera to the trash?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
+        <translation>The last cut did not finish: these files are now in both the original and the target folder:</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1502,13 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Temperatures come from the calibration you set for %1 (%2), corrected with the object parameters, and are shown in %3; the camera’s file itself holds raw values only.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListDialog</name>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copy to clipboard</translation>
     </message>
 </context>
 <context>

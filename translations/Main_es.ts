@@ -112,18 +112,6 @@
         <translation>Imágenes térmicas (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Historial del activo...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>Las fotos del álbum con el mismo texto QR, por hora de captura</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Superposición de foto</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>Seleccione primero una medición.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>La emisividad está rellenada; pulse «Aplicar» para usarla.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Historial del activo...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Las fotos del álbum con el mismo texto QR, por hora de captura</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Parámetros del objeto</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Superposición de foto</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,22 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>No se puede crear la papelera %1</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>无法写入回收站 %1：%2</source>
+        <translation>No se puede escribir en la papelera %1: %2</translation>
+    </message>
+    <message>
+        <source>无法复制到回收站 %1：%2</source>
+        <translation>No se puede copiar a la papelera %1: %2</translation>
+    </message>
+    <message>
+        <source>回收站中的副本与相机中的文件不一致</source>
+        <translation>La copia de la papelera no coincide con el archivo de la cámara</translation>
     </message>
 </context>
 <context>
@@ -910,11 +926,15 @@
         <translation>Exportar…</translation>
     </message>
     <message numerus="yes">
-        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <source>要把这 %n 张照片从相机移到回收站吗?</source>
         <translation>
-            <numerusform>¿Eliminar definitivamente %n foto de la cámara?</numerusform>
-            <numerusform>¿Eliminar definitivamente %n fotos de la cámara?</numerusform>
+            <numerusform>¿Mover %n foto de la cámara a la papelera?</numerusform>
+            <numerusform>¿Mover %n fotos de la cámara a la papelera?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
+        <translation>El último cortar no terminó: estos archivos están ahora en la carpeta de origen y en la de destino:</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1505,13 @@
     </message>
 </context>
 <context>
+    <name>ResultListDialog</name>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+</context>
+<context>
     <name>ScalePanel</name>
     <message>
         <source>自动（照片的范围）</source>
@@ -1543,7 +1570,7 @@
     </message>
     <message>
         <source>默认PDF/Excel路径</source>
-        <translation>Carpeta PDF/Excel por defecto</translation>
+        <translation>Carpeta PDF/Excel predeterminada</translation>
     </message>
     <message>
         <source>单位:</source>

@@ -112,18 +112,6 @@
         <translation>Images thermiques (*.jpg)</translation>
     </message>
     <message>
-        <source>资产历史…</source>
-        <translation>Historique de l&apos;équipement...</translation>
-    </message>
-    <message>
-        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
-        <translation>Les photos de l&apos;album portant le même texte QR, par date de prise de vue</translation>
-    </message>
-    <message>
-        <source>照片叠加</source>
-        <translation>Superposition photo</translation>
-    </message>
-    <message>
         <source>请先选择一个测量。</source>
         <translation>Sélectionnez d’abord une mesure.</translation>
     </message>
@@ -140,8 +128,20 @@
         <translation>L’émissivité est remplie ; cliquez sur « Appliquer » pour l’utiliser.</translation>
     </message>
     <message>
+        <source>资产历史…</source>
+        <translation>Historique de l&apos;équipement...</translation>
+    </message>
+    <message>
+        <source>相册中带同一二维码的照片，按拍摄时间排列</source>
+        <translation>Les photos de l&apos;album portant le même texte QR, par date de prise de vue</translation>
+    </message>
+    <message>
         <source>物体参数</source>
         <translation>Paramètres de l’objet</translation>
+    </message>
+    <message>
+        <source>照片叠加</source>
+        <translation>Superposition photo</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,22 @@
     <message>
         <source>The trash folder %1 cannot be made</source>
         <translation>Impossible de créer la corbeille %1</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>无法写入回收站 %1：%2</source>
+        <translation>Impossible d&apos;écrire dans la corbeille %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法复制到回收站 %1：%2</source>
+        <translation>Impossible de le copier dans la corbeille %1 : %2</translation>
+    </message>
+    <message>
+        <source>回收站中的副本与相机中的文件不一致</source>
+        <translation>La copie dans la corbeille diffère du fichier de l&apos;appareil</translation>
     </message>
 </context>
 <context>
@@ -910,11 +926,15 @@
         <translation>Exporter…</translation>
     </message>
     <message numerus="yes">
-        <source>要从相机上永久删除这 %n 张照片吗?</source>
+        <source>要把这 %n 张照片从相机移到回收站吗?</source>
         <translation>
-            <numerusform>Supprimer définitivement %n photo de la caméra ?</numerusform>
-            <numerusform>Supprimer définitivement %n photos de la caméra ?</numerusform>
+            <numerusform>Déplacer %n photo de l&apos;appareil vers la corbeille ?</numerusform>
+            <numerusform>Déplacer %n photos de l&apos;appareil vers la corbeille ?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
+        <translation>Le dernier couper-coller n&apos;a pas abouti : ces fichiers sont maintenant dans le dossier d&apos;origine et dans le dossier cible :</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1502,13 @@
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
         <translation>Les températures proviennent de l’étalonnage que vous avez défini pour %1 (%2), corrigées avec les paramètres de l’objet, et sont affichées en %3 ; le fichier de la caméra ne contient que des valeurs brutes.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListDialog</name>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,12 @@
 #include <cstring>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Why a write failed: the device's own words, else the system's.
@@ -58,6 +64,30 @@ protected:
 private:
     QFile *file;
 };
+
+// Puts a written file on the disk before it is renamed to its final name:
+// otherwise a power cut can leave the final name on an empty file. Returns
+// the system's error, 0 when done or when the file system cannot sync.
+int syncToDisk(int fd)
+{
+#ifdef Q_OS_WIN
+    if (_commit(fd) == 0)
+        return 0;
+#else
+    if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP)
+        return 0;
+#endif
+    return errno;
+}
+
+int syncPath(const QString &path)
+{
+    QFile file(path);
+    // Never made anew here: an empty file must not take the final name.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return 0;   // what cannot be opened shows in the rename
+    return syncToDisk(file.handle());
+}
 
 // A file written under a temporary name beside its final place and renamed
 // there once complete; removed when it is given up or fails.
@@ -106,11 +136,19 @@ public:
                 *error = writeError(&temp, errno);
                 return false;
             }
+            if (const int failed = syncToDisk(temp.handle())) {
+                *error = QString::fromLocal8Bit(strerror(failed));
+                return false;
+            }
             temp.close();
             if (temp.error() != QFileDevice::NoError) {
                 *error = writeError(&temp, errno);
                 return false;
             }
+        } else if (const int failed = syncPath(temp.fileName())) {
+            // A writer that opened the path itself has closed it by now.
+            *error = QString::fromLocal8Bit(strerror(failed));
+            return false;
         }
         // A name taken meanwhile is skipped, never replaced.
         for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -174,6 +212,30 @@ QString ExportResult::summary(const QString &folder) const
     for (const auto &failure : failed)
         lines << QStringLiteral("  %1: %2").arg(failure.first, failure.second);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ExportResult::headline(const QString &folder) const
+{
+    QStringList parts;
+    if (cancelled)
+        parts << QCoreApplication::translate("ExportEngine", "导出已取消。");
+    if (written.isEmpty())
+        parts << QCoreApplication::translate("ExportEngine", "没有写入任何文件。");
+    else
+        parts << QCoreApplication::translate("ExportEngine", "已写入 %1 个文件到 %2：").arg(written.size()).arg(QDir::toNativeSeparators(folder));
+    if (!failed.isEmpty())
+        parts << QCoreApplication::translate("ExportEngine", "%1 项失败：").arg(failed.size());
+    return parts.join(QLatin1Char(' '));
+}
+
+QStringList ExportResult::details() const
+{
+    QStringList lines;
+    for (const auto &failure : failed)
+        lines << QStringLiteral("%1: %2").arg(failure.first, failure.second);
+    for (const QString &path : written)
+        lines << QFileInfo(path).fileName();
+    return lines;
 }
 
 ExportEngine::ExportEngine(const QStringList &pathList, const ExportOptions &exportOptions, QObject *parent)

@@ -48,6 +48,10 @@ struct IMAGEANALYSISK52_EXPORT ExportResult
 
     // One text for the user: what was written and what failed, with why.
     QString summary(const QString &folder) const;
+    // The same in two parts for a box that scrolls: one line of counts,
+    // then one line per file (failures first, with why).
+    QString headline(const QString &folder) const;
+    QStringList details() const;
 };
 
 // Writes reports and exports of many pictures: the engine behind the
