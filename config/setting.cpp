@@ -79,8 +79,15 @@ void Setting::refreshValues()
 
     const QString nameStyle = QString::fromLatin1(settingNameStyle);
     for (QPushButton *name : {ui->distenceUnitN, ui->folderPathN, ui->languageN, ui->pdfExcelN,
-                              ui->tempUnitN, ui->PDFPathN, ui->softwareN})
+                              ui->tempUnitN, ui->PDFPathN, ui->softwareN}) {
         name->setStyleSheet(nameStyle);
+        // The designed width is a cap, not a cut: a longer translation
+        // widens the name and the value beside it gives way.
+        name->ensurePolished(); // the style sheet sets the font the hint measures
+        const int whole = name->sizeHint().width();
+        name->setMaximumWidth(qMax(name->maximumWidth(), whole));
+        name->setMinimumWidth(qMax(name->minimumWidth(), whole));
+    }
     ui->languageV->setStyleSheet(QString::fromLatin1(settingValueStyle));
 
     const QString label = languageLabel(currentLanguage());

@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>默认PDF/Excel路径</source>
-        <translation>Carpeta PDF/Excel predeterminada</translation>
+        <translation>Carpeta PDF/Excel por defecto</translation>
     </message>
     <message>
         <source>单位:</source>
