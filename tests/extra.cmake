@@ -99,3 +99,13 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
         target_link_libraries(${list_test} PRIVATE velk_fixtures)
     endif()
 endforeach()
+
+# Differences, severity, building checks and the finding of a picture.
+foreach(finding_test tst_findingcli tst_findings)
+    if(TARGET ${finding_test})
+        target_link_libraries(${finding_test} PRIVATE velk_fixtures)
+    endif()
+endforeach()
+if(TARGET tst_findingcli)
+    add_dependencies(tst_findingcli thermal-inspect)
+endif()

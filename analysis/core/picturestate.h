@@ -2,9 +2,13 @@
 #define PICTURESTATE_H
 
 #include "imageanalysisk52_global.h"
+#include "buildingcheck.h"
 #include "colourscale.h"
+#include "finding.h"
 #include "isotherm.h"
 #include "measurement.h"
+#include "measurementalarm.h"
+#include "temperaturedifference.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +16,8 @@
 #include <QString>
 
 // What the user set up on one picture: its measurements, its scale and its
-// isotherms. Kept in the user's data folder under a key made from the
+// isotherms, and the finding made from them: differences, alarm limits,
+// building conditions and the inspector's texts. Kept in the user's data folder under a key made from the
 // file's content, so a copy in the album and the original on the camera
 // share it, and nothing is ever written to the camera or into the picture.
 class IMAGEANALYSISK52_EXPORT PictureState
@@ -21,8 +26,25 @@ public:
     QList<Measurement> measurements;
     ColourScale scale;
     QList<Isotherm> isotherms;
+    QList<TemperatureDifference> differences;
+    QList<MeasurementAlarm> alarms; // one per label at most
+    BuildingCheck building;
+    Finding finding;
 
-    bool isEmpty() const { return measurements.isEmpty() && !scale.manual && isotherms.isEmpty(); }
+    bool isEmpty() const
+    {
+        return measurements.isEmpty() && !scale.manual && isotherms.isEmpty() && differences.isEmpty()
+            && alarms.isEmpty() && !building.isSet && finding.isEmpty();
+    }
+
+    // Removes a measurement with the differences and alarm that name it.
+    void removeMeasurement(int index);
+    // Renames a measurement everywhere it is named; false (nothing changed)
+    // when the name is not a usable label (see Measurement::labelProblem).
+    bool renameMeasurement(int index, const QString &label);
+    // The alarm limits of a label (unset when there are none).
+    MeasurementAlarm alarmFor(const QString &label) const;
+    void setAlarm(const MeasurementAlarm &alarm);
 
     QByteArray toJson() const;
     // Refuses (false, *this unchanged) anything that is not a state written

@@ -3,6 +3,7 @@
 
 #include "calibration.h"
 #include "exportengine.h"
+#include "findingoptions.h"
 #include "camerafilereader.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
@@ -169,6 +170,7 @@ struct MeasureRequest
     QList<Measurement> measurements;
     Calibration calibration;
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
+    FindingOptions findings;
 };
 
 class Inspector
@@ -249,9 +251,13 @@ private:
         const QString unit = m_measure.calibration.isValid() ? TemperatureUnit::code(m_measure.unit)
                                                              : QStringLiteral("raw");
         QStringList items;
+        QList<MeasurementStatistics> raw;
+        for (const Measurement &m : m_measure.measurements)
+            raw << MeasurementStatistics::compute(frame, m);
+        const FindingEvaluator findings = m_measure.findings.evaluator(m_measure.calibration, m_measure.unit, raw);
         for (int i = 0; i < m_measure.measurements.size(); ++i) {
-            const MeasurementStatistics stats = m_measure.calibration.convert(
-                MeasurementStatistics::compute(frame, m_measure.measurements.at(i)), m_measure.unit);
+            const MeasurementStatistics stats = FindingEvaluator::shownStatistics(
+                findings.valueDisplay(), raw.at(i));
             QStringList fields;
             fields << field("spec", jsonString(m_measure.specs.at(i)))
                    << field("count", QString::number(stats.count))
@@ -261,11 +267,12 @@ private:
                    << field("minAt", jsonPoint(stats.minAt))
                    << field("maxAt", jsonPoint(stats.maxAt))
                    << field("unit", jsonString(unit));
-            items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
+            items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + m_measure.findings.measurementFields(findings, i)
+                    + QLatin1Char('}');
         }
         m_out << '{' << field("file", jsonString(path)) << ','
               << field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'))
-              << "}\n";
+              << m_measure.findings.pictureFields(findings) << "}\n";
         m_out.flush();
         if (m_exportDir.isEmpty())
             return true;
@@ -345,7 +352,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 
 bool isMeasureOption(const QString &arg)
 {
-    for (const char *name : {"--measure", "--calibration", "--unit"}) {
+    for (const char *name : {"--measure", "--calibration", "--unit", "--delta", "--building"}) {
         if (arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('=')))
             return true;
     }
@@ -440,6 +447,8 @@ int main(int argc, char *argv[])
         const QString &arg = args.at(i);
         if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             fputs(HelpText, stdout);
+            fputs("\nFindings (with --measure):\n", stdout);
+            fputs(FindingOptions::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -490,6 +499,8 @@ int main(int argc, char *argv[])
                 }
                 measure.measurements << parsed;
                 measure.specs << value.split(QLatin1Char(';'));
+            } else if (FindingOptions::isOption(name)) {
+                measure.findings.take(name, value);
             } else if (name == QLatin1String("--calibration")) {
                 const QStringList parts = value.split(QLatin1Char(','));
                 bool gainOk = false, offsetOk = false;
@@ -522,7 +533,8 @@ int main(int argc, char *argv[])
     }
 
     if (!reportOutputs.isEmpty()) {
-        if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven) {
+        if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven
+            || !measure.findings.isEmpty()) {
             fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
             return 2;
         }
@@ -536,6 +548,20 @@ int main(int argc, char *argv[])
     if (calibrationGiven && measure.measurements.isEmpty()) {
         fputs("thermal-inspect: --calibration and --unit apply to --measure\n", stderr);
         return 2;
+    }
+
+    if (!measure.findings.isEmpty()) {
+        QString problem;
+        if (measure.measurements.isEmpty()) {
+            fputs("thermal-inspect: --delta and --building apply to --measure\n", stderr);
+            return 2;
+        }
+        if (!measure.findings.prepare(measure.measurements, measure.calibration, measure.unit, &problem)) {
+            fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(problem));
+            return 2;
+        }
+    } else {
+        measure.findings.prepare(measure.measurements, measure.calibration, measure.unit, nullptr);
     }
 
     Inspector inspector(exportDir, measure);

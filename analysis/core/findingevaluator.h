@@ -1,0 +1,73 @@
+#ifndef FINDINGEVALUATOR_H
+#define FINDINGEVALUATOR_H
+
+#include "imageanalysisk52_global.h"
+#include "measurementstatistics.h"
+#include "picturestate.h"
+#include "severityscheme.h"
+#include "temperaturedifference.h"
+#include "valuedisplay.h"
+
+#include <QList>
+#include <QString>
+
+// The numbers of a picture's finding: its differences with their classes,
+// the alarms of its measurements and the building checks. The page, the
+// reports, the workbooks and the command line all evaluate through here.
+class IMAGEANALYSISK52_EXPORT FindingEvaluator
+{
+public:
+    struct DifferenceResult
+    {
+        bool valid = false;
+        QString problem;    // why not valid, translated
+        double value = 0;   // in the difference unit (K, or degrees F)
+        double kelvin = 0;
+        SeverityScheme::Kind scheme = SeverityScheme::Similar;
+        SeverityScheme::Class severity = SeverityScheme::None;
+    };
+
+    // rawStatistics: one per measurement of state, raw.
+    FindingEvaluator(const ValueDisplay &display, const PictureState &state,
+                     const QList<MeasurementStatistics> &rawStatistics,
+                     const SeverityScheme &scheme = SeverityScheme());
+
+    // A measurement's statistics as the page shows them, in the unit: the
+    // one way from a frame's values to the numbers of a finding.
+    static MeasurementStatistics shownStatistics(const ValueDisplay &display, const MeasurementStatistics &raw);
+    static double statistic(const MeasurementStatistics &shown, TemperatureDifference::Statistic which);
+    // The atmospheric temperature of the picture's conditions, in degrees
+    // Celsius: the reference of a difference "ref:atm". Pictures carry no
+    // object parameters yet, so this is the usual 20 degrees until they do.
+    static double atmosphereCelsius(const PictureState &state);
+    // "K" for the degree Celsius and kelvin, the degree Fahrenheit sign, or
+    // the word for raw values.
+    static QString differenceUnitText(const ValueDisplay &display);
+
+    int indexOf(const QString &label) const;
+    DifferenceResult difference(const TemperatureDifference &difference) const;
+    DifferenceResult difference(int index) const { return difference(state.differences.value(index)); }
+    // The worst class of the differences.
+    SeverityScheme::Class worstClass() const;
+    // MeasurementAlarm::Breach flags of a measurement (none without
+    // temperatures or limits).
+    int alarm(int measurement) const;
+    // f_Rsi of a measurement's minimum; NaN without building conditions or
+    // temperatures.
+    double fRsi(int measurement) const;
+    // Dew point of the building conditions in degrees Celsius; NaN without.
+    double dewPoint() const;
+
+    const SeverityScheme &severityScheme() const { return scheme; }
+    const ValueDisplay &valueDisplay() const { return display; }
+
+private:
+    double celsius(double shown) const;
+
+    ValueDisplay display;
+    PictureState state;
+    QList<MeasurementStatistics> shown;
+    SeverityScheme scheme;
+};
+
+#endif // FINDINGEVALUATOR_H
