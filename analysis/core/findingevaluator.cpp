@@ -155,3 +155,32 @@ double FindingEvaluator::dewPoint() const
         return NaN;
     return state.building.dewPoint();
 }
+
+SeverityScheme::Class FindingEvaluator::labelClass(int measurement) const
+{
+    SeverityScheme::Class worst = SeverityScheme::None;
+    if (measurement < 0 || measurement >= state.measurements.size())
+        return worst;
+    for (const TemperatureDifference &d : state.differences) {
+        if (d.label != state.measurements.at(measurement).label)
+            continue;
+        const DifferenceResult r = difference(d);
+        if (r.valid && r.severity > worst)
+            worst = r.severity;
+    }
+    return worst;
+}
+
+OverlayPainter::LabelMarks FindingEvaluator::labelMarks() const
+{
+    OverlayPainter::LabelMarks marks;
+    for (int i = 0; i < state.measurements.size(); ++i) {
+        const SeverityScheme::Class cls = labelClass(i);
+        OverlayPainter::LabelMark mark;
+        if (cls != SeverityScheme::None)
+            mark.tint = scheme.colour(cls);
+        mark.alarm = alarm(i);
+        marks << mark;
+    }
+    return marks;
+}

@@ -3,12 +3,16 @@
 
 #include "imageanalysisk52_global.h"
 #include "measurementstatistics.h"
+#include "overlaypainter.h"
 #include "picturestate.h"
 #include "severityscheme.h"
 #include "temperaturedifference.h"
 #include "valuedisplay.h"
 
+#include <QColor>
 #include <QList>
+#include <QPair>
+#include <QVector>
 #include <QString>
 
 // The numbers of a picture's finding: its differences with their classes,
@@ -57,6 +61,11 @@ public:
     double fRsi(int measurement) const;
     // Dew point of the building conditions in degrees Celsius; NaN without.
     double dewPoint() const;
+
+    // The worst class of the differences whose first side is measurement.
+    SeverityScheme::Class labelClass(int measurement) const;
+    // Tint and alarm of every measurement's label, for the overlay.
+    OverlayPainter::LabelMarks labelMarks() const;
 
     const SeverityScheme &severityScheme() const { return scheme; }
     const ValueDisplay &valueDisplay() const { return display; }

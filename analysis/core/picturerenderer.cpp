@@ -1,6 +1,7 @@
 #include "picturerenderer.h"
 
 #include "colourbarpainter.h"
+#include "findingevaluator.h"
 #include "isotherm.h"
 #include "overlaypainter.h"
 #include "valuedisplay.h"
@@ -61,7 +62,9 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
                                      flipped ? frame.hottest : frame.coldest);
     OverlayPainter::paintMeasurements(painter, QRectF(target), frameSize, state.measurements, -1,
                                           areaExtremes ? extremes(stats, calibration)
-                                                       : OverlayPainter::Extremes());
+                                                       : OverlayPainter::Extremes(),
+                                      FindingEvaluator(ValueDisplay(calibration, unit), state, stats,
+                                                       SeverityScheme::load()).labelMarks());
     double axisLow = 0, axisHigh = 0;
     axis(frame, state.scale, &axisLow, &axisHigh);
     const ValueDisplay display(calibration, unit);

@@ -5,6 +5,9 @@
 #include "colourbar.h"
 #include "colourbarpainter.h"
 #include "compareview.h"
+#include "differencepanel.h"
+#include "findingevaluator.h"
+#include "findingpanel.h"
 #include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
@@ -27,6 +30,9 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -83,6 +89,7 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
             state.scale = *locked;
         for (const Measurement &m : state.measurements)
             stats << MeasurementStatistics::compute(thermalFrame, m);
+        history.reset(state);
         buildAnalysis();
     } else {
         buildMessage();
@@ -219,6 +226,22 @@ void AnalysisView::buildAnalysis()
     calibrationLayout->addWidget(calibrationPanel);
     sideTabs->addTab(calibrationPage, QString());
 
+    auto *differencePage = new QWidget(sideTabs);
+    auto *differenceLayout = new QVBoxLayout(differencePage);
+    differencePanel = new DifferencePanel(differencePage);
+    differencePanel->setObjectName(QStringLiteral("differencePanel"));
+    differenceLayout->addWidget(differencePanel);
+    sideTabs->addTab(differencePage, QString());
+
+    // The finding's fields and the building conditions are long: they scroll.
+    auto *findingScroll = new QScrollArea(sideTabs);
+    findingScroll->setWidgetResizable(true);
+    findingScroll->setFrameShape(QFrame::NoFrame);
+    findingPanel = new FindingPanel(findingScroll);
+    findingPanel->setObjectName(QStringLiteral("findingPanel"));
+    findingScroll->setWidget(findingPanel);
+    sideTabs->addTab(findingScroll, QString());
+
     auto *detailsPage = new QWidget(sideTabs);
     auto *detailsLayout = new QVBoxLayout(detailsPage);
     photo = new QLabel(detailsPage);
@@ -297,6 +320,16 @@ void AnalysisView::buildAnalysis()
         image->setTool(ThermalImageWidget::PickTool);
     });
     connect(calibrationPanel, &CalibrationPanel::calibrationChanged, this, &AnalysisView::setCalibration);
+    connect(differencePanel, &DifferencePanel::differencesChanged, this, &AnalysisView::setDifferences);
+    connect(differencePanel, &DifferencePanel::alarmChanged, this, &AnalysisView::setAlarm);
+    connect(findingPanel, &FindingPanel::findingChanged, this, &AnalysisView::setFinding);
+    connect(findingPanel, &FindingPanel::buildingChanged, this, &AnalysisView::setBuilding);
+    connect(table, &MeasurementTable::renameRequested, this, &AnalysisView::renameMeasurement);
+    connect(image, &ThermalImageWidget::renameRequested, this, &AnalysisView::askForLabel);
+    auto *undoKey = new QShortcut(QKeySequence::Undo, this, this, &AnalysisView::undo);
+    undoKey->setContext(Qt::WidgetWithChildrenShortcut);
+    auto *redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, this, &AnalysisView::redo);
+    redoKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(pngButton, &QPushButton::clicked, this, [this] { choosePathAndExport(true); });
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
@@ -346,6 +379,7 @@ void AnalysisView::refreshAll()
     profile->setLabelFormat([display](double raw) { return display.text(raw); });
     refreshProfile();
     refreshUnitNote();
+    refreshFinding();
     if (hoveredPixel.x() < 0)
         clearReadout();
     else
@@ -486,7 +520,9 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
-    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "详情"));
+    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "温差"));
+    sideTabs->setTabText(4, QCoreApplication::translate("AnalysisView", "结论"));
+    sideTabs->setTabText(5, QCoreApplication::translate("AnalysisView", "详情"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
@@ -550,6 +586,7 @@ Measurement::Problem AnalysisView::addMeasurement(const Measurement &measurement
     refreshExtremes();
     table->setMeasurements(state.measurements, stats, valueDisplay());
     image->setSelectedIndex(state.measurements.size() - 1);
+    refreshFinding();
     status->clear();
     saveState();
     return Measurement::NoProblem;
@@ -559,13 +596,14 @@ void AnalysisView::removeMeasurement(int index)
 {
     if (index < 0 || index >= state.measurements.size())
         return;
-    state.measurements.removeAt(index);
+    state.removeMeasurement(index);
     stats.removeAt(index);
     image->setSelectedIndex(-1);
     image->setMeasurements(state.measurements);
     refreshExtremes();
     table->setMeasurements(state.measurements, stats, valueDisplay());
     refreshProfile();
+    refreshFinding();
     saveState();
 }
 
@@ -579,8 +617,10 @@ void AnalysisView::editMeasurement(int index, const Measurement &measurement, bo
     refreshExtremes();
     if (measurement.kind == Measurement::Line)
         refreshProfile();
-    if (finished)
+    if (finished) {
+        refreshFinding();
         saveState();
+    }
 }
 
 void AnalysisView::selectMeasurement(int index)
@@ -635,6 +675,120 @@ void AnalysisView::setCalibration(const Calibration &value)
     refreshAll();
 }
 
+FindingEvaluator AnalysisView::evaluator() const
+{
+    return FindingEvaluator(valueDisplay(), state, stats, SeverityScheme::load());
+}
+
+void AnalysisView::refreshFinding()
+{
+    if (!differencePanel)
+        return;
+    const FindingEvaluator evaluation = evaluator();
+    const OverlayPainter::LabelMarks marks = evaluation.labelMarks();
+    image->setLabelMarks(marks);
+    table->setLabelMarks(marks);
+    differencePanel->setState(state, evaluation);
+    findingPanel->setState(state, evaluation);
+}
+
+void AnalysisView::setDifferences(const QList<TemperatureDifference> &differences)
+{
+    state.differences = differences;
+    refreshFinding();
+    saveState();
+}
+
+void AnalysisView::setAlarm(const MeasurementAlarm &alarm)
+{
+    state.setAlarm(alarm);
+    refreshFinding();
+    saveState();
+}
+
+void AnalysisView::setBuilding(const BuildingCheck &building)
+{
+    state.building = building;
+    refreshFinding();
+    saveState();
+}
+
+void AnalysisView::setFinding(const Finding &finding)
+{
+    state.finding = finding;
+    refreshFinding();
+    saveState();
+}
+
+bool AnalysisView::renameMeasurement(int index, const QString &label)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return false;
+    QList<Measurement> others = state.measurements;
+    others.removeAt(index);
+    const Measurement::LabelProblem problem = Measurement::labelProblem(label, state.measurements.at(index).kind, others);
+    if (label != state.measurements.at(index).label && problem != Measurement::LabelUsable) {
+        status->setText(QCoreApplication::translate("AnalysisView", "无法将 %1 重命名为“%2”：%3")
+                            .arg(state.measurements.at(index).label, label, Measurement::labelProblemText(problem)));
+        // The table cell still shows what was typed.
+        table->setMeasurements(state.measurements, stats, valueDisplay());
+        refreshFinding();
+        return false;
+    }
+    if (!state.renameMeasurement(index, label))
+        return false;
+    image->setMeasurements(state.measurements);
+    table->setMeasurements(state.measurements, stats, valueDisplay());
+    table->selectMeasurement(image->selectedIndex());
+    refreshProfile();
+    refreshFinding();
+    status->clear();
+    saveState();
+    return true;
+}
+
+void AnalysisView::askForLabel(int index)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return;
+    bool ok = false;
+    const QString label = QInputDialog::getText(this, QCoreApplication::translate("AnalysisView", "重命名测量"),
+                                                QCoreApplication::translate("AnalysisView", "新标签："), QLineEdit::Normal,
+                                                state.measurements.at(index).label, &ok);
+    if (ok)
+        renameMeasurement(index, label.trimmed());
+}
+
+void AnalysisView::undo()
+{
+    if (history.canUndo())
+        applyState(history.undo());
+}
+
+void AnalysisView::redo()
+{
+    if (history.canRedo())
+        applyState(history.redo());
+}
+
+void AnalysisView::applyState(const PictureState &restored)
+{
+    state = restored;
+    stats.clear();
+    for (const Measurement &m : state.measurements)
+        stats << MeasurementStatistics::compute(thermalFrame, m);
+    if (image->selectedIndex() >= state.measurements.size())
+        image->setSelectedIndex(-1);
+    if (scalePanel->isLocked() && state.scale.manual)
+        ColourScale::lock(state.scale);
+    refreshAll();
+    emit pictureChanged();
+    // What is stored follows the history; it is no new step.
+    if (!stateKey.isEmpty() && !state.save(stateKey))
+        status->setText(QCoreApplication::translate("AnalysisView", "无法保存此照片的测量：%1")
+                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
+}
+
 void AnalysisView::pixelPicked(const QPoint &pixel)
 {
     const int which = calibrationPanel->pickingPoint();
@@ -646,6 +800,7 @@ void AnalysisView::pixelPicked(const QPoint &pixel)
 
 void AnalysisView::saveState()
 {
+    history.record(state);
     emit pictureChanged();
     if (stateKey.isEmpty())
         return;

@@ -5,6 +5,7 @@
 #include "calibration.h"
 #include "measurementstatistics.h"
 #include "picturestate.h"
+#include "statehistory.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
 #include "valuedisplay.h"
@@ -13,6 +14,9 @@
 
 class CalibrationPanel;
 class ColourBar;
+class DifferencePanel;
+class FindingEvaluator;
+class FindingPanel;
 class IsothermPanel;
 class MeasurementTable;
 class ProfilePlot;
@@ -57,6 +61,23 @@ public:
     void setScale(const ColourScale &scale);
     void setIsotherms(const QList<Isotherm> &isotherms);
     void setCalibration(const Calibration &calibration);
+    // The finding's parts; each is one step of the undo history.
+    void setDifferences(const QList<TemperatureDifference> &differences);
+    void setAlarm(const MeasurementAlarm &alarm);
+    void setBuilding(const BuildingCheck &building);
+    void setFinding(const Finding &finding);
+    // Renames a measurement everywhere; false (with a message on the page)
+    // when the name cannot be used.
+    bool renameMeasurement(int index, const QString &label);
+    // The picture's finding evaluated as the page shows it.
+    FindingEvaluator evaluator() const;
+
+    // Every change of the picture's state since it was opened can be undone
+    // (Ctrl+Z) and redone (Ctrl+Shift+Z); what is stored follows.
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
+    void undo();
+    void redo();
     // The picture as shown (scale, isotherms, measurements, markers).
     QImage shownPicture(int scale = 2) const;
 
@@ -101,6 +122,9 @@ private:
     void lockToggled(bool locked);
     void pixelPicked(const QPoint &pixel);
     void saveState();
+    void refreshFinding();
+    void applyState(const PictureState &restored);
+    void askForLabel(int index);
     void choosePathAndExport(bool png);
     void createReport();
     void chooseAndCompare();
@@ -114,6 +138,7 @@ private:
     Calibration calibration;
     QString stateKey;
     PictureState state;
+    StateHistory history;
     bool stateUnusable = false;
     QList<MeasurementStatistics> stats;
     QPoint hoveredPixel{-1, -1};
@@ -142,6 +167,8 @@ private:
     QLabel *isothermTitle = nullptr;
     IsothermPanel *isothermPanel = nullptr;
     CalibrationPanel *calibrationPanel = nullptr;
+    DifferencePanel *differencePanel = nullptr;
+    FindingPanel *findingPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;

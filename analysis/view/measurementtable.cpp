@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -20,12 +21,17 @@ MeasurementTable::MeasurementTable(QWidget *parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the label cells are editable: a rename.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetItem *> chosen = selectedItems();
         emit measurementSelected(chosen.isEmpty() ? -1 : chosen.first()->row());
+    });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cell) {
+        if (!filling && cell->column() == LabelColumn)
+            emit renameRequested(cell->row(), cell->text().trimmed());
     });
     retranslate(ValueDisplay());
 }
@@ -67,12 +73,17 @@ void MeasurementTable::setText(int row, int column, const QString &text)
     QTableWidgetItem *cell = item(row, column);
     if (!cell) {
         cell = new QTableWidgetItem;
-        if (column != LabelColumn)
+        if (column != LabelColumn) {
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        }
+        const QScopedValueRollback<bool> guard(filling, true);
         setItem(row, column, cell);
     }
-    if (cell->text() != text)
+    if (cell->text() != text) {
+        const QScopedValueRollback<bool> guard(filling, true);
         cell->setText(text);
+    }
 }
 
 void MeasurementTable::setMeasurements(const QList<Measurement> &measurements,
@@ -92,6 +103,7 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     if (row < 0 || row >= rowCount())
         return;
     setText(row, LabelColumn, m.label);
+    applyMark(row);
     if (raw.isEmpty()) {
         for (int column = MeanColumn; column <= CountColumn; ++column)
             setText(row, column, QString());
@@ -109,6 +121,25 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     setText(row, MinAtColumn, pointText(s.minAt));
     setText(row, MaxAtColumn, spot ? QString() : pointText(s.maxAt));
     setText(row, CountColumn, QString::number(s.count));
+}
+
+void MeasurementTable::setLabelMarks(const OverlayPainter::LabelMarks &value)
+{
+    marks = value;
+    for (int row = 0; row < rowCount(); ++row)
+        applyMark(row);
+}
+
+void MeasurementTable::applyMark(int row)
+{
+    QTableWidgetItem *cell = item(row, LabelColumn);
+    if (!cell)
+        return;
+    const QScopedValueRollback<bool> guard(filling, true);
+    const OverlayPainter::LabelMark mark = marks.value(row);
+    cell->setBackground(mark.tint.isValid() ? QBrush(mark.tint) : QBrush());
+    cell->setForeground(mark.alarm ? QBrush(QColor(200, 0, 0)) : QBrush());
+    cell->setToolTip(mark.alarm ? OverlayPainter::labelText(cell->text(), mark.alarm) : QString());
 }
 
 void MeasurementTable::selectMeasurement(int index)
