@@ -3,6 +3,7 @@
 #include "analysissettings.h"
 #include "calibration.h"
 #include "isotherm.h"
+#include "overlaypainter.h"
 #include "reportitem.h"
 #include "reportwriter.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +21,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+
+#include <cmath>
 
 namespace {
 
@@ -67,7 +71,8 @@ ReportDocument::ReportDocument(const ReportHeader &reportHeader, const QString &
     , templateName(name)
     , doc(std::make_unique<QTextDocument>())
 {
-    // "PDF 1" is the only template; other names get it too.
+    // Unknown template names get today's report.
+    preset = FindingReport::presetFor(templateName);
     doc->setDefaultFont(reportFont());
     doc->setDocumentMargin(0);
     doc->setDefaultStyleSheet(QStringLiteral(
@@ -82,6 +87,45 @@ ReportDocument::ReportDocument(const ReportHeader &reportHeader, const QString &
     const double pxPerMm = Dpi / 25.4;
     doc->setPageSize(QSizeF((210 - 30) * pxPerMm, (297 - 30) * pxPerMm - FooterHeight));
     append(headerHtml());
+    summaryPosition = doc->characterCount() - 1;
+}
+
+QString ReportDocument::htmlText(const QString &text)
+{
+    return esc(text);
+}
+
+QString ReportDocument::localTimeText(const QDateTime &time)
+{
+    const QDateTime local = time.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const int minutes = qAbs(offset) / 60;
+    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC")
+        + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QImage ReportDocument::loadLogo(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    // A logo is small; a huge file is not one and is not decoded whole.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > 4000 || size.height() > 4000))
+        reader.setScaledSize(size.scaled(800, 800, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+void ReportDocument::insertSummary() const
+{
+    if (summaryInserted || preset != FindingReport::Electrical)
+        return;
+    summaryInserted = true;
+    QTextCursor cursor(doc.get());
+    cursor.setPosition(summaryPosition);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertHtml(FindingReport::summaryHtml(summary));
 }
 
 void ReportDocument::append(const QString &html, bool newPage)
@@ -128,7 +172,7 @@ QString ReportDocument::headerHtml() const
         {QCoreApplication::translate("ReportDocument", "客户"), header.customer},
         {QCoreApplication::translate("ReportDocument", "地点"), header.site},
         {QCoreApplication::translate("ReportDocument", "报告日期"),
-         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" UTC")},
+         localTimeText(QDateTime::currentDateTimeUtc())},
     };
     html += QStringLiteral("<table class=\"fields\" cellspacing=\"0\" cellpadding=\"2\">");
     for (const auto &field : fields) {
@@ -179,17 +223,14 @@ void ReportDocument::addPicture(const ReportItem &item)
         html += QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>").arg(esc(row.first), esc(row.second));
     html += QStringLiteral("</table></td></tr></table>");
 
-    // Which values these are.
-    QString unitNote;
-    if (item.calibration.isValid())
-        unitNote = QCoreApplication::translate("AnalysisView", "温度由您为 %1 设置的校准得出（℃ = %2 × 原始值 + %3），以 %4 显示；相机文件本身只有原始值。")
-                       .arg(item.frame.cameraType)
-                       .arg(item.calibration.gain(), 0, 'g', 10)
-                       .arg(item.calibration.offset(), 0, 'g', 10)
-                       .arg(TemperatureUnit::symbol(item.unit));
-    else
-        unitNote = ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), AnalysisSettings::unitDistence());
-    html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(unitNote));
+    // Which values these are, in words.
+    html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(FindingReport::calibrationText(item)));
+    summary << FindingReport::summaryRow(item, number);
+    html += FindingReport::conditionsHtml(item, preset, header);
+    // The notes go right after the picture, before the tables that may run
+    // on over pages, so they stay on the picture's page.
+    html += FindingReport::notesHtml(item);
+    html += FindingReport::differencesHtml(item);
 
     const ValueDisplay display = item.display();
     const auto number2 = [&display](double value, int extra) {
@@ -198,11 +239,15 @@ void ReportDocument::addPicture(const ReportItem &item)
     if (!item.state.measurements.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "测量")));
         html += QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
-        const QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
+        QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
                                    QCoreApplication::translate("MeasurementTable", "值/平均 (%1)").arg(display.unitText()),
                                    QCoreApplication::translate("MeasurementTable", "最小"), QCoreApplication::translate("MeasurementTable", "最大"),
                                    QCoreApplication::translate("MeasurementTable", "最小点"), QCoreApplication::translate("MeasurementTable", "最大点"),
                                    QCoreApplication::translate("MeasurementTable", "像素")};
+        const FindingEvaluator evaluator = item.evaluator();
+        const bool withFRsi = item.state.building.isSet && item.calibration.isValid();
+        if (withFRsi)
+            heads << QStringLiteral("f_Rsi");
         for (const QString &head : heads)
             html += QStringLiteral("<th>%1</th>").arg(esc(head));
         html += QStringLiteral("</tr></thead>");
@@ -210,15 +255,28 @@ void ReportDocument::addPicture(const ReportItem &item)
             const Measurement &m = item.state.measurements.at(i);
             const MeasurementStatistics s = item.shownStatistics(i);
             const bool spot = m.kind == Measurement::Spot;
-            html += QStringLiteral("<tr>") + cell(esc(m.label)) + cell(esc(ReportItem::kindText(m.kind)));
+            // A breached alarm is marked after the label, as on the picture.
+            const int alarm = evaluator.alarm(i);
+            const QString label = alarm ? QStringLiteral("<font color=\"#C00000\">%1</font>")
+                                              .arg(esc(OverlayPainter::labelText(m.label, alarm)))
+                                        : esc(m.label);
+            html += QStringLiteral("<tr>") + cell(label) + cell(esc(ReportItem::kindText(m.kind)));
             if (s.isEmpty()) {
-                html += QStringLiteral("<td colspan=\"6\"></td></tr>");
+                html += QStringLiteral("<td colspan=\"%1\"></td></tr>").arg(withFRsi ? 7 : 6);
                 continue;
             }
             html += cell(number2(s.mean, spot ? 0 : 1), "right") + cell(spot ? QString() : number2(s.minimum, 0), "right")
                 + cell(spot ? QString() : number2(s.maximum, 0), "right") + cell(pointText(s.minAt), "right")
-                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right")
-                + QStringLiteral("</tr>");
+                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right");
+            if (withFRsi) {
+                const double f = evaluator.fRsi(i);
+                const bool risk = std::isfinite(f) && f < item.state.building.fRsiLimit;
+                html += cell(std::isfinite(f) ? (risk ? QStringLiteral("<font color=\"#C00000\">%1 %2</font>")
+                                                            .arg(f, 0, 'f', 2).arg(esc(QCoreApplication::translate("FindingPanel", "有霉变风险")))
+                                                      : QString::number(f, 'f', 2))
+                                              : QString(), "right");
+            }
+            html += QStringLiteral("</tr>");
         }
         html += QStringLiteral("</table>");
     }
@@ -249,10 +307,6 @@ void ReportDocument::addPicture(const ReportItem &item)
         html += QStringLiteral("</table>");
     }
 
-    // Room for the inspector's notes, or the notes given.
-    html += QStringLiteral("<h3>%1</h3><table class=\"notes\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\"><tr><td>%2</td></tr></table>")
-                .arg(esc(QCoreApplication::translate("ReportDocument", "注释")),
-                     item.notes.isEmpty() ? QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;") : esc(item.notes));
     append(html, newPage);
 }
 
@@ -270,6 +324,7 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
     writer.setTitle(header.shownTitle());
     writer.setCreator(QStringLiteral("VELK Thermal Camera"));
 
+    insertSummary();
     const QSizeF page = doc->pageSize();
     const int pages = doc->pageCount();
     QPainter painter;
@@ -291,6 +346,10 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
         doc->documentLayout()->draw(&painter, context);
         painter.restore();
 
+        if (!companyLogo.isNull()) {
+            const QSize shown = companyLogo.size().scaled(QSize(160, FooterHeight - 4), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(0, page.height() + 2, shown.width(), shown.height()), companyLogo);
+        }
         painter.setFont(footerFont);
         painter.setPen(QColor(0x99, 0x99, 0x99));
         painter.drawText(QRectF(0, page.height(), page.width(), FooterHeight), Qt::AlignRight | Qt::AlignBottom,
@@ -309,6 +368,7 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
 
 bool ReportDocument::writeOdt(QIODevice *device, QString *error) const
 {
+    insertSummary();
     QTextDocumentWriter writer(device, "odf");
     if (writer.write(doc.get()))
         return true;

@@ -64,7 +64,12 @@ QString ReportItem::problemText() const
 
 MeasurementStatistics ReportItem::shownStatistics(int index) const
 {
-    return calibration.convert(stats.value(index), unit);
+    return FindingEvaluator::shownStatistics(display(), stats.value(index));
+}
+
+FindingEvaluator ReportItem::evaluator() const
+{
+    return FindingEvaluator(display(), state, stats, SeverityScheme::load());
 }
 
 QImage ReportItem::shownPicture(int scale) const

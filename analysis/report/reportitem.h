@@ -3,6 +3,7 @@
 
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
+#include "findingevaluator.h"
 #include "measurementstatistics.h"
 #include "picturestate.h"
 #include "temperatureunit.h"
@@ -45,6 +46,8 @@ public:
     // Value of a raw number in the item's unit (raw without calibration).
     double shown(double raw) const { return calibration.value(raw, unit); }
     MeasurementStatistics shownStatistics(int index) const;
+    // The picture's finding evaluated with the settings' severity scheme.
+    FindingEvaluator evaluator() const;
     // The picture with overlays and bar, as the page shows it.
     QImage shownPicture(int scale = 2) const;
     // Photo as JPEG bytes (the stored ones, or the decoded photo encoded);

@@ -1,5 +1,6 @@
 #include "xlsxreport.h"
 
+#include "findingevaluator.h"
 #include "isotherm.h"
 #include "reportitem.h"
 #include "reportwriter.h"
@@ -203,6 +204,50 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
                 worksheet_write_number(summary, row, 2, item.shown(iso.high), nullptr);
             worksheet_write_number(summary, row, 3, iso.share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
+        }
+    }
+    if (!item.state.differences.isEmpty() || !item.state.finding.isEmpty()) {
+        const FindingEvaluator evaluator = item.evaluator();
+        const ValueDisplay display = item.display();
+        ++summaryRow;
+        const QStringList heads = {QCoreApplication::translate("DifferencePanel", "温差"),
+                                   QStringLiteral("ΔT (%1)").arg(FindingEvaluator::differenceUnitText(display)),
+                                   QCoreApplication::translate("FindingReport", "参照"),
+                                   QCoreApplication::translate("DifferencePanel", "等级"),
+                                   QCoreApplication::translate("DifferencePanel", "建议措施")};
+        for (int c = 0; c < heads.size(); ++c)
+            writeText(summary, summaryRow, c, heads.at(c), bold);
+        ++summaryRow;
+        for (const TemperatureDifference &d : item.state.differences) {
+            const FindingEvaluator::DifferenceResult r = evaluator.difference(d);
+            const auto row = lxw_row_t(summaryRow++);
+            writeText(summary, int(row), 0, d.expression(display.isTemperature() ? display.unit() : TemperatureUnit::Celsius));
+            if (r.valid)
+                worksheet_write_number(summary, row, 1, r.value, nullptr);
+            else
+                writeText(summary, int(row), 1, r.problem);
+            writeText(summary, int(row), 2, SeverityScheme::kindText(r.scheme));
+            if (r.valid && display.isTemperature()) {
+                writeText(summary, int(row), 3, SeverityScheme::classText(r.severity));
+                writeText(summary, int(row), 4, evaluator.severityScheme().action(r.severity));
+            }
+        }
+        const Finding &f = item.state.finding;
+        const QList<QPair<QString, QString>> texts = {
+            {QCoreApplication::translate("FindingPanel", "位置/部件"), f.location},
+            {QCoreApplication::translate("FindingPanel", "严重程度"), SeverityScheme::classText(f.severityFor(evaluator.worstClass()))},
+            {QCoreApplication::translate("FindingPanel", "可能原因"), f.cause},
+            {QCoreApplication::translate("FindingPanel", "建议"), f.recommendation},
+            {QCoreApplication::translate("FindingPanel", "注释"), f.notes}};
+        for (const auto &text : texts) {
+            if (text.second.isEmpty())
+                continue;
+            writeText(summary, summaryRow, 0, text.first, bold);
+            writeText(summary, summaryRow++, 1, text.second);
+        }
+        if (f.hasLoad) {
+            writeText(summary, summaryRow, 0, QCoreApplication::translate("FindingPanel", "负载") + QStringLiteral(" (%)"), bold);
+            worksheet_write_number(summary, lxw_row_t(summaryRow++), 1, f.loadPercent, nullptr);
         }
     }
     summaryRow += 2;

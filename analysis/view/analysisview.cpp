@@ -874,19 +874,40 @@ void AnalysisView::choosePathAndExport(bool png)
                               QCoreApplication::translate("ImageAnalysisK52", "无法保存文件：%1").arg(QDir::toNativeSeparators(path)));
 }
 
+bool AnalysisView::writeReportTo(const QString &path, QString *error) const
+{
+    if (!thermalFrame.isValid())
+        return false;
+    ExportOptions options = ExportOptions::fromSettings();
+    options.unit = unit;
+    options.palette = kind;
+    QString why;
+    const bool written = ExportEngine::writePictureReportTo(
+        ReportItem::fromAnalysis(thermalFrame, state, calibration, unit, kind), options, path, &why);
+    if (error)
+        *error = why;
+    return written;
+}
+
 void AnalysisView::createReport()
 {
     ReportHeaderDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Starts in the folder chosen last, the PDF folder the first time.
+    const QString suggested = QDir(AnalysisSettings::lastReportFolder())
+                                  .filePath(QFileInfo(thermalFrame.path).completeBaseName() + QStringLiteral(".pdf"));
+    const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    AnalysisSettings::setLastReportFolder(QFileInfo(path).absolutePath());
     QString error;
-    const QString path = writeReport(&error);
-    if (!path.isEmpty())
+    if (writeReportTo(path, &error))
         status->setText(QCoreApplication::translate("ImageAnalysisK52", "已保存：%1").arg(QDir::toNativeSeparators(path)));
     else
         QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
-                              QCoreApplication::translate("ImageAnalysisK52", "无法在此文件夹中保存报告：%1")
-                                      .arg(QDir::toNativeSeparators(AnalysisSettings::pdfPath()))
+                              QCoreApplication::translate("ImageAnalysisK52", "无法保存文件：%1").arg(QDir::toNativeSeparators(path))
                                   + QLatin1Char('\n') + error);
 }
 

@@ -91,6 +91,8 @@ public:
     // The report of this picture, written into the report folder of the
     // settings with the remembered header; empty on failure (why in *error).
     QString writeReport(QString *error = nullptr) const;
+    // The report of this picture into path (replaced); false with *error.
+    bool writeReportTo(const QString &path, QString *error = nullptr) const;
 
 signals:
     // Measurements, scale, isotherms or palette changed.
