@@ -2,7 +2,9 @@
 #include "ui_setting.h"
 
 #include "currentsettings.h"
+#include "findingreport.h"
 #include "measurementunits.h"
+#include "reportsettingrows.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -61,6 +63,7 @@ Setting::Setting(QWidget *parent)
     for (QPushButton *value : {ui->tempUnitV, ui->distenceUnitV, ui->softwareV, ui->languageV,
                                ui->pdfExcelV, ui->folderPathV, ui->PDFPathV})
         value->setMinimumWidth(1);
+    reportRows = new ReportSettingRows(this, ui->verticalLayout_4, ui->pdfExcelN, ui->pdfExcelV, ui->pdfExcelB);
     refreshValues();
 }
 
@@ -96,6 +99,7 @@ void Setting::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshValues();
+        reportRows->retranslate();
     }
 }
 
@@ -139,8 +143,10 @@ void Setting::distenceUnitGClickResponse(int)
 
 void Setting::pdfExcelGClickResponse(int)
 {
-    const QString templ = chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"),
-                                     {QStringLiteral("PDF 1")}, 0);
+    // Today's report and the presets for electrical and building work.
+    const QStringList templates = FindingReport::templateNames();
+    const QString templ = chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"), templates,
+                                     qMax(0, templates.indexOf(currentPdfExcel())));
     if (templ.isEmpty())
         return;
     ui->pdfExcelV->setText(templ);
