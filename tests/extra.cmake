@@ -101,7 +101,7 @@ foreach(list_test tst_folderlisting tst_thumbnailcache)
 endforeach()
 
 # Differences, severity, building checks and the finding of a picture.
-foreach(finding_test tst_findingcli tst_findings)
+foreach(finding_test tst_findingcli tst_findings tst_findingpage)
     if(TARGET ${finding_test})
         target_link_libraries(${finding_test} PRIVATE velk_fixtures)
     endif()

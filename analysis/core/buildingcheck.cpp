@@ -64,3 +64,48 @@ bool BuildingCheck::operator==(const BuildingCheck &other) const
     return isSet == other.isSet && insideCelsius == other.insideCelsius && outsideCelsius == other.outsideCelsius
         && humidity == other.humidity && fRsiLimit == other.fRsiLimit;
 }
+
+double BuildingCheck::mouldLimitCelsius() const
+{
+    if (!isSet || problem() != NoProblem)
+        return std::numeric_limits<double>::quiet_NaN();
+    return outsideCelsius + fRsiLimit * (insideCelsius - outsideCelsius);
+}
+
+QList<Isotherm> BuildingCheck::resolve(const QList<Isotherm> &isotherms, const Calibration &calibration) const
+{
+    QList<Isotherm> out;
+    for (Isotherm iso : isotherms) {
+        if (!iso.isBuildingCheck()) {
+            out << iso;
+            continue;
+        }
+        const bool condensation = iso.mode == Isotherm::Condensation;
+        const double limit = !isSet || problem() != NoProblem ? std::numeric_limits<double>::quiet_NaN()
+                             : condensation                  ? dewPoint()
+                                                             : mouldLimitCelsius();
+        // Colder than the limit, except for mould with the outside warmer:
+        // there a low f_Rsi means a surface warmer than the limit.
+        bool colder = condensation || insideCelsius > outsideCelsius;
+        if (!std::isfinite(limit) || !calibration.isValid()) {
+            iso.mode = Isotherm::Below;
+            iso.low = iso.high = -std::numeric_limits<double>::infinity();
+            out << iso;
+            continue;
+        }
+        // With a negative gain colder means a larger raw value.
+        if (calibration.gain() < 0)
+            colder = !colder;
+        const double raw = calibration.rawFor(limit, TemperatureUnit::Celsius);
+        // Strictly beyond the limit: the band's own limits are included.
+        if (colder) {
+            iso.mode = Isotherm::Below;
+            iso.low = iso.high = std::nextafter(raw, -std::numeric_limits<double>::infinity());
+        } else {
+            iso.mode = Isotherm::Above;
+            iso.low = iso.high = std::nextafter(raw, std::numeric_limits<double>::infinity());
+        }
+        out << iso;
+    }
+    return out;
+}

@@ -3,6 +3,10 @@
 
 #include "imageanalysisk52_global.h"
 
+#include "calibration.h"
+#include "isotherm.h"
+
+#include <QList>
 #include <QString>
 
 // The conditions of a building inspection, typed per picture (inside and
@@ -31,6 +35,15 @@ public:
     static double fRsi(double surfaceCelsius, double inside, double outside);
     double fRsi(double surfaceCelsius) const { return fRsi(surfaceCelsius, insideCelsius, outsideCelsius); }
     bool mouldRisk(double surfaceCelsius) const { return fRsi(surfaceCelsius) < fRsiLimit; }
+    // The surface temperature below which f_Rsi is under its limit (above
+    // it when the outside is the warmer side); NaN without conditions.
+    double mouldLimitCelsius() const;
+
+    // The building-check isotherms as plain bands of raw values for these
+    // conditions: the pixels colder than the dew point, or whose f_Rsi is
+    // below its limit. Without conditions or temperatures they match
+    // nothing; other bands are returned as they are.
+    QList<Isotherm> resolve(const QList<Isotherm> &isotherms, const Calibration &calibration) const;
 
     bool operator==(const BuildingCheck &other) const;
     bool operator!=(const BuildingCheck &other) const { return !(*this == other); }

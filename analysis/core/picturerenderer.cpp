@@ -9,11 +9,11 @@
 #include <QPainter>
 
 QImage PictureRenderer::palettePicture(const ThermalFrame &frame, const PictureState &state,
-                                       ThermalPalette::Kind kind)
+                                       ThermalPalette::Kind kind, const Calibration &calibration)
 {
     QImage picture = ThermalPalette::renderRange(frame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(frame), state.scale.highFor(frame), kind);
-    Isotherm::paint(picture, frame.raw, state.isotherms);
+    Isotherm::paint(picture, frame.raw, state.shownIsotherms(calibration));
     return picture;
 }
 
@@ -56,7 +56,7 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
     out.fill(Qt::white);
     QPainter painter(&out);
     const QRect target(QPoint(0, 0), pictureSize);
-    painter.drawImage(target, palettePicture(frame, state, kind));
+    painter.drawImage(target, palettePicture(frame, state, kind, calibration));
     const bool flipped = hotIsLowRaw(calibration);
     OverlayPainter::paintMarkers(painter, target, frameSize, flipped ? frame.coldest : frame.hottest,
                                      flipped ? frame.hottest : frame.coldest);

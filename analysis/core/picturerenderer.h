@@ -23,9 +23,10 @@ public:
     static constexpr int HistogramBins = 64;
     static constexpr int BarWidth = 150;
 
-    // Palette over the state's scale with the isotherms, frame size.
+    // Palette over the state's scale with the isotherms, frame size (the
+    // building checks need the calibration).
     static QImage palettePicture(const ThermalFrame &frame, const PictureState &state,
-                                 ThermalPalette::Kind kind);
+                                 ThermalPalette::Kind kind, const Calibration &calibration = Calibration());
     // With a negative gain the largest raw value is the coldest place.
     static bool hotIsLowRaw(const Calibration &calibration);
     // Coldest and hottest place of each measurement, in that order.

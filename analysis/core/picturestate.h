@@ -42,6 +42,12 @@ public:
     // Renames a measurement everywhere it is named; false (nothing changed)
     // when the name is not a usable label (see Measurement::labelProblem).
     bool renameMeasurement(int index, const QString &label);
+    // The isotherms as painted: building checks resolved for the picture's
+    // conditions.
+    QList<Isotherm> shownIsotherms(const Calibration &calibration) const
+    {
+        return building.resolve(isotherms, calibration);
+    }
     // The alarm limits of a label (unset when there are none).
     MeasurementAlarm alarmFor(const QString &label) const;
     void setAlarm(const MeasurementAlarm &alarm);

@@ -286,9 +286,15 @@ void ReportDocument::addPicture(const ReportItem &item)
         html += QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead>")
                     .arg(esc(QCoreApplication::translate("IsothermPanel", "颜色")), esc(QCoreApplication::translate("IsothermPanel", "范围")),
                          esc(QCoreApplication::translate("IsothermPanel", "占画面")));
-        for (const Isotherm &iso : item.state.isotherms) {
+        const QList<Isotherm> shownBands = item.state.shownIsotherms(item.calibration);
+        for (int band = 0; band < item.state.isotherms.size(); ++band) {
+            const Isotherm &iso = item.state.isotherms.at(band);
             QString range;
             switch (iso.mode) {
+            case Isotherm::Condensation:
+            case Isotherm::MouldRisk:
+                range = Isotherm::buildingCheckText(iso.mode);
+                break;
             case Isotherm::Above:
                 range = QCoreApplication::translate("IsothermPanel", "高于") + QLatin1Char(' ') + display.text(iso.low);
                 break;
@@ -302,7 +308,7 @@ void ReportDocument::addPicture(const ReportItem &item)
             }
             html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3 %</td></tr>")
                         .arg(iso.colour.name(), esc(range))
-                        .arg(iso.share(item.frame.raw) * 100, 0, 'f', 1);
+                        .arg(shownBands.at(band).share(item.frame.raw) * 100, 0, 'f', 1);
         }
         html += QStringLiteral("</table>");
     }

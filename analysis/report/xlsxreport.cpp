@@ -194,15 +194,18 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
         for (int c = 0; c < heads.size(); ++c)
             writeText(summary, summaryRow, c, heads.at(c), bold);
         ++summaryRow;
-        for (const Isotherm &iso : item.state.isotherms) {
+        const QList<Isotherm> shownBands = item.state.shownIsotherms(item.calibration);
+        for (int band = 0; band < item.state.isotherms.size(); ++band) {
+            const Isotherm &iso = item.state.isotherms.at(band);
             const auto row = lxw_row_t(summaryRow++);
             const char *mode = iso.mode == Isotherm::Above ? "高于" : iso.mode == Isotherm::Below ? "低于" : "区间";
-            writeText(summary, int(row), 0, QCoreApplication::translate("IsothermPanel", mode));
-            if (iso.mode != Isotherm::Below)
+            writeText(summary, int(row), 0, iso.isBuildingCheck() ? Isotherm::buildingCheckText(iso.mode)
+                                                                  : QCoreApplication::translate("IsothermPanel", mode));
+            if (iso.mode == Isotherm::Above || iso.mode == Isotherm::Interval)
                 worksheet_write_number(summary, row, 1, item.shown(iso.low), nullptr);
-            if (iso.mode != Isotherm::Above)
+            if (iso.mode == Isotherm::Below || iso.mode == Isotherm::Interval)
                 worksheet_write_number(summary, row, 2, item.shown(iso.high), nullptr);
-            worksheet_write_number(summary, row, 3, iso.share(item.frame.raw) * 100, fixed2);
+            worksheet_write_number(summary, row, 3, shownBands.at(band).share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
         }
     }

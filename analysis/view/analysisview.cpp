@@ -391,7 +391,7 @@ QImage AnalysisView::palettePicture() const
     QImage picture = ThermalPalette::renderRange(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
                                                  kind);
-    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
+    Isotherm::paint(picture, thermalFrame.raw, state.shownIsotherms(calibration));
     return picture;
 }
 
@@ -438,7 +438,7 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
 void AnalysisView::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : state.isotherms)
+    for (const Isotherm &iso : state.shownIsotherms(calibration))
         shares << iso.share(thermalFrame.raw);
     isothermPanel->setIsotherms(state.isotherms, shares);
 }
@@ -709,6 +709,9 @@ void AnalysisView::setAlarm(const MeasurementAlarm &alarm)
 void AnalysisView::setBuilding(const BuildingCheck &building)
 {
     state.building = building;
+    // The building-check isotherms follow the conditions.
+    renderPicture();
+    refreshIsotherms();
     refreshFinding();
     saveState();
 }
