@@ -5,6 +5,8 @@
 
 #include "analysissettings.h"
 #include "analysisview.h"
+#include "compareview.h"
+#include "picturecomparison.h"
 #include "differencepanel.h"
 #include "exportengine.h"
 #include "findingpanel.h"
@@ -378,6 +380,56 @@ for row in sheet.iter_rows(values_only=True):
             QVERIFY2(first.contains(QCoreApplication::translate("FindingReport", "检测结果汇总")), qPrintable(first));
         }
         QCOMPARE(all.contains("Overcast, dry") && all.contains("2 m/s NW"), templateName == "Building");
+    }
+
+    void compareWithNumbers()
+    {
+        // After the repair every pixel is 3 degrees colder.
+        const QString before = picture("before.jpg");
+        const QString after = dir.filePath("after.jpg");
+        FixtureWriter::CameraPictureSpec spec;
+        spec.rawValue = [](int x, int y) { return rawAt(x, y) - 3 * 64; };
+        spec.remark = "after";
+        QVERIFY(FixtureWriter::writeCameraPicture(after, spec));
+        Calibration::save("Q4815", Exact);
+        PictureState stored;
+        stored.measurements << Measurement::spot({40, 0}) << Measurement::spot({200, 100});
+        stored.measurements[0].label = "Sp1";
+        stored.measurements[1].label = "After only";
+        QVERIFY(stored.save(PictureState::keyForFile(after)));
+
+        AnalysisView view(before);
+        view.addMeasurement(Measurement::spot({40, 0}));
+        view.addMeasurement(Measurement::box(QRect(60, 0, 4, 4)));
+        view.setIsotherms({Isotherm::above(60 * 64, QColor(0, 255, 0))});
+        CompareView compare(&view, after);
+        QVERIFY(compare.isValid());
+        QTableWidget *table = compare.numbers();
+        QCOMPARE(table->rowCount(), 3);
+        const auto text = [table](int row, int column) { return table->item(row, column)->text(); };
+        // Sp1 on both: 40 and 37 degrees, 3 K apart.
+        QCOMPARE(text(0, 0), QString("Sp1"));
+        QCOMPARE(text(0, 1), QString("40.00"));
+        QCOMPARE(text(0, 2), QString("37.00"));
+        QCOMPARE(text(0, 3), QString("3.00"));
+        // Only on one side: its values, no difference.
+        QCOMPARE(text(1, 0), QString("Bx1"));
+        QVERIFY(text(1, 2).isEmpty() && text(1, 3).isEmpty());
+        QCOMPARE(text(2, 0), QString("After only"));
+        QCOMPARE(text(2, 2), QString::number(200 + 100 / 64.0 - 3, 'f', 2));
+        QVERIFY(text(2, 1).isEmpty() && text(2, 3).isEmpty());
+        // A - B is +3 everywhere: the warm end of the diverging scale.
+        QVERIFY(std::fabs(compare.differenceLimit() - 3) < 1e-9);
+        QCOMPARE(PictureComparison::diverging(1), QColor(178, 24, 43));
+        QCOMPARE(PictureComparison::diverging(0), QColor(247, 247, 247));
+        // The page's isotherm is painted on the second picture too: from
+        // 60 degrees before, 63 after.
+        const QImage right = compare.findChild<ThermalImageWidget *>("compareSecond")->grab().toImage();
+        bool green = false;
+        for (int y = 0; y < right.height() && !green; y += 2)
+            for (int x = 0; x < right.width() && !green; x += 2)
+                green = right.pixelColor(x, y) == QColor(0, 255, 0);
+        QVERIFY(green);
     }
 
     void summaryIsOrderedBySeverity()

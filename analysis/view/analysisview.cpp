@@ -939,7 +939,7 @@ QWidget *AnalysisView::compareWith(const QString &path)
     }
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(compare);
-    window->resize(1100, 560);
+    window->resize(1400, 720);
     window->show();
     return window;
 }
