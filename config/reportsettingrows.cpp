@@ -64,17 +64,22 @@ void ReportSettingRows::chooseLogo()
         page, QCoreApplication::translate("Setting", "公司标志"),
         current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath(),
         QCoreApplication::translate("Setting", "图片 (*.png *.jpg *.jpeg *.bmp)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        setLogo(path);
+}
+
+bool ReportSettingRows::setLogo(const QString &path)
+{
     QImageReader reader(path);
     if (!reader.canRead()) {
         QMessageBox::critical(page, QCoreApplication::translate("Setting", "公司标志"),
                               QCoreApplication::translate("Setting", "无法读取此图片：%1\n%2")
                                   .arg(QDir::toNativeSeparators(path), reader.errorString()));
-        return;
+        return false;
     }
     AnalysisSettings::setReportLogo(path);
     retranslate();
+    return true;
 }
 
 void ReportSettingRows::editScheme()

@@ -23,6 +23,8 @@ public:
     QPushButton *logoValue() const { return logoButtons[1]; }
 
     void chooseLogo();
+    // Keeps path as the logo when it is a picture; otherwise says why.
+    bool setLogo(const QString &path);
     void editScheme();
 
 private:

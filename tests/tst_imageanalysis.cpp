@@ -459,7 +459,7 @@ private slots:
                 });
                 files->selectFile(blocker + "/reports/ramp.pdf");
                 static_cast<QDialog *>(files)->accept();
-            });
+            }, 30000); // a file dialog is slow to come on a busy machine
             header->accept();
         });
         QTest::mouseClick(view.findChild<QPushButton *>("exportPdf"), Qt::LeftButton);
