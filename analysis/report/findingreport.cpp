@@ -19,11 +19,6 @@ QString esc(const QString &text)
     return ReportDocument::htmlText(text);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FindingReport", text);
-}
-
 QString row(const QString &label, const QString &value)
 {
     return QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>").arg(esc(label), esc(value));
@@ -79,21 +74,21 @@ QString FindingReport::conditionsHtml(const ReportItem &item, Preset preset, con
     QString rows;
     // The object parameters: until pictures carry their own, the atmosphere
     // that "ref:atm" differences use.
-    rows += row(tr("大气温度"), temperatureText(item, FindingEvaluator::atmosphereCelsius(item.state)));
+    rows += row(QCoreApplication::translate("FindingReport", "大气温度"), temperatureText(item, FindingEvaluator::atmosphereCelsius(item.state)));
     if (item.state.finding.hasLoad)
-        rows += row(tr("负载"), QStringLiteral("%1 %").arg(item.state.finding.loadPercent, 0, 'f', 0));
+        rows += row(QCoreApplication::translate("FindingReport", "负载"), QStringLiteral("%1 %").arg(item.state.finding.loadPercent, 0, 'f', 0));
     const BuildingCheck &b = item.state.building;
     if (b.isSet) {
-        rows += row(tr("室内温度 T_i"), temperatureText(item, b.insideCelsius));
-        rows += row(tr("室外温度 T_e"), temperatureText(item, b.outsideCelsius));
-        rows += row(tr("室内相对湿度 RH_i"), QStringLiteral("%1 %").arg(b.humidity, 0, 'f', 1));
+        rows += row(QCoreApplication::translate("FindingReport", "室内温度 T_i"), temperatureText(item, b.insideCelsius));
+        rows += row(QCoreApplication::translate("FindingReport", "室外温度 T_e"), temperatureText(item, b.outsideCelsius));
+        rows += row(QCoreApplication::translate("FindingReport", "室内相对湿度 RH_i"), QStringLiteral("%1 %").arg(b.humidity, 0, 'f', 1));
         if (b.problem() == BuildingCheck::NoProblem)
-            rows += row(tr("露点"), temperatureText(item, b.dewPoint()));
+            rows += row(QCoreApplication::translate("FindingReport", "露点"), temperatureText(item, b.dewPoint()));
         else
-            rows += row(tr("露点"), BuildingCheck::problemText(b.problem()));
-        rows += row(tr("f_Rsi 限值（霉变风险）"), QString::number(b.fRsiLimit, 'f', 2));
+            rows += row(QCoreApplication::translate("FindingReport", "露点"), BuildingCheck::problemText(b.problem()));
+        rows += row(QCoreApplication::translate("FindingReport", "f_Rsi 限值（霉变风险）"), QString::number(b.fRsiLimit, 'f', 2));
     } else if (preset == Building) {
-        rows += row(tr("建筑检测条件"), tr("未填写"));
+        rows += row(QCoreApplication::translate("FindingReport", "建筑检测条件"), QCoreApplication::translate("FindingReport", "未填写"));
     }
     if (preset == Building) {
         if (!header.weather.trimmed().isEmpty())
@@ -102,7 +97,7 @@ QString FindingReport::conditionsHtml(const ReportItem &item, Preset preset, con
             rows += row(QCoreApplication::translate("ReportDocument", "风"), header.wind);
     }
     return QStringLiteral("<h3>%1</h3><table class=\"fields\" cellspacing=\"0\" cellpadding=\"2\">%2</table>")
-        .arg(esc(tr("条件")), rows);
+        .arg(esc(QCoreApplication::translate("FindingReport", "条件")), rows);
 }
 
 QString FindingReport::notesHtml(const ReportItem &item)
@@ -115,14 +110,14 @@ QString FindingReport::notesHtml(const ReportItem &item)
         if (!value.trimmed().isEmpty())
             body += QStringLiteral("<b>%1:</b> %2<br>").arg(esc(label), esc(value));
     };
-    line(tr("位置/部件"), f.location);
+    line(QCoreApplication::translate("FindingReport", "位置/部件"), f.location);
     if (!f.isEmpty() || !item.state.differences.isEmpty())
-        line(tr("严重程度"), SeverityScheme::classText(severity) + QStringLiteral(" — ")
+        line(QCoreApplication::translate("FindingReport", "严重程度"), SeverityScheme::classText(severity) + QStringLiteral(" — ")
                                 + evaluator.severityScheme().action(severity));
     if (f.hasLoad)
-        line(tr("负载"), QStringLiteral("%1 %").arg(f.loadPercent, 0, 'f', 0));
-    line(tr("可能原因"), f.cause);
-    line(tr("建议"), f.recommendation);
+        line(QCoreApplication::translate("FindingReport", "负载"), QStringLiteral("%1 %").arg(f.loadPercent, 0, 'f', 0));
+    line(QCoreApplication::translate("FindingReport", "可能原因"), f.cause);
+    line(QCoreApplication::translate("FindingReport", "建议"), f.recommendation);
     if (!f.notes.trimmed().isEmpty())
         body += esc(f.notes);
     if (body.isEmpty())
@@ -142,7 +137,7 @@ QString FindingReport::differencesHtml(const ReportItem &item)
     QString html = QStringLiteral("<h3>%1</h3><table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>")
                        .arg(esc(QCoreApplication::translate("DifferencePanel", "温差")));
     for (const QString &head : {QCoreApplication::translate("DifferencePanel", "表达式"), QStringLiteral("ΔT"),
-                                tr("参照"), QCoreApplication::translate("DifferencePanel", "等级"),
+                                QCoreApplication::translate("FindingReport", "参照"), QCoreApplication::translate("DifferencePanel", "等级"),
                                 QCoreApplication::translate("DifferencePanel", "建议措施")})
         html += QStringLiteral("<th>%1</th>").arg(esc(head));
     html += QStringLiteral("</tr></thead>");
@@ -190,8 +185,8 @@ QString FindingReport::summaryHtml(QList<SummaryRow> rows)
                      [](const SummaryRow &a, const SummaryRow &b) { return a.severity > b.severity; });
     const SeverityScheme scheme = SeverityScheme::load();
     QString html = QStringLiteral("<h2>%1</h2><table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>")
-                       .arg(esc(tr("检测结果汇总")));
-    for (const QString &head : {QStringLiteral("#"), tr("照片"), tr("位置/部件"), tr("严重程度"), tr("最大温差"), tr("建议")})
+                       .arg(esc(QCoreApplication::translate("FindingReport", "检测结果汇总")));
+    for (const QString &head : {QStringLiteral("#"), QCoreApplication::translate("FindingReport", "照片"), QCoreApplication::translate("FindingReport", "位置/部件"), QCoreApplication::translate("FindingReport", "严重程度"), QCoreApplication::translate("FindingReport", "最大温差"), QCoreApplication::translate("FindingReport", "建议")})
         html += QStringLiteral("<th>%1</th>").arg(esc(head));
     html += QStringLiteral("</tr></thead>");
     for (const SummaryRow &r : rows) {

@@ -210,10 +210,10 @@ void CompareView::fillNumbers()
     }
     const QString unit = display.unitText(), delta = FindingEvaluator::differenceUnitText(display);
     table->setHorizontalHeaderLabels({QCoreApplication::translate("MeasurementTable", "标签"),
-                                      tr("左图最大 (%1)").arg(unit), tr("右图最大 (%1)").arg(unit),
-                                      tr("最大差 (%1)").arg(delta), tr("左图平均 (%1)").arg(unit),
-                                      tr("右图平均 (%1)").arg(unit), tr("平均差 (%1)").arg(delta)});
-    differenceNote->setText(tr("左图 − 右图：蓝 −%1，白 0，红 +%1 %2")
+                                      QCoreApplication::translate("CompareView", "左图最大 (%1)").arg(unit), QCoreApplication::translate("CompareView", "右图最大 (%1)").arg(unit),
+                                      QCoreApplication::translate("CompareView", "最大差 (%1)").arg(delta), QCoreApplication::translate("CompareView", "左图平均 (%1)").arg(unit),
+                                      QCoreApplication::translate("CompareView", "右图平均 (%1)").arg(unit), QCoreApplication::translate("CompareView", "平均差 (%1)").arg(delta)});
+    differenceNote->setText(QCoreApplication::translate("CompareView", "左图 − 右图：蓝 −%1，白 0，红 +%1 %2")
                                 .arg(QString::number(limit, 'f', decimals), delta));
 }
 
