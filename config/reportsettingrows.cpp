@@ -12,7 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, const QPushButton *name,
+ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, int index, const QPushButton *name,
                                      const QPushButton *value, const QPushButton *arrow)
     : QObject(settingsPage)
     , page(settingsPage)
@@ -30,7 +30,9 @@ ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, 
             auto *button = new QPushButton(page);
             button->setObjectName(QLatin1String(names[r][i]));
             button->setStyleSheet(models[i]->styleSheet());
-            button->setMinimumSize(i == 1 ? QSize(1, models[i]->minimumHeight()) : models[i]->minimumSize());
+            // Half a row each: the name gives up its fixed width to the value.
+            button->setMinimumSize(i == 1 ? QSize(1, models[i]->minimumHeight())
+                                          : QSize(i == 0 ? 1 : models[i]->minimumWidth(), models[i]->minimumHeight()));
             button->setMaximumSize(models[i]->maximumSize());
             button->setSizePolicy(models[i]->sizePolicy());
             button->setCursor(models[i]->cursor());
@@ -43,7 +45,7 @@ ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, 
         }
         rows->addLayout(row, 1);
     }
-    layout->addLayout(rows, 1);
+    layout->insertLayout(index, rows);
     retranslate();
 }
 

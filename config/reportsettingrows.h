@@ -1,6 +1,8 @@
 #ifndef REPORTSETTINGROWS_H
 #define REPORTSETTINGROWS_H
 
+#include "velkcore_global.h"
+
 #include <QObject>
 
 class QBoxLayout;
@@ -10,14 +12,15 @@ class QWidget;
 // Two rows of the settings page for reports, made like the page's own
 // rows (name, value, arrow as one click target): the company logo printed
 // on every report page, and the severity scheme that grades differences.
-class ReportSettingRows : public QObject
+class VELKCORE_EXPORT ReportSettingRows : public QObject
 {
     Q_OBJECT
 
 public:
-    // Adds the rows to layout, styled like the given row of the page.
-    ReportSettingRows(QWidget *page, QBoxLayout *layout, const QPushButton *name, const QPushButton *value,
-                      const QPushButton *arrow);
+    // Puts the two rows side by side into layout at index, styled like the
+    // given row of the page.
+    ReportSettingRows(QWidget *page, QBoxLayout *layout, int index, const QPushButton *name,
+                      const QPushButton *value, const QPushButton *arrow);
 
     void retranslate();
     QPushButton *logoValue() const { return logoButtons[1]; }

@@ -63,7 +63,12 @@ Setting::Setting(QWidget *parent)
     for (QPushButton *value : {ui->tempUnitV, ui->distenceUnitV, ui->softwareV, ui->languageV,
                                ui->pdfExcelV, ui->folderPathV, ui->PDFPathV})
         value->setMinimumWidth(1);
-    reportRows = new ReportSettingRows(this, ui->verticalLayout_4, ui->pdfExcelN, ui->pdfExcelV, ui->pdfExcelB);
+    // The form's empty row below the template takes the report rows, so the
+    // page keeps its height.
+    for (QPushButton *blank : {ui->pushButton_2, ui->pushButton, ui->pushButton_3})
+        blank->hide();
+    reportRows = new ReportSettingRows(this, ui->verticalLayout_3, ui->verticalLayout_3->indexOf(ui->horizontalLayout_34),
+                                       ui->pdfExcelN, ui->pdfExcelV, ui->pdfExcelB);
     refreshValues();
 }
 

@@ -69,13 +69,20 @@ DifferencePanel::DifferencePanel(QWidget *parent)
                                                    TemperatureDifference::Mean})
             box->addItem(QString(), int(s));
     }
-    row->addWidget(leftBox);
-    row->addWidget(leftStat);
+    // Two rows: one wide row would not fit the side tabs in every language.
+    for (QComboBox *box : {leftBox, leftStat, referenceBox, rightStat}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+    row->addWidget(leftBox, 1);
+    row->addWidget(leftStat, 1);
     row->addWidget(minusLabel);
-    row->addWidget(referenceBox);
-    row->addWidget(rightStat);
-    row->addWidget(typedSpin);
     layout->addLayout(row);
+    auto *second = new QHBoxLayout;
+    second->addWidget(referenceBox, 1);
+    second->addWidget(rightStat, 1);
+    second->addWidget(typedSpin, 1);
+    layout->addLayout(second);
     auto *buttons = new QHBoxLayout;
     addButton = new QPushButton(this);
     addButton->setObjectName(QStringLiteral("differenceAdd"));
@@ -92,6 +99,8 @@ DifferencePanel::DifferencePanel(QWidget *parent)
     layout->addWidget(alarmTitle);
     auto *alarms = new QGridLayout;
     alarmBox = new QComboBox(this);
+    alarmBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    alarmBox->setMinimumContentsLength(6);
     alarmBox->setObjectName(QStringLiteral("alarmMeasurement"));
     upperCheck = new QCheckBox(this);
     upperCheck->setObjectName(QStringLiteral("alarmUpperSet"));

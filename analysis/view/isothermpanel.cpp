@@ -27,6 +27,9 @@ IsothermPanel::IsothermPanel(QWidget *parent)
     modeLabel = new QLabel(this);
     modeBox = new QComboBox(this);
     modeBox->setObjectName(QStringLiteral("isothermMode"));
+    // The building checks' long names must not widen the side tabs.
+    modeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    modeBox->setMinimumContentsLength(12);
     for (Isotherm::Mode mode : {Isotherm::Above, Isotherm::Below, Isotherm::Interval, Isotherm::Condensation,
                                 Isotherm::MouldRisk})
         modeBox->addItem(QString(), int(mode));
