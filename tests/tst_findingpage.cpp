@@ -239,6 +239,27 @@ for row in sheet.iter_rows(values_only=True):
         QVERIFY(cells.out.contains("Panel 3 lug L2"));
     }
 
+    void typedNotesSurviveARefresh()
+    {
+        const QString path = picture("notes.jpg");
+        AnalysisView view(path);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *notes = view.findChild<QPlainTextEdit *>("findingNotes");
+        QTest::keyClicks(notes, "Hot joint");
+        // A measurement added while the typing is not yet taken.
+        QCOMPARE(view.addMeasurement(Measurement::spot({5, 5})), Measurement::NoProblem);
+        QCOMPARE(notes->toPlainText(), QString("Hot joint"));
+        QTRY_COMPARE(view.pictureState().finding.notes, QString("Hot joint"));
+        QCOMPARE(view.pictureState().measurements.size(), 1);
+        QVERIFY(storedBytes(path).contains("Hot joint"));
+        // The notes are one step of the history.
+        view.undo();
+        QVERIFY(view.pictureState().finding.notes.isEmpty());
+        QCOMPARE(notes->toPlainText(), QString());
+        QCOMPARE(view.pictureState().measurements.size(), 1);
+    }
+
     void undoRestoresEveryEarlierState()
     {
         const QString path = picture("undo.jpg");

@@ -32,9 +32,10 @@ QDoubleSpinBox *spin(QWidget *parent, double low, double high, int decimals, con
     return box;
 }
 
+// What the user is typing stays; it is taken when the typing ends.
 void setText(QLineEdit *edit, const QString &text)
 {
-    if (edit->text() != text)
+    if (edit->text() != text && !(edit->hasFocus() && edit->isModified()))
         edit->setText(text);
 }
 
@@ -185,11 +186,6 @@ void FindingPanel::buildingEdited()
 void FindingPanel::setState(const PictureState &value, const FindingEvaluator &evaluator)
 {
     const QScopedValueRollback<bool> guard(filling, true);
-    // Typing that has not been taken yet is kept, not overwritten.
-    if (notesTimer->isActive()) {
-        notesTimer->stop();
-        QTimer::singleShot(0, this, &FindingPanel::textEdited);
-    }
     state = value;
     display = evaluator.valueDisplay();
     worst = evaluator.worstClass();
@@ -200,7 +196,8 @@ void FindingPanel::setState(const PictureState &value, const FindingEvaluator &e
 
     const Finding &f = state.finding;
     setText(locationEdit, f.location);
-    if (notesEdit->toPlainText().trimmed() != f.notes)
+    // Notes still being typed are kept; the timer takes them.
+    if (!notesTimer->isActive() && notesEdit->toPlainText().trimmed() != f.notes)
         notesEdit->setPlainText(f.notes);
     setText(causeEdit, f.cause);
     setText(recommendationEdit, f.recommendation);
