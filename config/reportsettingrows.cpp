@@ -56,7 +56,11 @@ void ReportSettingRows::retranslate()
     logoButtons[1]->setText(logo.isEmpty() ? QCoreApplication::translate("Setting", "无") : QFileInfo(logo).fileName());
     logoButtons[1]->setToolTip(QDir::toNativeSeparators(logo));
     schemeButtons[0]->setText(QCoreApplication::translate("Setting", "严重程度等级"));
-    schemeButtons[1]->setText(QCoreApplication::translate("Setting", "编辑…"));
+    // The name says it all; the value stays empty, as for the manual.
+    schemeButtons[1]->setText(QString());
+    // The names keep their whole text; the values give way.
+    for (QPushButton *name : {logoButtons[0], schemeButtons[0]})
+        name->setMinimumWidth(qMin(name->sizeHint().width(), name->maximumWidth()));
 }
 
 void ReportSettingRows::chooseLogo()

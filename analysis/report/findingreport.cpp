@@ -28,7 +28,11 @@ QString classCell(const SeverityScheme &scheme, SeverityScheme::Class cls)
 {
     if (cls == SeverityScheme::None)
         return QStringLiteral("<td>%1</td>").arg(esc(SeverityScheme::classText(cls)));
-    return QStringLiteral("<td bgcolor=\"%1\">%2</td>").arg(scheme.colour(cls).name(), esc(SeverityScheme::classText(cls)));
+    // Dark class colours get white text.
+    const QColor tint = scheme.colour(cls);
+    return QStringLiteral("<td bgcolor=\"%1\"><font color=\"%2\">%3</font></td>")
+        .arg(tint.name(), tint.lightness() > 140 ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"),
+             esc(SeverityScheme::classText(cls)));
 }
 
 QString temperatureText(const ReportItem &item, double celsius)

@@ -288,8 +288,10 @@ void DifferencePanel::fillTable()
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         QTableWidgetItem *classCell = table->item(row, ClassColumn);
-        classCell->setBackground(graded && r.severity != SeverityScheme::None ? QBrush(scheme.colour(r.severity))
-                                                                                : QBrush());
+        const bool tinted = graded && r.severity != SeverityScheme::None;
+        const QColor tint = scheme.colour(r.severity);
+        classCell->setBackground(tinted ? QBrush(tint) : QBrush());
+        classCell->setForeground(tinted && tint.lightness() <= 140 ? QBrush(Qt::white) : QBrush());
         classCell->setToolTip(SeverityScheme::kindText(r.scheme));
     }
     if (keep >= 0 && keep < table->rowCount())
