@@ -1357,10 +1357,6 @@
         <translation>Schweregrad-Schema</translation>
     </message>
     <message>
-        <source>编辑…</source>
-        <translation>Bearbeiten…</translation>
-    </message>
-    <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>

@@ -1357,10 +1357,6 @@
         <translation>Severity scheme</translation>
     </message>
     <message>
-        <source>编辑…</source>
-        <translation>Edit…</translation>
-    </message>
-    <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>

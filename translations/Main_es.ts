@@ -1357,10 +1357,6 @@
         <translation>Esquema de gravedad</translation>
     </message>
     <message>
-        <source>编辑…</source>
-        <translation>Editar…</translation>
-    </message>
-    <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>

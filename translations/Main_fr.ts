@@ -1357,10 +1357,6 @@
         <translation>Barème de gravité</translation>
     </message>
     <message>
-        <source>编辑…</source>
-        <translation>Modifier…</translation>
-    </message>
-    <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
