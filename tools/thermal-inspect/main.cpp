@@ -550,18 +550,14 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    if (!measure.findings.isEmpty()) {
-        QString problem;
-        if (measure.measurements.isEmpty()) {
-            fputs("thermal-inspect: --delta and --building apply to --measure\n", stderr);
-            return 2;
-        }
-        if (!measure.findings.prepare(measure.measurements, measure.calibration, measure.unit, &problem)) {
-            fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(problem));
-            return 2;
-        }
-    } else {
-        measure.findings.prepare(measure.measurements, measure.calibration, measure.unit, nullptr);
+    if (!measure.findings.isEmpty() && measure.measurements.isEmpty()) {
+        fputs("thermal-inspect: --delta and --building apply to --measure\n", stderr);
+        return 2;
+    }
+    QString findingProblem;
+    if (!measure.findings.prepare(measure.measurements, measure.calibration, measure.unit, &findingProblem)) {
+        fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(findingProblem));
+        return 2;
     }
 
     Inspector inspector(exportDir, measure);
