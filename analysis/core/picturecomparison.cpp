@@ -2,6 +2,7 @@
 
 #include "findingevaluator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

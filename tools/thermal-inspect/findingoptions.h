@@ -28,8 +28,6 @@ public:
     // per kind, in order) and the unit. False with *error naming the option.
     bool prepare(const QList<Measurement> &measurements, const Calibration &calibration,
                  TemperatureUnit::Unit unit, QString *error);
-    // The labels the --measure items get.
-    const QList<Measurement> &labelled() const { return state.measurements; }
 
     // JSON members for one picture from its raw statistics: fields to add to
     // measurement i, and fields for the line ("dewPoint", "deltas").
