@@ -453,6 +453,52 @@ for row in sheet.iter_rows(values_only=True):
         QVERIFY(green);
     }
 
+    void officeDocumentCarriesTheLogo()
+    {
+        if (!haveTool("pdfimages"))
+            QSKIP("poppler-utils is not installed");
+        const QString path = picture("office.jpg");
+        const QString logo = dir.filePath("office-logo.png");
+        QImage mark(120, 40, QImage::Format_RGB32);
+        mark.fill(QColor(200, 30, 30));
+        QVERIFY(mark.save(logo));
+        const auto write = [&](const QString &name, const QString &logoPath) {
+            ExportOptions options;
+            options.mode = ExportOptions::OneReport;
+            options.pdf = options.odt = true;
+            options.logoPath = logoPath;
+            options.folder = dir.filePath("office");
+            options.reportName = name;
+            QDir().mkpath(options.folder);
+            return ExportEngine({path}, options).run().written;
+        };
+        const QStringList plain = write("plain", QString()), marked = write("marked", logo);
+        QCOMPARE(marked.size(), 2);
+        const auto pictures = [](const QString &odt) {
+            return runTool("/usr/bin/python3", {"-c", "import sys, zipfile; print(len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('Pictures/')]))", odt})
+                .out.trimmed().toInt();
+        };
+        QCOMPARE(pictures(marked.at(1)), pictures(plain.at(1)) + 1);
+        // A PDF written after the office document has it in its footers only.
+        ReportDocument document{ReportHeader()};
+        document.setLogo(mark);
+        document.addPicture(ReportItem::load(path, TemperatureUnit::Celsius, ThermalPalette::Iron));
+        QBuffer office;
+        office.open(QIODevice::WriteOnly);
+        QVERIFY(document.writeOdt(&office));
+        const QString pdf = dir.filePath("office/after.pdf");
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(document.writePdf(&file));
+        file.close();
+        const QStringList images = runTool("pdfimages", {"-list", pdf}).out.split('\n', Qt::SkipEmptyParts);
+        int logos = 0;
+        for (const QString &line : images)
+            logos += line.simplified().split(' ').value(3) == "120" && line.simplified().split(' ').value(4) == "40";
+        const int pages = runTool("pdfinfo", {pdf}).out.section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
+        QCOMPARE(logos, pages);
+    }
+
     void summaryIsOrderedBySeverity()
     {
         if (!haveTool("pdftotext"))

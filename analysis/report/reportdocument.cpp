@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextImageFormat>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
@@ -375,10 +376,31 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
 bool ReportDocument::writeOdt(QIODevice *device, QString *error) const
 {
     insertSummary();
+    // An office document has no footer of ours: the logo goes on top, for
+    // this write only.
+    int inserted = 0;
+    if (!companyLogo.isNull()) {
+        const QUrl logoUrl(QStringLiteral("report:logo.png"));
+        doc->addResource(QTextDocument::ImageResource, logoUrl, companyLogo);
+        QTextImageFormat image;
+        image.setName(logoUrl.toString());
+        const QSize shown = companyLogo.size().scaled(QSize(200, 48), Qt::KeepAspectRatio);
+        image.setWidth(shown.width());
+        image.setHeight(shown.height());
+        const int before = doc->characterCount();
+        QTextCursor cursor(doc.get());
+        cursor.insertImage(image);
+        cursor.insertBlock();
+        inserted = doc->characterCount() - before;
+    }
     QTextDocumentWriter writer(device, "odf");
-    if (writer.write(doc.get()))
-        return true;
-    if (error)
+    const bool written = writer.write(doc.get());
+    if (inserted > 0) {
+        QTextCursor cursor(doc.get());
+        cursor.setPosition(inserted, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (!written && error)
         *error = device->errorString();
-    return false;
+    return written;
 }
