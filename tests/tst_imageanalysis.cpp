@@ -457,8 +457,12 @@ private slots:
                     asked = box->icon() == QMessageBox::Critical;
                     box->accept();
                 });
-                files->selectFile(blocker + "/reports/ramp.pdf");
-                static_cast<QDialog *>(files)->accept();
+                // Typed as a whole path: the dialog's list, still loading its folder,
+                // would otherwise decide what is chosen.
+                for (QAbstractItemView *list : files->findChildren<QAbstractItemView *>())
+                    list->clearSelection();
+                files->findChild<QLineEdit *>("fileNameEdit")->setText(blocker + "/reports/ramp.pdf");
+                static_cast<QDialog *>(files)->done(QDialog::Accepted);
             }, 30000); // a file dialog is slow to come on a busy machine
             header->accept();
         });

@@ -39,8 +39,12 @@ private slots:
             TestSupport::answerNextModal([path](QWidget *modal) {
                 auto *files = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(files);
-                files->selectFile(path);
-                static_cast<QDialog *>(files)->accept();
+                // Typed as a whole path: the dialog's list, still loading its folder,
+                // would otherwise decide what is chosen.
+                for (QAbstractItemView *list : files->findChildren<QAbstractItemView *>())
+                    list->clearSelection();
+                files->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+                static_cast<QDialog *>(files)->done(QDialog::Accepted);
             }, 30000); // a file dialog is slow to come on a busy machine
             page.findChild<QPushButton *>("reportLogoN")->click();
         };
