@@ -3,8 +3,10 @@
 
 #include "archiveoptionrow.h"
 #include "currentsettings.h"
+#include "findingreport.h"
 #include "measurementunits.h"
 #include "pathbuttonelider.h"
+#include "reportsettingrows.h"
 #include "settingstyles.h"
 
 #include <QCoreApplication>
@@ -56,11 +58,13 @@ Setting::Setting(QWidget *parent)
     for (QPushButton *value : {ui->tempUnitV, ui->distenceUnitV, ui->softwareV, ui->languageV,
                                ui->pdfExcelV, ui->folderPathV, ui->PDFPathV})
         value->setMinimumWidth(1);
-    // The archive's option takes the place of the empty row beside the
-    // manual's, so the page grows no taller.
+    // The form's empty row beside the manual's takes the archive's option,
+    // and the report rows go in above it.
     for (QPushButton *filler : {ui->pushButton_2, ui->pushButton, ui->pushButton_3})
         filler->hide();
     ui->horizontalLayout_34->addWidget(new ArchiveOptionRow(ui->horizontalWidget));
+    reportRows = new ReportSettingRows(this, ui->verticalLayout_3, ui->verticalLayout_3->indexOf(ui->horizontalLayout_34),
+                                       ui->pdfExcelN, ui->pdfExcelV, ui->pdfExcelB);
     refreshValues();
 }
 
@@ -101,6 +105,7 @@ void Setting::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshValues();
+        reportRows->retranslate();
     }
 }
 
@@ -144,8 +149,10 @@ void Setting::distenceUnitGClickResponse(int)
 
 void Setting::pdfExcelGClickResponse(int)
 {
-    const QString templ = chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"),
-                                     {QStringLiteral("PDF 1")}, 0);
+    // Today's report and the presets for electrical and building work.
+    const QStringList templates = FindingReport::templateNames();
+    const QString templ = chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"), templates,
+                                     qMax(0, templates.indexOf(currentPdfExcel())));
     if (templ.isEmpty())
         return;
     ui->pdfExcelV->setText(templ);

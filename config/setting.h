@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class ReportSettingRows;
+
 namespace Ui {
 class VELKCORE_EXPORT Setting;
 }
@@ -55,6 +57,7 @@ private:
                        const QStringList &items, int current);
 
     Ui::Setting *ui;
+    ReportSettingRows *reportRows = nullptr;
 };
 
 #endif // SETTING_H

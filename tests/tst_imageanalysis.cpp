@@ -200,7 +200,12 @@ private slots:
         QVERIFY(frame.soundNote);
         QVERIFY(frame.qrText);
         QCOMPARE(frame.photo.size(), QSize(640, 480));
-        QCOMPARE(ReportWriter::captureTimeText(frame.captureTimeMs), QString("2020-09-13 12:26:40 UTC"));
+        // Local time with its offset from UTC.
+        const QDateTime local = QDateTime(QDate(2020, 9, 13), QTime(12, 26, 40), Qt::UTC).toLocalTime();
+        const int offset = local.offsetFromUtc() / 60;
+        QCOMPARE(ReportWriter::captureTimeText(frame.captureTimeMs),
+                 local.toString("yyyy-MM-dd HH:mm:ss") + QString(" UTC%1%2:%3").arg(offset < 0 ? '-' : '+')
+                     .arg(qAbs(offset) / 60, 2, 10, QChar('0')).arg(qAbs(offset) % 60, 2, 10, QChar('0')));
     }
 
     void unusableFilesShowAMessage_data()
@@ -477,15 +482,29 @@ private slots:
                 static_cast<QDialog *>(modal)->reject();
                 QFAIL("the report header is not asked for");
             }
-            TestSupport::answerNextModal([&](QWidget *next) {
-                auto *box = qobject_cast<QMessageBox *>(next);
-                if (!box) {
-                    static_cast<QDialog *>(next)->reject();
-                    QFAIL("the modal widget is not a message box");
+            // Then where to save it: below the plain file.
+            TestSupport::answerNextModal([&](QWidget *where) {
+                auto *files = qobject_cast<QFileDialog *>(where);
+                if (!files) {
+                    static_cast<QDialog *>(where)->reject();
+                    QFAIL("where to save is not asked");
                 }
-                asked = box->icon() == QMessageBox::Critical;
-                box->accept();
-            });
+                TestSupport::answerNextModal([&](QWidget *next) {
+                    auto *box = qobject_cast<QMessageBox *>(next);
+                    if (!box) {
+                        static_cast<QDialog *>(next)->reject();
+                        QFAIL("the modal widget is not a message box");
+                    }
+                    asked = box->icon() == QMessageBox::Critical;
+                    box->accept();
+                });
+                // Typed as a whole path: the dialog's list, still loading its folder,
+                // would otherwise decide what is chosen.
+                for (QAbstractItemView *list : files->findChildren<QAbstractItemView *>())
+                    list->clearSelection();
+                files->findChild<QLineEdit *>("fileNameEdit")->setText(blocker + "/reports/ramp.pdf");
+                static_cast<QDialog *>(files)->done(QDialog::Accepted);
+            }, 30000); // a file dialog is slow to come on a busy machine
             header->accept();
         });
         QTest::mouseClick(view.findChild<QPushButton *>("exportPdf"), Qt::LeftButton);

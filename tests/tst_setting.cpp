@@ -267,16 +267,23 @@ void TestSetting::templateChooser()
     Setting page;
     QSignalSpy spy(&page, &Setting::SignalsChangeConfig);
     Chooser seen;
-    answerChooser(&seen, QStringLiteral("PDF 1"));
+    answerChooser(&seen, QStringLiteral("Electrical"));
     click(&page, QStringLiteral("pdfExcelN"));
-    QCOMPARE(seen.items, QStringList{QStringLiteral("PDF 1")});
+    // Today's report and the presets for the trades.
+    QCOMPARE(seen.items, QStringList({"PDF 1", "Electrical", "Building"}));
     QCOMPARE(seen.title, QStringLiteral("PDF/Excel"));
     QCOMPARE(seen.label, QStringLiteral("PDF/Excel:"));
     QVERIFY(!seen.editable);
     verifyChooserWindow(seen);
-    QCOMPARE(buttonText(&page, "pdfExcelV"), QStringLiteral("PDF 1"));
-    QCOMPARE(currentPdfExcel(), QStringLiteral("PDF 1"));
+    QCOMPARE(buttonText(&page, "pdfExcelV"), QStringLiteral("Electrical"));
+    QCOMPARE(currentPdfExcel(), QStringLiteral("Electrical"));
     QCOMPARE(spy.count(), 0);
+    // The next time the chooser opens on the template chosen.
+    Chooser again;
+    answerChooser(&again, QString());
+    click(&page, QStringLiteral("pdfExcelV"));
+    QCOMPARE(again.preselected, QStringLiteral("Electrical"));
+    QCOMPARE(currentPdfExcel(), QStringLiteral("Electrical"));
 }
 
 void TestSetting::languageChooser_data()

@@ -143,6 +143,26 @@
         <source>照片叠加</source>
         <translation>Fotoüberlagerung</translation>
     </message>
+    <message>
+        <source>温差</source>
+        <translation>Differenzen</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>无法将 %1 重命名为“%2”：%3</source>
+        <translation>%1 kann nicht in „%2“ umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>重命名测量</source>
+        <translation>Messung umbenennen</translation>
+    </message>
+    <message>
+        <source>新标签：</source>
+        <translation>Neue Bezeichnung:</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -310,6 +330,21 @@
     </message>
 </context>
 <context>
+    <name>BuildingCheck</name>
+    <message>
+        <source>室内温度与室外温度相同，无法计算 f_Rsi。</source>
+        <translation>Innen- und Außentemperatur sind gleich; f_Rsi kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>室内相对湿度必须大于 0 且不超过 100 %。</source>
+        <translation>Die relative Innenluftfeuchte muss über 0 und höchstens 100 % sein.</translation>
+    </message>
+    <message>
+        <source>请输入数字。</source>
+        <translation>Bitte Zahlen eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -453,6 +488,34 @@
         <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
         <translation>Beide Bilder verwenden eine gemeinsame Skala (über die Bereiche beider Bilder) und die Farbpalette des linken Bildes.</translation>
     </message>
+    <message>
+        <source>左图最大 (%1)</source>
+        <translation>Links Max. (%1)</translation>
+    </message>
+    <message>
+        <source>右图最大 (%1)</source>
+        <translation>Rechts Max. (%1)</translation>
+    </message>
+    <message>
+        <source>最大差 (%1)</source>
+        <translation>Max.-Differenz (%1)</translation>
+    </message>
+    <message>
+        <source>左图平均 (%1)</source>
+        <translation>Links Mittel (%1)</translation>
+    </message>
+    <message>
+        <source>右图平均 (%1)</source>
+        <translation>Rechts Mittel (%1)</translation>
+    </message>
+    <message>
+        <source>平均差 (%1)</source>
+        <translation>Mittelwert-Differenz (%1)</translation>
+    </message>
+    <message>
+        <source>左图 − 右图：蓝 −%1，白 0，红 +%1 %2</source>
+        <translation>Links − rechts: blau −%1, weiß 0, rot +%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopTrash</name>
@@ -541,6 +604,57 @@
     </message>
 </context>
 <context>
+    <name>DifferencePanel</name>
+    <message>
+        <source>温差</source>
+        <translation>Differenzen</translation>
+    </message>
+    <message>
+        <source>表达式</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Empfohlene Maßnahme</translation>
+    </message>
+    <message>
+        <source>输入的温度</source>
+        <translation>Eingegebene Temperatur</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Atmosphärentemperatur</translation>
+    </message>
+    <message>
+        <source>添加温差</source>
+        <translation>Differenz hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除所选</source>
+        <translation>Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>最大值高于</source>
+        <translation>Maximum über</translation>
+    </message>
+    <message>
+        <source>最小值低于</source>
+        <translation>Minimum unter</translation>
+    </message>
+    <message>
+        <source>设置报警</source>
+        <translation>Alarm setzen</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -611,6 +725,167 @@
     <message>
         <source>以下项目未能删除：</source>
         <translation>Diese Einträge wurden nicht gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>FindingEvaluator</name>
+    <message>
+        <source>没有标签为 %1 的测量</source>
+        <translation>Keine Messung heißt %1</translation>
+    </message>
+    <message>
+        <source>测量没有数值</source>
+        <translation>Die Messung hat keine Werte</translation>
+    </message>
+</context>
+<context>
+    <name>FindingPanel</name>
+    <message>
+        <source>有霉变风险</source>
+        <translation>Schimmelrisiko</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Ort/Bauteil</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Schweregrad</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Wahrscheinliche Ursache</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Empfehlung</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>露点：%1</source>
+        <translation>Taupunkt: %1</translation>
+    </message>
+    <message>
+        <source>f_Rsi 需要温度：请先校准。</source>
+        <translation>f_Rsi braucht Temperaturen: bitte zuerst kalibrieren.</translation>
+    </message>
+    <message>
+        <source>自动（%1）</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>已知</source>
+        <translation>Bekannt</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Gebäudebedingungen</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Innentemperatur T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Außentemperatur T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度</source>
+        <translation>Relative Innenluftfeuchte</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值</source>
+        <translation>f_Rsi-Grenzwert</translation>
+    </message>
+</context>
+<context>
+    <name>FindingReport</name>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的辐射校准（%2–%3 µm 波段）得出，经物体参数修正，以 %4 显示。</source>
+        <translation>Die Temperaturen stammen aus der Strahldichte-Kalibrierung, die der Benutzer für den Kameratyp %1 festgelegt hat (Band %2–%3 µm), sind mit den Objektparametern korrigiert und werden in %4 angezeigt.</translation>
+    </message>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的线性校准（由原始值换算）得出，经物体参数修正，以 %2 显示。</source>
+        <translation>Die Temperaturen stammen aus der linearen Kalibrierung, die der Benutzer für den Kameratyp %1 festgelegt hat (aus Rohwerten umgerechnet), sind mit den Objektparametern korrigiert und werden in %2 angezeigt.</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Atmosphärentemperatur</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Innentemperatur T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Außentemperatur T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度 RH_i</source>
+        <translation>Relative Innenluftfeuchte RH_i</translation>
+    </message>
+    <message>
+        <source>露点</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值（霉变风险）</source>
+        <translation>f_Rsi-Grenzwert (Schimmelrisiko)</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Gebäudebedingungen</translation>
+    </message>
+    <message>
+        <source>未填写</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Ort/Bauteil</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Schweregrad</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Wahrscheinliche Ursache</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Empfehlung</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Bezug</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Zusammenfassung der Befunde</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>最大温差</source>
+        <translation>Größte Differenz</translation>
     </message>
 </context>
 <context>
@@ -689,10 +964,6 @@
     <message>
         <source>无法保存文件：%1</source>
         <translation>Die Datei kann nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>无法在此文件夹中保存报告：%1</source>
-        <translation>Der Bericht kann in diesem Ordner nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -987,6 +1258,14 @@
         <source>等温线颜色</source>
         <translation>Farbe der Isotherme</translation>
     </message>
+    <message>
+        <source>结露风险（低于露点）</source>
+        <translation>Kondensationsrisiko (unter dem Taupunkt)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Schimmelrisiko (f_Rsi unter dem Grenzwert)</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -1067,6 +1346,26 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>Eine Koordinate liegt außerhalb des zulässigen Bereichs (höchstens %1).</translation>
+    </message>
+    <message>
+        <source>标签不能为空。</source>
+        <translation>Eine Bezeichnung darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>标签最多 %1 个字符。</source>
+        <translation>Eine Bezeichnung hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>标签只能包含字母、数字、空格、_ 和 #，且不能以空格开头或结尾。</source>
+        <translation>Eine Bezeichnung enthält nur Buchstaben, Ziffern, Leerzeichen, _ und # und beginnt und endet nicht mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>另一个测量已使用此标签。</source>
+        <translation>Eine andere Messung hat bereits diese Bezeichnung.</translation>
+    </message>
+    <message>
+        <source>此标签是另一种测量的编号。</source>
+        <translation>Diese Bezeichnung ist die Nummerierung einer anderen Messart.</translation>
     </message>
 </context>
 <context>
@@ -1481,6 +1780,14 @@
         <source>校准</source>
         <translation>Kalibrierung</translation>
     </message>
+    <message>
+        <source>天气</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Wind</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -1597,6 +1904,129 @@
     <message>
         <source>打开所在文件夹</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>公司标志</source>
+        <translation>Firmenlogo</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Schweregrad-Schema</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：%1
+%2</source>
+        <translation>Dieses Bild kann nicht gelesen werden: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SeverityScheme</name>
+    <message>
+        <source>无缺陷</source>
+        <translation>Kein Mangel</translation>
+    </message>
+    <message>
+        <source>可能缺陷</source>
+        <translation>Möglicher Mangel</translation>
+    </message>
+    <message>
+        <source>很可能缺陷</source>
+        <translation>Wahrscheinlicher Mangel</translation>
+    </message>
+    <message>
+        <source>监视至纠正</source>
+        <translation>Beobachten bis zur Behebung</translation>
+    </message>
+    <message>
+        <source>重大缺陷</source>
+        <translation>Schwerer Mangel</translation>
+    </message>
+    <message>
+        <source>同类部件之间</source>
+        <translation>Zwischen gleichartigen Bauteilen</translation>
+    </message>
+    <message>
+        <source>相对环境或参考</source>
+        <translation>Gegen Umgebung oder Bezug</translation>
+    </message>
+    <message>
+        <source>无需措施</source>
+        <translation>Keine Maßnahme nötig</translation>
+    </message>
+    <message>
+        <source>可能存在缺陷，需进一步调查</source>
+        <translation>Möglicher Mangel; weiter untersuchen</translation>
+    </message>
+    <message>
+        <source>很可能存在缺陷，在时间允许时维修</source>
+        <translation>Wahrscheinlicher Mangel; reparieren, sobald es die Zeit erlaubt</translation>
+    </message>
+    <message>
+        <source>监视，直至能够采取纠正措施</source>
+        <translation>Beobachten, bis Abhilfe möglich ist</translation>
+    </message>
+    <message>
+        <source>重大缺陷，立即维修</source>
+        <translation>Schwerer Mangel; sofort reparieren</translation>
+    </message>
+</context>
+<context>
+    <name>SeveritySchemeDialog</name>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Schweregrad-Schema</translation>
+    </message>
+    <message>
+        <source>温差（K）超过下限即属于该等级；最低等级含下限本身。</source>
+        <translation>Eine Differenz (K) über einer Untergrenze gehört zu dieser Klasse; die niedrigste Klasse schließt ihre Grenze ein.</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>同类部件之间 (K)</source>
+        <translation>Gleichartige Bauteile (K)</translation>
+    </message>
+    <message>
+        <source>相对环境或参考 (K)</source>
+        <translation>Umgebung oder Bezug (K)</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Empfohlene Maßnahme</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>双击选择颜色</source>
+        <translation>Doppelklick wählt eine Farbe</translation>
+    </message>
+    <message>
+        <source>下限必须是数字，并且逐级增大。</source>
+        <translation>Die Untergrenzen müssen Zahlen sein, die von Klasse zu Klasse steigen.</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureDifference</name>
+    <message>
+        <source>平均</source>
+        <translation>Mittel</translation>
     </message>
 </context>
 <context>

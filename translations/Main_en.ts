@@ -143,6 +143,26 @@
         <source>照片叠加</source>
         <translation>Photo overlay</translation>
     </message>
+    <message>
+        <source>温差</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>无法将 %1 重命名为“%2”：%3</source>
+        <translation>Cannot rename %1 to “%2”: %3</translation>
+    </message>
+    <message>
+        <source>重命名测量</source>
+        <translation>Rename measurement</translation>
+    </message>
+    <message>
+        <source>新标签：</source>
+        <translation>New label:</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -310,6 +330,21 @@
     </message>
 </context>
 <context>
+    <name>BuildingCheck</name>
+    <message>
+        <source>室内温度与室外温度相同，无法计算 f_Rsi。</source>
+        <translation>The inside and outside temperatures are equal; f_Rsi cannot be computed.</translation>
+    </message>
+    <message>
+        <source>室内相对湿度必须大于 0 且不超过 100 %。</source>
+        <translation>The inside relative humidity must be above 0 and at most 100 %.</translation>
+    </message>
+    <message>
+        <source>请输入数字。</source>
+        <translation>Please enter numbers.</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -453,6 +488,34 @@
         <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
         <translation>Both pictures use one scale (covering both pictures&apos; ranges) and the left picture&apos;s palette.</translation>
     </message>
+    <message>
+        <source>左图最大 (%1)</source>
+        <translation>Left max (%1)</translation>
+    </message>
+    <message>
+        <source>右图最大 (%1)</source>
+        <translation>Right max (%1)</translation>
+    </message>
+    <message>
+        <source>最大差 (%1)</source>
+        <translation>Max difference (%1)</translation>
+    </message>
+    <message>
+        <source>左图平均 (%1)</source>
+        <translation>Left mean (%1)</translation>
+    </message>
+    <message>
+        <source>右图平均 (%1)</source>
+        <translation>Right mean (%1)</translation>
+    </message>
+    <message>
+        <source>平均差 (%1)</source>
+        <translation>Mean difference (%1)</translation>
+    </message>
+    <message>
+        <source>左图 − 右图：蓝 −%1，白 0，红 +%1 %2</source>
+        <translation>Left − right: blue −%1, white 0, red +%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopTrash</name>
@@ -541,6 +604,57 @@
     </message>
 </context>
 <context>
+    <name>DifferencePanel</name>
+    <message>
+        <source>温差</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>表达式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Recommended action</translation>
+    </message>
+    <message>
+        <source>输入的温度</source>
+        <translation>Typed temperature</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Atmospheric temperature</translation>
+    </message>
+    <message>
+        <source>添加温差</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <source>删除所选</source>
+        <translation>Remove selected</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>最大值高于</source>
+        <translation>Maximum above</translation>
+    </message>
+    <message>
+        <source>最小值低于</source>
+        <translation>Minimum below</translation>
+    </message>
+    <message>
+        <source>设置报警</source>
+        <translation>Set alarm</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -611,6 +725,167 @@
     <message>
         <source>以下项目未能删除：</source>
         <translation>These items were not deleted:</translation>
+    </message>
+</context>
+<context>
+    <name>FindingEvaluator</name>
+    <message>
+        <source>没有标签为 %1 的测量</source>
+        <translation>No measurement is labelled %1</translation>
+    </message>
+    <message>
+        <source>测量没有数值</source>
+        <translation>The measurement has no values</translation>
+    </message>
+</context>
+<context>
+    <name>FindingPanel</name>
+    <message>
+        <source>有霉变风险</source>
+        <translation>mould risk</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Location/component</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Probable cause</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recommendation</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>露点：%1</source>
+        <translation>Dew point: %1</translation>
+    </message>
+    <message>
+        <source>f_Rsi 需要温度：请先校准。</source>
+        <translation>f_Rsi needs temperatures: calibrate first.</translation>
+    </message>
+    <message>
+        <source>自动（%1）</source>
+        <translation>Automatic (%1)</translation>
+    </message>
+    <message>
+        <source>已知</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Building conditions</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Inside temperature T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Outside temperature T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度</source>
+        <translation>Inside relative humidity</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值</source>
+        <translation>f_Rsi limit</translation>
+    </message>
+</context>
+<context>
+    <name>FindingReport</name>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的辐射校准（%2–%3 µm 波段）得出，经物体参数修正，以 %4 显示。</source>
+        <translation>Temperatures come from the radiance calibration set by the user for camera type %1 (%2–%3 µm band), corrected with the object parameters, and are shown in %4.</translation>
+    </message>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的线性校准（由原始值换算）得出，经物体参数修正，以 %2 显示。</source>
+        <translation>Temperatures come from the linear calibration set by the user for camera type %1 (converted from raw values), corrected with the object parameters, and are shown in %2.</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Atmospheric temperature</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Inside temperature T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Outside temperature T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度 RH_i</source>
+        <translation>Inside relative humidity RH_i</translation>
+    </message>
+    <message>
+        <source>露点</source>
+        <translation>Dew point</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值（霉变风险）</source>
+        <translation>f_Rsi limit (mould risk)</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Building conditions</translation>
+    </message>
+    <message>
+        <source>未填写</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Location/component</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Probable cause</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recommendation</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Summary of findings</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>最大温差</source>
+        <translation>Largest difference</translation>
     </message>
 </context>
 <context>
@@ -689,10 +964,6 @@
     <message>
         <source>无法保存文件：%1</source>
         <translation>Cannot save the file: %1</translation>
-    </message>
-    <message>
-        <source>无法在此文件夹中保存报告：%1</source>
-        <translation>Cannot save the report in this folder: %1</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -987,6 +1258,14 @@
         <source>等温线颜色</source>
         <translation>Isotherm colour</translation>
     </message>
+    <message>
+        <source>结露风险（低于露点）</source>
+        <translation>Condensation risk (below the dew point)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Mould risk (f_Rsi below its limit)</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -1067,6 +1346,26 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>A coordinate is out of range (at most %1).</translation>
+    </message>
+    <message>
+        <source>标签不能为空。</source>
+        <translation>A label cannot be empty.</translation>
+    </message>
+    <message>
+        <source>标签最多 %1 个字符。</source>
+        <translation>A label has at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>标签只能包含字母、数字、空格、_ 和 #，且不能以空格开头或结尾。</source>
+        <translation>A label holds only letters, digits, spaces, _ and #, and does not start or end with a space.</translation>
+    </message>
+    <message>
+        <source>另一个测量已使用此标签。</source>
+        <translation>Another measurement already has this label.</translation>
+    </message>
+    <message>
+        <source>此标签是另一种测量的编号。</source>
+        <translation>This label is the numbering of another kind of measurement.</translation>
     </message>
 </context>
 <context>
@@ -1481,6 +1780,14 @@
         <source>校准</source>
         <translation>Calibration</translation>
     </message>
+    <message>
+        <source>天气</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Wind</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -1597,6 +1904,129 @@
     <message>
         <source>打开所在文件夹</source>
         <translation>Open containing folder</translation>
+    </message>
+    <message>
+        <source>公司标志</source>
+        <translation>Company logo</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Severity scheme</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：%1
+%2</source>
+        <translation>Cannot read this picture: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SeverityScheme</name>
+    <message>
+        <source>无缺陷</source>
+        <translation>No deficiency</translation>
+    </message>
+    <message>
+        <source>可能缺陷</source>
+        <translation>Possible deficiency</translation>
+    </message>
+    <message>
+        <source>很可能缺陷</source>
+        <translation>Probable deficiency</translation>
+    </message>
+    <message>
+        <source>监视至纠正</source>
+        <translation>Monitor until corrected</translation>
+    </message>
+    <message>
+        <source>重大缺陷</source>
+        <translation>Major discrepancy</translation>
+    </message>
+    <message>
+        <source>同类部件之间</source>
+        <translation>Between similar components</translation>
+    </message>
+    <message>
+        <source>相对环境或参考</source>
+        <translation>Against ambient or a reference</translation>
+    </message>
+    <message>
+        <source>无需措施</source>
+        <translation>No action needed</translation>
+    </message>
+    <message>
+        <source>可能存在缺陷，需进一步调查</source>
+        <translation>Possible deficiency; warrants investigation</translation>
+    </message>
+    <message>
+        <source>很可能存在缺陷，在时间允许时维修</source>
+        <translation>Probable deficiency; repair as time permits</translation>
+    </message>
+    <message>
+        <source>监视，直至能够采取纠正措施</source>
+        <translation>Monitor until corrective measures can be taken</translation>
+    </message>
+    <message>
+        <source>重大缺陷，立即维修</source>
+        <translation>Major discrepancy; repair immediately</translation>
+    </message>
+</context>
+<context>
+    <name>SeveritySchemeDialog</name>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Severity scheme</translation>
+    </message>
+    <message>
+        <source>温差（K）超过下限即属于该等级；最低等级含下限本身。</source>
+        <translation>A difference (K) above a lower limit belongs to that class; the lowest class includes its limit.</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>同类部件之间 (K)</source>
+        <translation>Similar components (K)</translation>
+    </message>
+    <message>
+        <source>相对环境或参考 (K)</source>
+        <translation>Ambient or reference (K)</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Recommended action</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>双击选择颜色</source>
+        <translation>Double-click to choose a colour</translation>
+    </message>
+    <message>
+        <source>下限必须是数字，并且逐级增大。</source>
+        <translation>The lower limits must be numbers that rise from class to class.</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureDifference</name>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
     </message>
 </context>
 <context>

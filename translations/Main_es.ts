@@ -143,6 +143,26 @@
         <source>照片叠加</source>
         <translation>Superposición de foto</translation>
     </message>
+    <message>
+        <source>温差</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Hallazgo</translation>
+    </message>
+    <message>
+        <source>无法将 %1 重命名为“%2”：%3</source>
+        <translation>No se puede cambiar el nombre de %1 a «%2»: %3</translation>
+    </message>
+    <message>
+        <source>重命名测量</source>
+        <translation>Cambiar nombre de la medición</translation>
+    </message>
+    <message>
+        <source>新标签：</source>
+        <translation>Nueva etiqueta:</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -310,6 +330,21 @@
     </message>
 </context>
 <context>
+    <name>BuildingCheck</name>
+    <message>
+        <source>室内温度与室外温度相同，无法计算 f_Rsi。</source>
+        <translation>Las temperaturas interior y exterior son iguales; no se puede calcular f_Rsi.</translation>
+    </message>
+    <message>
+        <source>室内相对湿度必须大于 0 且不超过 100 %。</source>
+        <translation>La humedad relativa interior debe ser mayor que 0 y como máximo 100 %.</translation>
+    </message>
+    <message>
+        <source>请输入数字。</source>
+        <translation>Introduzca números.</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -453,6 +488,34 @@
         <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
         <translation>Ambas imágenes usan una misma escala (que cubre los rangos de las dos) y la paleta de la imagen izquierda.</translation>
     </message>
+    <message>
+        <source>左图最大 (%1)</source>
+        <translation>Izquierda máx. (%1)</translation>
+    </message>
+    <message>
+        <source>右图最大 (%1)</source>
+        <translation>Derecha máx. (%1)</translation>
+    </message>
+    <message>
+        <source>最大差 (%1)</source>
+        <translation>Diferencia máx. (%1)</translation>
+    </message>
+    <message>
+        <source>左图平均 (%1)</source>
+        <translation>Izquierda media (%1)</translation>
+    </message>
+    <message>
+        <source>右图平均 (%1)</source>
+        <translation>Derecha media (%1)</translation>
+    </message>
+    <message>
+        <source>平均差 (%1)</source>
+        <translation>Diferencia media (%1)</translation>
+    </message>
+    <message>
+        <source>左图 − 右图：蓝 −%1，白 0，红 +%1 %2</source>
+        <translation>Izquierda − derecha: azul −%1, blanco 0, rojo +%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopTrash</name>
@@ -541,6 +604,57 @@
     </message>
 </context>
 <context>
+    <name>DifferencePanel</name>
+    <message>
+        <source>温差</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>表达式</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Acción recomendada</translation>
+    </message>
+    <message>
+        <source>输入的温度</source>
+        <translation>Temperatura introducida</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Temperatura atmosférica</translation>
+    </message>
+    <message>
+        <source>添加温差</source>
+        <translation>Añadir diferencia</translation>
+    </message>
+    <message>
+        <source>删除所选</source>
+        <translation>Quitar la selección</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>最大值高于</source>
+        <translation>Máximo por encima de</translation>
+    </message>
+    <message>
+        <source>最小值低于</source>
+        <translation>Mínimo por debajo de</translation>
+    </message>
+    <message>
+        <source>设置报警</source>
+        <translation>Fijar alarma</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -611,6 +725,167 @@
     <message>
         <source>以下项目未能删除：</source>
         <translation>Estos elementos no se eliminaron:</translation>
+    </message>
+</context>
+<context>
+    <name>FindingEvaluator</name>
+    <message>
+        <source>没有标签为 %1 的测量</source>
+        <translation>Ninguna medición tiene la etiqueta %1</translation>
+    </message>
+    <message>
+        <source>测量没有数值</source>
+        <translation>La medición no tiene valores</translation>
+    </message>
+</context>
+<context>
+    <name>FindingPanel</name>
+    <message>
+        <source>有霉变风险</source>
+        <translation>riesgo de moho</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Ubicación/componente</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Causa probable</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>露点：%1</source>
+        <translation>Punto de rocío: %1</translation>
+    </message>
+    <message>
+        <source>f_Rsi 需要温度：请先校准。</source>
+        <translation>f_Rsi necesita temperaturas: calibre primero.</translation>
+    </message>
+    <message>
+        <source>自动（%1）</source>
+        <translation>Automática (%1)</translation>
+    </message>
+    <message>
+        <source>已知</source>
+        <translation>Conocida</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Condiciones del edificio</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Temperatura interior T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Temperatura exterior T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度</source>
+        <translation>Humedad relativa interior</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值</source>
+        <translation>Límite f_Rsi</translation>
+    </message>
+</context>
+<context>
+    <name>FindingReport</name>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的辐射校准（%2–%3 µm 波段）得出，经物体参数修正，以 %4 显示。</source>
+        <translation>Las temperaturas proceden de la calibración de radiancia fijada por el usuario para el tipo de cámara %1 (banda de %2–%3 µm), corregidas con los parámetros del objeto, y se muestran en %4.</translation>
+    </message>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的线性校准（由原始值换算）得出，经物体参数修正，以 %2 显示。</source>
+        <translation>Las temperaturas proceden de la calibración lineal fijada por el usuario para el tipo de cámara %1 (convertida desde los valores brutos), corregidas con los parámetros del objeto, y se muestran en %2.</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Temperatura atmosférica</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Temperatura interior T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Temperatura exterior T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度 RH_i</source>
+        <translation>Humedad relativa interior RH_i</translation>
+    </message>
+    <message>
+        <source>露点</source>
+        <translation>Punto de rocío</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值（霉变风险）</source>
+        <translation>Límite f_Rsi (riesgo de moho)</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Condiciones del edificio</translation>
+    </message>
+    <message>
+        <source>未填写</source>
+        <translation>sin indicar</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Ubicación/componente</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Causa probable</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Resumen de hallazgos</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>最大温差</source>
+        <translation>Mayor diferencia</translation>
     </message>
 </context>
 <context>
@@ -689,10 +964,6 @@
     <message>
         <source>无法保存文件：%1</source>
         <translation>No se puede guardar el archivo: %1</translation>
-    </message>
-    <message>
-        <source>无法在此文件夹中保存报告：%1</source>
-        <translation>No se puede guardar el informe en esta carpeta: %1</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -987,6 +1258,14 @@
         <source>等温线颜色</source>
         <translation>Color de la isoterma</translation>
     </message>
+    <message>
+        <source>结露风险（低于露点）</source>
+        <translation>Riesgo de condensación (bajo el punto de rocío)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Riesgo de moho (f_Rsi bajo su límite)</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -1067,6 +1346,26 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>Una coordenada está fuera del intervalo permitido (como máximo %1).</translation>
+    </message>
+    <message>
+        <source>标签不能为空。</source>
+        <translation>Una etiqueta no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>标签最多 %1 个字符。</source>
+        <translation>Una etiqueta tiene como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>标签只能包含字母、数字、空格、_ 和 #，且不能以空格开头或结尾。</source>
+        <translation>Una etiqueta solo contiene letras, cifras, espacios, _ y #, y no empieza ni termina con un espacio.</translation>
+    </message>
+    <message>
+        <source>另一个测量已使用此标签。</source>
+        <translation>Otra medición ya tiene esta etiqueta.</translation>
+    </message>
+    <message>
+        <source>此标签是另一种测量的编号。</source>
+        <translation>Esta etiqueta es la numeración de otro tipo de medición.</translation>
     </message>
 </context>
 <context>
@@ -1481,6 +1780,14 @@
         <source>校准</source>
         <translation>Calibración</translation>
     </message>
+    <message>
+        <source>天气</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Viento</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -1597,6 +1904,129 @@
     <message>
         <source>打开所在文件夹</source>
         <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>公司标志</source>
+        <translation>Logotipo de la empresa</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Esquema de gravedad</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：%1
+%2</source>
+        <translation>No se puede leer esta imagen: %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SeverityScheme</name>
+    <message>
+        <source>无缺陷</source>
+        <translation>Sin deficiencia</translation>
+    </message>
+    <message>
+        <source>可能缺陷</source>
+        <translation>Posible deficiencia</translation>
+    </message>
+    <message>
+        <source>很可能缺陷</source>
+        <translation>Deficiencia probable</translation>
+    </message>
+    <message>
+        <source>监视至纠正</source>
+        <translation>Vigilar hasta corregir</translation>
+    </message>
+    <message>
+        <source>重大缺陷</source>
+        <translation>Discrepancia grave</translation>
+    </message>
+    <message>
+        <source>同类部件之间</source>
+        <translation>Entre componentes similares</translation>
+    </message>
+    <message>
+        <source>相对环境或参考</source>
+        <translation>Frente al ambiente o una referencia</translation>
+    </message>
+    <message>
+        <source>无需措施</source>
+        <translation>No se necesita acción</translation>
+    </message>
+    <message>
+        <source>可能存在缺陷，需进一步调查</source>
+        <translation>Posible deficiencia; conviene investigar</translation>
+    </message>
+    <message>
+        <source>很可能存在缺陷，在时间允许时维修</source>
+        <translation>Deficiencia probable; reparar cuando el tiempo lo permita</translation>
+    </message>
+    <message>
+        <source>监视，直至能够采取纠正措施</source>
+        <translation>Vigilar hasta que se puedan tomar medidas correctoras</translation>
+    </message>
+    <message>
+        <source>重大缺陷，立即维修</source>
+        <translation>Discrepancia grave; reparar de inmediato</translation>
+    </message>
+</context>
+<context>
+    <name>SeveritySchemeDialog</name>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Esquema de gravedad</translation>
+    </message>
+    <message>
+        <source>温差（K）超过下限即属于该等级；最低等级含下限本身。</source>
+        <translation>Una diferencia (K) por encima de un límite inferior pertenece a esa clase; la clase más baja incluye su límite.</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>同类部件之间 (K)</source>
+        <translation>Componentes similares (K)</translation>
+    </message>
+    <message>
+        <source>相对环境或参考 (K)</source>
+        <translation>Ambiente o referencia (K)</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Acción recomendada</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>双击选择颜色</source>
+        <translation>Doble clic para elegir un color</translation>
+    </message>
+    <message>
+        <source>下限必须是数字，并且逐级增大。</source>
+        <translation>Los límites inferiores deben ser números que aumenten de clase en clase.</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureDifference</name>
+    <message>
+        <source>平均</source>
+        <translation>Media</translation>
     </message>
 </context>
 <context>

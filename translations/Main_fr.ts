@@ -143,6 +143,26 @@
         <source>照片叠加</source>
         <translation>Superposition photo</translation>
     </message>
+    <message>
+        <source>温差</source>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>无法将 %1 重命名为“%2”：%3</source>
+        <translation>Impossible de renommer %1 en « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>重命名测量</source>
+        <translation>Renommer la mesure</translation>
+    </message>
+    <message>
+        <source>新标签：</source>
+        <translation>Nouvelle étiquette :</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -310,6 +330,21 @@
     </message>
 </context>
 <context>
+    <name>BuildingCheck</name>
+    <message>
+        <source>室内温度与室外温度相同，无法计算 f_Rsi。</source>
+        <translation>Les températures intérieure et extérieure sont égales ; f_Rsi ne peut pas être calculé.</translation>
+    </message>
+    <message>
+        <source>室内相对湿度必须大于 0 且不超过 100 %。</source>
+        <translation>L’humidité relative intérieure doit être supérieure à 0 et au plus 100 %.</translation>
+    </message>
+    <message>
+        <source>请输入数字。</source>
+        <translation>Veuillez saisir des nombres.</translation>
+    </message>
+</context>
+<context>
     <name>Calibration</name>
     <message>
         <source>两个点的原始值相同，无法校准。请选择原始值不同的两个像素。</source>
@@ -453,6 +488,34 @@
         <source>两张照片使用同一色标（覆盖两张照片的范围）和左图的色板。</source>
         <translation>Les deux images utilisent une même échelle (couvrant les plages des deux images) et la palette de l&apos;image de gauche.</translation>
     </message>
+    <message>
+        <source>左图最大 (%1)</source>
+        <translation>Gauche max (%1)</translation>
+    </message>
+    <message>
+        <source>右图最大 (%1)</source>
+        <translation>Droite max (%1)</translation>
+    </message>
+    <message>
+        <source>最大差 (%1)</source>
+        <translation>Écart max (%1)</translation>
+    </message>
+    <message>
+        <source>左图平均 (%1)</source>
+        <translation>Gauche moyenne (%1)</translation>
+    </message>
+    <message>
+        <source>右图平均 (%1)</source>
+        <translation>Droite moyenne (%1)</translation>
+    </message>
+    <message>
+        <source>平均差 (%1)</source>
+        <translation>Écart moyen (%1)</translation>
+    </message>
+    <message>
+        <source>左图 − 右图：蓝 −%1，白 0，红 +%1 %2</source>
+        <translation>Gauche − droite : bleu −%1, blanc 0, rouge +%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopTrash</name>
@@ -541,6 +604,57 @@
     </message>
 </context>
 <context>
+    <name>DifferencePanel</name>
+    <message>
+        <source>温差</source>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>表达式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Action recommandée</translation>
+    </message>
+    <message>
+        <source>输入的温度</source>
+        <translation>Température saisie</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Température atmosphérique</translation>
+    </message>
+    <message>
+        <source>添加温差</source>
+        <translation>Ajouter un écart</translation>
+    </message>
+    <message>
+        <source>删除所选</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>最大值高于</source>
+        <translation>Maximum au-dessus de</translation>
+    </message>
+    <message>
+        <source>最小值低于</source>
+        <translation>Minimum au-dessous de</translation>
+    </message>
+    <message>
+        <source>设置报警</source>
+        <translation>Définir l’alarme</translation>
+    </message>
+</context>
+<context>
     <name>DynamicLabel</name>
     <message>
         <source>MyLabl</source>
@@ -611,6 +725,167 @@
     <message>
         <source>以下项目未能删除：</source>
         <translation>Ces éléments n&apos;ont pas été supprimés :</translation>
+    </message>
+</context>
+<context>
+    <name>FindingEvaluator</name>
+    <message>
+        <source>没有标签为 %1 的测量</source>
+        <translation>Aucune mesure n’est étiquetée %1</translation>
+    </message>
+    <message>
+        <source>测量没有数值</source>
+        <translation>La mesure n’a pas de valeurs</translation>
+    </message>
+</context>
+<context>
+    <name>FindingPanel</name>
+    <message>
+        <source>有霉变风险</source>
+        <translation>risque de moisissure</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Emplacement/composant</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Cause probable</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recommandation</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>露点：%1</source>
+        <translation>Point de rosée : %1</translation>
+    </message>
+    <message>
+        <source>f_Rsi 需要温度：请先校准。</source>
+        <translation>f_Rsi demande des températures : étalonnez d’abord.</translation>
+    </message>
+    <message>
+        <source>自动（%1）</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>已知</source>
+        <translation>Connue</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Conditions du bâtiment</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Température intérieure T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Température extérieure T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度</source>
+        <translation>Humidité relative intérieure</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值</source>
+        <translation>Limite f_Rsi</translation>
+    </message>
+</context>
+<context>
+    <name>FindingReport</name>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的辐射校准（%2–%3 µm 波段）得出，经物体参数修正，以 %4 显示。</source>
+        <translation>Les températures proviennent de l’étalonnage en luminance défini par l’utilisateur pour le type de caméra %1 (bande %2–%3 µm), corrigées avec les paramètres de l’objet, et sont affichées en %4.</translation>
+    </message>
+    <message>
+        <source>温度按用户为相机型号 %1 设置的线性校准（由原始值换算）得出，经物体参数修正，以 %2 显示。</source>
+        <translation>Les températures proviennent de l’étalonnage linéaire défini par l’utilisateur pour le type de caméra %1 (converti depuis les valeurs brutes), corrigées avec les paramètres de l’objet, et sont affichées en %2.</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Température atmosphérique</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>室内温度 T_i</source>
+        <translation>Température intérieure T_i</translation>
+    </message>
+    <message>
+        <source>室外温度 T_e</source>
+        <translation>Température extérieure T_e</translation>
+    </message>
+    <message>
+        <source>室内相对湿度 RH_i</source>
+        <translation>Humidité relative intérieure RH_i</translation>
+    </message>
+    <message>
+        <source>露点</source>
+        <translation>Point de rosée</translation>
+    </message>
+    <message>
+        <source>f_Rsi 限值（霉变风险）</source>
+        <translation>Limite f_Rsi (risque de moisissure)</translation>
+    </message>
+    <message>
+        <source>建筑检测条件</source>
+        <translation>Conditions du bâtiment</translation>
+    </message>
+    <message>
+        <source>未填写</source>
+        <translation>non renseignées</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Emplacement/composant</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Cause probable</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recommandation</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Synthèse des constats</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>最大温差</source>
+        <translation>Écart le plus grand</translation>
     </message>
 </context>
 <context>
@@ -689,10 +964,6 @@
     <message>
         <source>无法保存文件：%1</source>
         <translation>Impossible d’enregistrer le fichier : %1</translation>
-    </message>
-    <message>
-        <source>无法在此文件夹中保存报告：%1</source>
-        <translation>Impossible d’enregistrer le rapport dans ce dossier : %1</translation>
     </message>
     <message>
         <source>相机型号</source>
@@ -987,6 +1258,14 @@
         <source>等温线颜色</source>
         <translation>Couleur de l’isotherme</translation>
     </message>
+    <message>
+        <source>结露风险（低于露点）</source>
+        <translation>Risque de condensation (sous le point de rosée)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Risque de moisissure (f_Rsi sous sa limite)</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -1067,6 +1346,26 @@
     <message>
         <source>坐标超出允许范围（最大 %1）。</source>
         <translation>Une coordonnée est hors limites (au plus %1).</translation>
+    </message>
+    <message>
+        <source>标签不能为空。</source>
+        <translation>Une étiquette ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>标签最多 %1 个字符。</source>
+        <translation>Une étiquette a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>标签只能包含字母、数字、空格、_ 和 #，且不能以空格开头或结尾。</source>
+        <translation>Une étiquette ne contient que des lettres, des chiffres, des espaces, _ et #, et ne commence ni ne finit par une espace.</translation>
+    </message>
+    <message>
+        <source>另一个测量已使用此标签。</source>
+        <translation>Une autre mesure porte déjà cette étiquette.</translation>
+    </message>
+    <message>
+        <source>此标签是另一种测量的编号。</source>
+        <translation>Cette étiquette est la numérotation d’un autre type de mesure.</translation>
     </message>
 </context>
 <context>
@@ -1481,6 +1780,14 @@
         <source>校准</source>
         <translation>Étalonnage</translation>
     </message>
+    <message>
+        <source>天气</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Vent</translation>
+    </message>
 </context>
 <context>
     <name>ReportHeaderDialog</name>
@@ -1597,6 +1904,129 @@
     <message>
         <source>打开所在文件夹</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>公司标志</source>
+        <translation>Logo de l’entreprise</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Barème de gravité</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>无法读取此图片：%1
+%2</source>
+        <translation>Impossible de lire cette image : %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SeverityScheme</name>
+    <message>
+        <source>无缺陷</source>
+        <translation>Aucun défaut</translation>
+    </message>
+    <message>
+        <source>可能缺陷</source>
+        <translation>Défaut possible</translation>
+    </message>
+    <message>
+        <source>很可能缺陷</source>
+        <translation>Défaut probable</translation>
+    </message>
+    <message>
+        <source>监视至纠正</source>
+        <translation>Surveiller jusqu’à correction</translation>
+    </message>
+    <message>
+        <source>重大缺陷</source>
+        <translation>Anomalie majeure</translation>
+    </message>
+    <message>
+        <source>同类部件之间</source>
+        <translation>Entre composants similaires</translation>
+    </message>
+    <message>
+        <source>相对环境或参考</source>
+        <translation>Par rapport à l’ambiance ou une référence</translation>
+    </message>
+    <message>
+        <source>无需措施</source>
+        <translation>Aucune action requise</translation>
+    </message>
+    <message>
+        <source>可能存在缺陷，需进一步调查</source>
+        <translation>Défaut possible ; à examiner</translation>
+    </message>
+    <message>
+        <source>很可能存在缺陷，在时间允许时维修</source>
+        <translation>Défaut probable ; réparer dès que possible</translation>
+    </message>
+    <message>
+        <source>监视，直至能够采取纠正措施</source>
+        <translation>Surveiller jusqu’à ce qu’une correction soit possible</translation>
+    </message>
+    <message>
+        <source>重大缺陷，立即维修</source>
+        <translation>Anomalie majeure ; réparer immédiatement</translation>
+    </message>
+</context>
+<context>
+    <name>SeveritySchemeDialog</name>
+    <message>
+        <source>严重程度等级</source>
+        <translation>Barème de gravité</translation>
+    </message>
+    <message>
+        <source>温差（K）超过下限即属于该等级；最低等级含下限本身。</source>
+        <translation>Un écart (K) au-dessus d’une limite inférieure appartient à cette classe ; la classe la plus basse inclut sa limite.</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>同类部件之间 (K)</source>
+        <translation>Composants similaires (K)</translation>
+    </message>
+    <message>
+        <source>相对环境或参考 (K)</source>
+        <translation>Ambiance ou référence (K)</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>建议措施</source>
+        <translation>Action recommandée</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>双击选择颜色</source>
+        <translation>Double-cliquez pour choisir une couleur</translation>
+    </message>
+    <message>
+        <source>下限必须是数字，并且逐级增大。</source>
+        <translation>Les limites inférieures doivent être des nombres croissants d’une classe à l’autre.</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureDifference</name>
+    <message>
+        <source>平均</source>
+        <translation>Moyenne</translation>
     </message>
 </context>
 <context>

@@ -63,3 +63,28 @@ void AnalysisSettings::setPalette(ThermalPalette::Kind kind)
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("analysis/palette"), ThermalPalette::key(kind));
 }
+
+QString AnalysisSettings::reportLogo()
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("report/logo")).toString();
+}
+
+void AnalysisSettings::setReportLogo(const QString &path)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("report/logo"), path);
+}
+
+QString AnalysisSettings::lastReportFolder()
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    const QString folder = settings.value(QStringLiteral("report/lastFolder")).toString();
+    return folder.isEmpty() ? pdfPath() : folder;
+}
+
+void AnalysisSettings::setLastReportFolder(const QString &folder)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("report/lastFolder"), folder);
+}

@@ -22,6 +22,14 @@ public:
     static QString pdfExcel();      // "pdfExcel", default "PDF 1"
     static QString language();      // "language", default "English"
 
+    // The company logo printed on every report page (an image file chosen
+    // on the settings page); empty for none.
+    static QString reportLogo();
+    static void setReportLogo(const QString &path);
+    // The folder the page's last PDF report went to; the PDF folder before.
+    static QString lastReportFolder();
+    static void setLastReportFolder(const QString &folder);
+
     // The palette chosen last, kept between pictures and runs.
     static ThermalPalette::Kind palette();
     static void setPalette(ThermalPalette::Kind kind);

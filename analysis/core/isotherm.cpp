@@ -1,5 +1,7 @@
 #include "isotherm.h"
 
+#include <QCoreApplication>
+
 Isotherm Isotherm::above(double value, const QColor &colour)
 {
     Isotherm iso;
@@ -68,6 +70,10 @@ QString Isotherm::modeName(Mode mode)
         return QStringLiteral("below");
     case Interval:
         return QStringLiteral("interval");
+    case Condensation:
+        return QStringLiteral("condensation");
+    case MouldRisk:
+        return QStringLiteral("mould");
     case Above:
         break;
     }
@@ -76,7 +82,7 @@ QString Isotherm::modeName(Mode mode)
 
 bool Isotherm::modeFromName(const QString &name, Mode *mode)
 {
-    for (Mode each : {Above, Below, Interval}) {
+    for (Mode each : {Above, Below, Interval, Condensation, MouldRisk}) {
         if (name == modeName(each)) {
             *mode = each;
             return true;
@@ -88,4 +94,13 @@ bool Isotherm::modeFromName(const QString &name, Mode *mode)
 bool Isotherm::operator==(const Isotherm &other) const
 {
     return mode == other.mode && low == other.low && high == other.high && colour == other.colour;
+}
+
+QString Isotherm::buildingCheckText(Mode mode)
+{
+    if (mode == Condensation)
+        return QCoreApplication::translate("IsothermPanel", "结露风险（低于露点）");
+    if (mode == MouldRisk)
+        return QCoreApplication::translate("IsothermPanel", "霉变风险（f_Rsi 低于限值）");
+    return QString();
 }

@@ -15,7 +15,11 @@
 class IMAGEANALYSISK52_EXPORT Isotherm
 {
 public:
-    enum Mode { Above, Below, Interval };
+    // Condensation and MouldRisk are building checks: their limits follow
+    // the picture's building conditions (below the dew point; f_Rsi below
+    // its limit), so they are resolved into Above or Below before use
+    // (BuildingCheck::resolve) and match nothing as they are.
+    enum Mode { Above, Below, Interval, Condensation, MouldRisk };
 
     Mode mode = Above;
     // Raw values. Above uses low, Below uses high, Interval both
@@ -37,6 +41,9 @@ public:
             return raw <= high;
         case Interval:
             return raw >= low && raw <= high;
+        case Condensation:
+        case MouldRisk:
+            return false;
         }
         return false;
     }
@@ -48,7 +55,12 @@ public:
     // picture, same size); a later band wins where bands overlap.
     static void paint(QImage &picture, const QVector<qint32> &raw, const QList<Isotherm> &isotherms);
 
-    static QString modeName(Mode mode);   // "above", "below", "interval"
+    // "above", "below", "interval", "condensation", "mould"
+    static QString modeName(Mode mode);
+    bool isBuildingCheck() const { return mode == Condensation || mode == MouldRisk; }
+    // "Condensation risk (below the dew point)" and the like, translated;
+    // empty for the other modes.
+    static QString buildingCheckText(Mode mode);
     static bool modeFromName(const QString &name, Mode *mode);
 
     bool operator==(const Isotherm &other) const;

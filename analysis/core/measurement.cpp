@@ -202,6 +202,47 @@ QString Measurement::nextLabel(Kind kind, const QList<Measurement> &existing)
     return prefix + QString::number(highest + 1);
 }
 
+Measurement::LabelProblem Measurement::labelProblem(const QString &label, Kind kind, const QList<Measurement> &others)
+{
+    if (label.isEmpty())
+        return LabelEmpty;
+    if (label.size() > MaxLabelLength)
+        return LabelTooLong;
+    if (label.at(0).isSpace() || label.at(label.size() - 1).isSpace())
+        return LabelBadCharacter;
+    for (const QChar c : label) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('_') || c == QLatin1Char('#')))
+            return LabelBadCharacter;
+    }
+    static const QRegularExpression numbered(QStringLiteral("^(Sp|Bx|El|Li)[0-9]+$"));
+    if (numbered.match(label).hasMatch() && !label.startsWith(labelPrefix(kind)))
+        return LabelOfAnotherKind;
+    for (const Measurement &m : others) {
+        if (m.label == label)
+            return LabelTaken;
+    }
+    return LabelUsable;
+}
+
+QString Measurement::labelProblemText(LabelProblem problem)
+{
+    switch (problem) {
+    case LabelUsable:
+        return QString();
+    case LabelEmpty:
+        return QCoreApplication::translate("Measurement", "标签不能为空。");
+    case LabelTooLong:
+        return QCoreApplication::translate("Measurement", "标签最多 %1 个字符。").arg(MaxLabelLength);
+    case LabelBadCharacter:
+        return QCoreApplication::translate("Measurement", "标签只能包含字母、数字、空格、_ 和 #，且不能以空格开头或结尾。");
+    case LabelTaken:
+        return QCoreApplication::translate("Measurement", "另一个测量已使用此标签。");
+    case LabelOfAnotherKind:
+        return QCoreApplication::translate("Measurement", "此标签是另一种测量的编号。");
+    }
+    return QString();
+}
+
 bool Measurement::operator==(const Measurement &other) const
 {
     return kind == other.kind && label == other.label && start == other.start && end == other.end

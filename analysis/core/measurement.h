@@ -82,6 +82,16 @@ public:
     // reused for a different place.
     static QString nextLabel(Kind kind, const QList<Measurement> &existing);
 
+    // Whether a label can name a measurement of kind beside others: the
+    // user may rename one (letters, digits, spaces inside, '_' and '#', at
+    // most MaxLabelLength), but not to another one's label nor to the form
+    // of another kind's numbering ("Bx3" for a spot). '.' and '-' stay out:
+    // they separate the parts of a difference ("Sp1.max-Bx1.mean").
+    enum LabelProblem { LabelUsable, LabelEmpty, LabelTooLong, LabelBadCharacter, LabelTaken, LabelOfAnotherKind };
+    static constexpr int MaxLabelLength = 24;
+    static LabelProblem labelProblem(const QString &label, Kind kind, const QList<Measurement> &others);
+    static QString labelProblemText(LabelProblem problem); // translated
+
     bool operator==(const Measurement &other) const;
     bool operator!=(const Measurement &other) const { return !(*this == other); }
 };

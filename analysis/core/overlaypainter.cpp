@@ -25,6 +25,16 @@ void OverlayPainter::drawMarker(QPainter &painter, QPointF centre, const QRectF 
     painter.drawPoint(centre);
 }
 
+QString OverlayPainter::labelText(const QString &label, int alarm)
+{
+    QString text = label;
+    if (alarm & 1)
+        text += QChar(0x25B2);
+    if (alarm & 2)
+        text += QChar(0x25BC);
+    return text;
+}
+
 QVector<QPointF> OverlayPainter::handles(const Measurement &m, const OverlayMapping &map)
 {
     if (m.kind == Measurement::Line)
@@ -52,7 +62,7 @@ void OverlayPainter::paintMarkers(QPainter &painter, const QRect &target, const 
 
 void OverlayPainter::paintMeasurements(QPainter &painter, const QRectF &target, const QSize &frameSize,
                                            const QList<Measurement> &measurements, int selectedIndex,
-                                           const Extremes &extremes)
+                                           const Extremes &extremes, const LabelMarks &marks)
 {
     if (target.isEmpty() || frameSize.isEmpty())
         return;
@@ -114,13 +124,17 @@ void OverlayPainter::paintMeasurements(QPainter &painter, const QRectF &target, 
             drawMarker(painter, map.centre(extremes.at(i).second), clip, 4.5, QColor(255, 40, 40), true);
         }
 
+        const LabelMark mark = marks.value(i);
+        const QString text = labelText(m.label, mark.alarm);
         const QRectF textBox(labelAt - QPointF(2, metrics.ascent() + 1),
-                             QSizeF(metrics.horizontalAdvance(m.label) + 4, metrics.height() + 2));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 150));
+                             QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height() + 2));
+        painter.setPen(mark.alarm ? QPen(QColor(255, 40, 40), 2) : Qt::NoPen);
+        // A graded label is tinted with its class, in the class's colour.
+        painter.setBrush(mark.tint.isValid() ? mark.tint : QColor(0, 0, 0, 150));
         painter.drawRoundedRect(textBox, 2, 2);
-        painter.setPen(colour);
-        painter.drawText(labelAt, m.label);
+        painter.setPen(mark.tint.isValid() ? (mark.tint.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white))
+                                           : colour);
+        painter.drawText(labelAt, text);
 
         if (isSelected) {
             painter.setPen(QPen(Qt::black, 1));

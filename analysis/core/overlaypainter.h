@@ -46,9 +46,19 @@ public:
                              const QPoint &hottest, const QPoint &coldest);
     // selected gets handles; extremes, when given, are marked for areas and
     // lines.
+    // What a finding adds to a measurement's label: the colour of its
+    // class (invalid: none) and an alarm breached (MeasurementAlarm flags).
+    struct LabelMark
+    {
+        QColor tint;
+        int alarm = 0;
+    };
+    using LabelMarks = QVector<LabelMark>;
     static void paintMeasurements(QPainter &painter, const QRectF &target, const QSize &frameSize,
                                   const QList<Measurement> &measurements, int selected = -1,
-                                  const Extremes &extremes = Extremes());
+                                  const Extremes &extremes = Extremes(), const LabelMarks &marks = LabelMarks());
+    // The label as drawn: an arrow after it for a breached alarm.
+    static QString labelText(const QString &label, int alarm);
     // A marker triangle, kept wholly inside target.
     static void drawMarker(QPainter &painter, QPointF centre, const QRectF &target, qreal size,
                            const QColor &colour, bool pointUp);

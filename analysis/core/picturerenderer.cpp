@@ -1,6 +1,7 @@
 #include "picturerenderer.h"
 
 #include "colourbarpainter.h"
+#include "findingevaluator.h"
 #include "isotherm.h"
 #include "overlaypainter.h"
 #include "valuedisplay.h"
@@ -8,11 +9,11 @@
 #include <QPainter>
 
 QImage PictureRenderer::palettePicture(const ThermalFrame &frame, const PictureState &state,
-                                       ThermalPalette::Kind kind)
+                                       ThermalPalette::Kind kind, const ValueDisplay &display)
 {
     QImage picture = ThermalPalette::renderRange(frame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(frame), state.scale.highFor(frame), kind);
-    Isotherm::paint(picture, frame.raw, state.isotherms);
+    Isotherm::paint(picture, frame.raw, state.shownIsotherms(display));
     return picture;
 }
 
@@ -55,19 +56,22 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
     out.fill(Qt::white);
     QPainter painter(&out);
     const QRect target(QPoint(0, 0), pictureSize);
-    QImage picture = palettePicture(frame, state, kind);
+    const ValueDisplay display(calibration, state.objectParameters(), unit, &frame);
+    QImage picture = palettePicture(frame, state, kind, display);
     if (overlay.isActive(frame.photo))
-        picture = overlay.compose(picture, frame.photo, frame.raw, state.isotherms, frameSize, scale);
+        picture = overlay.compose(picture, frame.photo, frame.raw, state.shownIsotherms(display), frameSize, scale);
     painter.drawImage(target, picture);
     const bool flipped = hotIsLowRaw(calibration);
     OverlayPainter::paintMarkers(painter, target, frameSize, flipped ? frame.coldest : frame.hottest,
                                      flipped ? frame.hottest : frame.coldest);
     OverlayPainter::paintMeasurements(painter, QRectF(target), frameSize, state.measurements, -1,
                                           areaExtremes ? extremes(stats, calibration)
-                                                       : OverlayPainter::Extremes());
+                                                       : OverlayPainter::Extremes(),
+                                      FindingEvaluator(display, state,
+                                                       FindingEvaluator::shownStatistics(display, frame, state.measurements),
+                                                       SeverityScheme::load()).labelMarks());
     double axisLow = 0, axisHigh = 0;
     axis(frame, state.scale, &axisLow, &axisHigh);
-    const ValueDisplay display(calibration, state.objectParameters(), unit, &frame);
     ColourBarPainter::paintScale(painter, QRect(pictureSize.width() + 8, 0, BarWidth - 8, pictureSize.height()), kind,
                           axisLow, axisHigh, state.scale.lowFor(frame), state.scale.highFor(frame),
                           ColourBarPainter::histogram(frame.raw, axisLow, axisHigh, HistogramBins),

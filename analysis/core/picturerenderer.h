@@ -15,6 +15,8 @@
 #include <QPair>
 #include <QVector>
 
+class ValueDisplay;
+
 // The picture as the analysis page shows it (palette over the scale,
 // isotherms, markers, measurements) with its colour bar and histogram.
 // Uses no widget, so exports may run it off the GUI thread.
@@ -24,9 +26,10 @@ public:
     static constexpr int HistogramBins = 64;
     static constexpr int BarWidth = 150;
 
-    // Palette over the state's scale with the isotherms, frame size.
+    // Palette over the state's scale with the isotherms, frame size (the
+    // building checks need the conversion to surface temperatures).
     static QImage palettePicture(const ThermalFrame &frame, const PictureState &state,
-                                 ThermalPalette::Kind kind);
+                                 ThermalPalette::Kind kind, const ValueDisplay &display);
     // With a negative gain the largest raw value is the coldest place.
     static bool hotIsLowRaw(const Calibration &calibration);
     // Coldest and hottest place of each measurement, in that order.

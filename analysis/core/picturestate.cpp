@@ -48,6 +48,91 @@ bool readOverrides(const QJsonObject &item, Measurement *m)
     return check.forMeasurement(*m).isValid();
 }
 
+bool readStatistic(const QJsonValue &value, TemperatureDifference::Statistic *out)
+{
+    return TemperatureDifference::statisticFromName(value.toString(), out);
+}
+
+// The finding's parts; each is optional, and one that is there must be whole.
+bool readFinding(const QJsonObject &root, PictureState *state)
+{
+    const auto known = [state](const QString &label) {
+        for (const Measurement &m : state->measurements) {
+            if (m.label == label)
+                return true;
+        }
+        return false;
+    };
+    if (root.contains("differences")) {
+        if (!root.value("differences").isArray())
+            return false;
+        for (const QJsonValue &value : root.value("differences").toArray()) {
+            const QJsonObject item = value.toObject();
+            TemperatureDifference d;
+            d.label = item.value("label").toString();
+            if (!known(d.label) || !readStatistic(item.value("stat"), &d.statistic))
+                return false;
+            if (item.contains("other")) {
+                d.reference = TemperatureDifference::OtherMeasurement;
+                d.otherLabel = item.value("other").toString();
+                if (!known(d.otherLabel) || !readStatistic(item.value("otherStat"), &d.otherStatistic))
+                    return false;
+            } else if (item.value("reference").toString() == QLatin1String("atmosphere")) {
+                d.reference = TemperatureDifference::Atmosphere;
+            } else {
+                d.reference = TemperatureDifference::TypedTemperature;
+                if (!finiteNumber(item.value("reference"), &d.typedCelsius))
+                    return false;
+            }
+            state->differences << d;
+        }
+    }
+    if (root.contains("alarms")) {
+        if (!root.value("alarms").isArray())
+            return false;
+        for (const QJsonValue &value : root.value("alarms").toArray()) {
+            const QJsonObject item = value.toObject();
+            MeasurementAlarm a;
+            a.label = item.value("label").toString();
+            a.hasUpper = item.contains("upper");
+            a.hasLower = item.contains("lower");
+            if (!known(a.label) || (a.hasUpper && !finiteNumber(item.value("upper"), &a.upperCelsius))
+                || (a.hasLower && !finiteNumber(item.value("lower"), &a.lowerCelsius)))
+                return false;
+            state->setAlarm(a);
+        }
+    }
+    if (root.contains("building")) {
+        const QJsonObject item = root.value("building").toObject();
+        BuildingCheck &b = state->building;
+        if (!finiteNumber(item.value("inside"), &b.insideCelsius)
+            || !finiteNumber(item.value("outside"), &b.outsideCelsius)
+            || !finiteNumber(item.value("humidity"), &b.humidity)
+            || !finiteNumber(item.value("fRsiLimit"), &b.fRsiLimit))
+            return false;
+        b.isSet = true;
+    }
+    if (root.contains("finding")) {
+        const QJsonObject item = root.value("finding").toObject();
+        Finding &f = state->finding;
+        f.location = item.value("location").toString();
+        f.notes = item.value("notes").toString();
+        f.cause = item.value("cause").toString();
+        f.recommendation = item.value("recommendation").toString();
+        if (item.contains("severity")) {
+            if (!SeverityScheme::classFromName(item.value("severity").toString(), &f.severity))
+                return false;
+            f.severityOverridden = true;
+        }
+        if (item.contains("load")) {
+            if (!finiteNumber(item.value("load"), &f.loadPercent))
+                return false;
+            f.hasLoad = true;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray PictureState::toJson() const
@@ -81,6 +166,56 @@ QByteArray PictureState::toJson() const
     // Added keys only: a state without them is read as before.
     if (parameters)
         root.insert("objectParameters", parameters->toJson());
+    // The finding's parts only when used: a file of a picture without one
+    // stays as older versions wrote it.
+    if (!differences.isEmpty()) {
+        QJsonArray list;
+        for (const TemperatureDifference &d : differences) {
+            QJsonObject item{{"label", d.label}, {"stat", TemperatureDifference::statisticName(d.statistic)}};
+            switch (d.reference) {
+            case TemperatureDifference::OtherMeasurement:
+                item.insert("other", d.otherLabel);
+                item.insert("otherStat", TemperatureDifference::statisticName(d.otherStatistic));
+                break;
+            case TemperatureDifference::TypedTemperature:
+                item.insert("reference", d.typedCelsius);
+                break;
+            case TemperatureDifference::Atmosphere:
+                item.insert("reference", QStringLiteral("atmosphere"));
+                break;
+            }
+            list.append(item);
+        }
+        root.insert("differences", list);
+    }
+    if (!alarms.isEmpty()) {
+        QJsonArray list;
+        for (const MeasurementAlarm &a : alarms) {
+            QJsonObject item{{"label", a.label}};
+            if (a.hasUpper)
+                item.insert("upper", a.upperCelsius);
+            if (a.hasLower)
+                item.insert("lower", a.lowerCelsius);
+            list.append(item);
+        }
+        root.insert("alarms", list);
+    }
+    if (building.isSet)
+        root.insert("building", QJsonObject{{"inside", building.insideCelsius},
+                                            {"outside", building.outsideCelsius},
+                                            {"humidity", building.humidity},
+                                            {"fRsiLimit", building.fRsiLimit}});
+    if (!finding.isEmpty()) {
+        QJsonObject item{{"location", finding.location},
+                         {"notes", finding.notes},
+                         {"cause", finding.cause},
+                         {"recommendation", finding.recommendation}};
+        if (finding.severityOverridden)
+            item.insert("severity", SeverityScheme::className(finding.severity));
+        if (finding.hasLoad)
+            item.insert("load", finding.loadPercent);
+        root.insert("finding", item);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -97,14 +232,13 @@ bool PictureState::fromJson(const QByteArray &json, const QSize &frameSize)
     PictureState state;
     if (!root.value("measurements").isArray())
         return false;
-    const QRegularExpression labelForm(QStringLiteral("^(Sp|Bx|El|Li)[1-9][0-9]{0,5}$"));
     for (const QJsonValue &item : root.value("measurements").toArray()) {
         const QString label = item.toObject().value("label").toString();
         Measurement m;
         if (Measurement::parse(item.toObject().value("spec").toString(), frameSize, &m)
             != Measurement::NoProblem)
             return false;
-        if (!labelForm.match(label).hasMatch() || !label.startsWith(Measurement::labelPrefix(m.kind)))
+        if (Measurement::labelProblem(label, m.kind, state.measurements) != Measurement::LabelUsable)
             return false;
         m.label = label;
         if (!readOverrides(item.toObject(), &m))
@@ -143,6 +277,8 @@ bool PictureState::fromJson(const QByteArray &json, const QSize &frameSize)
             return false;
         state.parameters = own;
     }
+    if (!readFinding(root, &state))
+        return false;
     *this = state;
     return true;
 }
@@ -196,8 +332,79 @@ bool PictureState::save(const QString &key) const
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+void PictureState::removeMeasurement(int index)
+{
+    if (index < 0 || index >= measurements.size())
+        return;
+    const QString label = measurements.takeAt(index).label;
+    // A difference that lost a side means nothing, and a later measurement
+    // may get the label again.
+    for (int i = differences.size() - 1; i >= 0; --i) {
+        const TemperatureDifference &d = differences.at(i);
+        if (d.label == label || (d.reference == TemperatureDifference::OtherMeasurement && d.otherLabel == label))
+            differences.removeAt(i);
+    }
+    for (int i = alarms.size() - 1; i >= 0; --i) {
+        if (alarms.at(i).label == label)
+            alarms.removeAt(i);
+    }
+}
+
+bool PictureState::renameMeasurement(int index, const QString &label)
+{
+    if (index < 0 || index >= measurements.size())
+        return false;
+    const QString old = measurements.at(index).label;
+    if (label == old)
+        return true;
+    QList<Measurement> others = measurements;
+    others.removeAt(index);
+    if (Measurement::labelProblem(label, measurements.at(index).kind, others) != Measurement::LabelUsable)
+        return false;
+    measurements[index].label = label;
+    for (TemperatureDifference &d : differences) {
+        if (d.label == old)
+            d.label = label;
+        if (d.reference == TemperatureDifference::OtherMeasurement && d.otherLabel == old)
+            d.otherLabel = label;
+    }
+    for (MeasurementAlarm &a : alarms) {
+        if (a.label == old)
+            a.label = label;
+    }
+    return true;
+}
+
+MeasurementAlarm PictureState::alarmFor(const QString &label) const
+{
+    for (const MeasurementAlarm &a : alarms) {
+        if (a.label == label)
+            return a;
+    }
+    MeasurementAlarm none;
+    none.label = label;
+    return none;
+}
+
+void PictureState::setAlarm(const MeasurementAlarm &alarm)
+{
+    for (int i = 0; i < alarms.size(); ++i) {
+        if (alarms.at(i).label == alarm.label) {
+            if (alarm.isSet())
+                alarms[i] = alarm;
+            else
+                alarms.removeAt(i);
+            return;
+        }
+    }
+    if (alarm.isSet())
+        alarms << alarm;
+}
+
 bool PictureState::operator==(const PictureState &other) const
 {
     return measurements == other.measurements && scale == other.scale && isotherms == other.isotherms
-        && parameters == other.parameters;
+        && parameters == other.parameters
+        && differences == other.differences && alarms == other.alarms && building == other.building
+        && finding == other.finding;
 }

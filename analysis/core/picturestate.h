@@ -2,10 +2,14 @@
 #define PICTURESTATE_H
 
 #include "imageanalysisk52_global.h"
+#include "buildingcheck.h"
 #include "colourscale.h"
+#include "finding.h"
 #include "isotherm.h"
 #include "measurement.h"
 #include "objectparameters.h"
+#include "measurementalarm.h"
+#include "temperaturedifference.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,8 +18,12 @@
 
 #include <optional>
 
+class ValueDisplay;
+
 // What the user set up on one picture: its measurements, its scale, its
-// isotherms and its object parameters. Kept in the user's data folder under a key made from the
+// isotherms and its object parameters, and the finding made from them:
+// differences, alarm limits, building conditions and the inspector's texts.
+// Kept in the user's data folder under a key made from the
 // file's content, so a copy in the album and the original on the camera
 // share it, and nothing is ever written to the camera or into the picture.
 class IMAGEANALYSISK52_EXPORT PictureState
@@ -33,10 +41,31 @@ public:
         return parameters ? *parameters : ObjectParameters::loadDefaults();
     }
 
+    QList<TemperatureDifference> differences;
+    QList<MeasurementAlarm> alarms; // one per label at most
+    BuildingCheck building;
+    Finding finding;
+
     bool isEmpty() const
     {
-        return measurements.isEmpty() && !scale.manual && isotherms.isEmpty() && !parameters;
+        return measurements.isEmpty() && !scale.manual && isotherms.isEmpty() && !parameters
+            && differences.isEmpty() && alarms.isEmpty() && !building.isSet && finding.isEmpty();
     }
+
+    // Removes a measurement with the differences and alarm that name it.
+    void removeMeasurement(int index);
+    // Renames a measurement everywhere it is named; false (nothing changed)
+    // when the name is not a usable label (see Measurement::labelProblem).
+    bool renameMeasurement(int index, const QString &label);
+    // The isotherms as painted: building checks resolved for the picture's
+    // conditions.
+    QList<Isotherm> shownIsotherms(const ValueDisplay &display) const
+    {
+        return building.resolve(isotherms, display);
+    }
+    // The alarm limits of a label (unset when there are none).
+    MeasurementAlarm alarmFor(const QString &label) const;
+    void setAlarm(const MeasurementAlarm &alarm);
 
     QByteArray toJson() const;
     // Refuses (false, *this unchanged) anything that is not a state written

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -186,6 +187,7 @@ ExportOptions ExportOptions::fromSettings()
     options.palette = AnalysisSettings::palette();
     options.templateName = AnalysisSettings::pdfExcel();
     options.header = ReportHeader::load();
+    options.logoPath = AnalysisSettings::reportLogo();
     return options;
 }
 
@@ -280,12 +282,33 @@ QString ExportEngine::writePictureReport(const ReportItem &item, const ExportOpt
     const QString name = QFileInfo(item.path).completeBaseName();
     PendingFile file(options.folder, name.isEmpty() ? QStringLiteral("report") : name, QStringLiteral("pdf"));
     ReportDocument document(options.header, options.templateName);
+    document.setLogo(ReportDocument::loadLogo(options.logoPath));
     document.addPicture(item);
     QString path;
     if (file.open(error) && document.writePdf(file.device(), ReportDocument::Progress(), error)
         && file.commit(&path, error))
         return path;
     return QString();
+}
+
+bool ExportEngine::writePictureReportTo(const ReportItem &item, const ExportOptions &options, const QString &path,
+                                        QString *error)
+{
+    ReportDocument document(options.header, options.templateName);
+    document.setLogo(ReportDocument::loadLogo(options.logoPath));
+    document.addPicture(item);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!document.writePdf(&file, ReportDocument::Progress(), error))
+        return false;
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void ExportEngine::step(const QString &current)
@@ -320,8 +343,10 @@ void ExportEngine::runReport(ExportResult &result)
     emit progress(0, total, QString());
 
     std::unique_ptr<ReportDocument> document;
-    if (options.pdf || options.odt)
+    if (options.pdf || options.odt) {
         document = std::make_unique<ReportDocument>(options.header, options.templateName);
+        document->setLogo(ReportDocument::loadLogo(options.logoPath));
+    }
     // The file outlives the workbook: an unfinished workbook writes its
     // temporary path when it is freed, and the file then removes it.
     std::unique_ptr<PendingFile> workbookFile;
@@ -425,6 +450,7 @@ void ExportEngine::runPerPicture(ExportResult &result)
             } else if (file.open(&error)) {
                 if (suffix == QLatin1String("pdf")) {
                     ReportDocument document(options.header, options.templateName);
+                    document.setLogo(ReportDocument::loadLogo(options.logoPath));
                     document.addPicture(item);
                     ok = document.writePdf(file.device(), [this](int, int) { return !cancelled; }, &error);
                 } else if (suffix == QLatin1String("png")) {

@@ -34,6 +34,7 @@ struct IMAGEANALYSISK52_EXPORT ExportOptions
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
     ThermalPalette::Kind palette = ThermalPalette::Iron;
     QString templateName = QStringLiteral("PDF 1");
+    QString logoPath; // the company logo on every page; empty for none
 
     // Unit, palette, template, report folder and header from the settings.
     static ExportOptions fromSettings();
@@ -83,6 +84,10 @@ public:
     // picture (name.pdf, name_1.pdf, ...): the analysis page's report.
     // Returns the path written, or empty with *error set.
     static QString writePictureReport(const ReportItem &item, const ExportOptions &options, QString *error);
+    // The same report into path, replacing it (the user chose it); false
+    // with *error set on failure.
+    static bool writePictureReportTo(const ReportItem &item, const ExportOptions &options, const QString &path,
+                                     QString *error);
 
 signals:
     // done of total steps; current is the picture or file in hand.

@@ -3,6 +3,7 @@
 #include "analysissettings.h"
 #include "calibration.h"
 #include "isotherm.h"
+#include "overlaypainter.h"
 #include "reportitem.h"
 #include "reportwriter.h"
 
@@ -11,14 +12,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextImageFormat>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+
+#include <cmath>
 
 namespace {
 
@@ -67,7 +72,8 @@ ReportDocument::ReportDocument(const ReportHeader &reportHeader, const QString &
     , templateName(name)
     , doc(std::make_unique<QTextDocument>())
 {
-    // "PDF 1" is the only template; other names get it too.
+    // Unknown template names get today's report.
+    preset = FindingReport::presetFor(templateName);
     doc->setDefaultFont(reportFont());
     doc->setDocumentMargin(0);
     doc->setDefaultStyleSheet(QStringLiteral(
@@ -82,6 +88,45 @@ ReportDocument::ReportDocument(const ReportHeader &reportHeader, const QString &
     const double pxPerMm = Dpi / 25.4;
     doc->setPageSize(QSizeF((210 - 30) * pxPerMm, (297 - 30) * pxPerMm - FooterHeight));
     append(headerHtml());
+    summaryPosition = doc->characterCount() - 1;
+}
+
+QString ReportDocument::htmlText(const QString &text)
+{
+    return esc(text);
+}
+
+QString ReportDocument::localTimeText(const QDateTime &time)
+{
+    const QDateTime local = time.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const int minutes = qAbs(offset) / 60;
+    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC")
+        + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QImage ReportDocument::loadLogo(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    // A logo is small; a huge file is not one and is not decoded whole.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > 4000 || size.height() > 4000))
+        reader.setScaledSize(size.scaled(800, 800, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+void ReportDocument::insertSummary() const
+{
+    if (summaryInserted || preset != FindingReport::Electrical)
+        return;
+    summaryInserted = true;
+    QTextCursor cursor(doc.get());
+    cursor.setPosition(summaryPosition);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertHtml(FindingReport::summaryHtml(summary));
 }
 
 void ReportDocument::append(const QString &html, bool newPage)
@@ -128,7 +173,7 @@ QString ReportDocument::headerHtml() const
         {QCoreApplication::translate("ReportDocument", "客户"), header.customer},
         {QCoreApplication::translate("ReportDocument", "地点"), header.site},
         {QCoreApplication::translate("ReportDocument", "报告日期"),
-         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" UTC")},
+         localTimeText(QDateTime::currentDateTimeUtc())},
     };
     html += QStringLiteral("<table class=\"fields\" cellspacing=\"0\" cellpadding=\"2\">");
     for (const auto &field : fields) {
@@ -179,36 +224,29 @@ void ReportDocument::addPicture(const ReportItem &item)
         html += QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>").arg(esc(row.first), esc(row.second));
     html += QStringLiteral("</table></td></tr></table>");
 
-    // Which values these are.
-    QString unitNote;
-    if (item.calibration.isValid())
-        unitNote = ReportWriter::temperatureNote(item.frame.cameraType, item.calibration, item.unit);
-    else
-        unitNote = ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), AnalysisSettings::unitDistence());
-    html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(unitNote));
-    // The object parameters the temperatures were computed with.
-    if (item.calibration.isValid()) {
-        QStringList parts;
-        for (const auto &row : item.parameters.describe(item.unit, AnalysisSettings::unitDistence()))
-            parts << row.first + QStringLiteral(": ") + row.second;
-        html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(parts.join(QStringLiteral("; "))));
-        for (const Measurement &m : item.state.measurements) {
-            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence());
-            if (!own.isEmpty())
-                html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(own));
-        }
-    }
+    // Which values these are, in words.
+    html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(FindingReport::calibrationText(item)));
+    summary << FindingReport::summaryRow(item, number);
+    html += FindingReport::conditionsHtml(item, preset, header);
+    // The notes go right after the picture, before the tables that may run
+    // on over pages, so they stay on the picture's page.
+    html += FindingReport::notesHtml(item);
+    html += FindingReport::differencesHtml(item);
 
     const ValueDisplay display = item.display();
     const auto number2 = [&display](double value, int extra) { return display.shownNumber(value, extra); };
     if (!item.state.measurements.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "测量")));
         html += QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
-        const QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
+        QStringList heads = {QCoreApplication::translate("MeasurementTable", "标签"), QCoreApplication::translate("ReportDocument", "类型"),
                                    QCoreApplication::translate("MeasurementTable", "值/平均 (%1)").arg(display.unitText()),
                                    QCoreApplication::translate("MeasurementTable", "最小"), QCoreApplication::translate("MeasurementTable", "最大"),
                                    QCoreApplication::translate("MeasurementTable", "最小点"), QCoreApplication::translate("MeasurementTable", "最大点"),
                                    QCoreApplication::translate("MeasurementTable", "像素")};
+        const FindingEvaluator evaluator = item.evaluator();
+        const bool withFRsi = item.state.building.isSet && item.calibration.isValid();
+        if (withFRsi)
+            heads << QStringLiteral("f_Rsi");
         for (const QString &head : heads)
             html += QStringLiteral("<th>%1</th>").arg(esc(head));
         html += QStringLiteral("</tr></thead>");
@@ -216,9 +254,14 @@ void ReportDocument::addPicture(const ReportItem &item)
             const Measurement &m = item.state.measurements.at(i);
             const MeasurementStatistics s = item.shownStatistics(i);
             const bool spot = m.kind == Measurement::Spot;
-            html += QStringLiteral("<tr>") + cell(esc(m.label)) + cell(esc(ReportItem::kindText(m.kind)));
+            // A breached alarm is marked after the label, as on the picture.
+            const int alarm = evaluator.alarm(i);
+            const QString label = alarm ? QStringLiteral("<font color=\"#C00000\">%1</font>")
+                                              .arg(esc(OverlayPainter::labelText(m.label, alarm)))
+                                        : esc(m.label);
+            html += QStringLiteral("<tr>") + cell(label) + cell(esc(ReportItem::kindText(m.kind)));
             if (s.isEmpty()) {
-                html += QStringLiteral("<td colspan=\"6\"></td></tr>");
+                html += QStringLiteral("<td colspan=\"%1\"></td></tr>").arg(withFRsi ? 7 : 6);
                 continue;
             }
             if (!s.problem.isEmpty()) {
@@ -229,8 +272,16 @@ void ReportDocument::addPicture(const ReportItem &item)
             }
             html += cell(number2(s.mean, spot ? 0 : 1), "right") + cell(spot ? QString() : number2(s.minimum, 0), "right")
                 + cell(spot ? QString() : number2(s.maximum, 0), "right") + cell(pointText(s.minAt), "right")
-                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right")
-                + QStringLiteral("</tr>");
+                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right");
+            if (withFRsi) {
+                const double f = evaluator.fRsi(i);
+                const bool risk = std::isfinite(f) && f < item.state.building.fRsiLimit;
+                html += cell(std::isfinite(f) ? (risk ? QStringLiteral("<font color=\"#C00000\">%1 %2</font>")
+                                                            .arg(f, 0, 'f', 2).arg(esc(QCoreApplication::translate("FindingPanel", "有霉变风险")))
+                                                      : QString::number(f, 'f', 2))
+                                              : QString(), "right");
+            }
+            html += QStringLiteral("</tr>");
         }
         html += QStringLiteral("</table>");
     }
@@ -240,9 +291,15 @@ void ReportDocument::addPicture(const ReportItem &item)
         html += QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead>")
                     .arg(esc(QCoreApplication::translate("IsothermPanel", "颜色")), esc(QCoreApplication::translate("IsothermPanel", "范围")),
                          esc(QCoreApplication::translate("IsothermPanel", "占画面")));
-        for (const Isotherm &iso : item.state.isotherms) {
+        const QList<Isotherm> shownBands = item.state.shownIsotherms(item.display());
+        for (int band = 0; band < item.state.isotherms.size(); ++band) {
+            const Isotherm &iso = item.state.isotherms.at(band);
             QString range;
             switch (iso.mode) {
+            case Isotherm::Condensation:
+            case Isotherm::MouldRisk:
+                range = Isotherm::buildingCheckText(iso.mode);
+                break;
             case Isotherm::Above:
                 range = QCoreApplication::translate("IsothermPanel", "高于") + QLatin1Char(' ') + display.text(iso.low);
                 break;
@@ -256,15 +313,11 @@ void ReportDocument::addPicture(const ReportItem &item)
             }
             html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3 %</td></tr>")
                         .arg(iso.colour.name(), esc(range))
-                        .arg(iso.share(item.frame.raw) * 100, 0, 'f', 1);
+                        .arg(shownBands.at(band).share(item.frame.raw) * 100, 0, 'f', 1);
         }
         html += QStringLiteral("</table>");
     }
 
-    // Room for the inspector's notes, or the notes given.
-    html += QStringLiteral("<h3>%1</h3><table class=\"notes\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\"><tr><td>%2</td></tr></table>")
-                .arg(esc(QCoreApplication::translate("ReportDocument", "注释")),
-                     item.notes.isEmpty() ? QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;") : esc(item.notes));
     append(html, newPage);
 }
 
@@ -282,6 +335,7 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
     writer.setTitle(header.shownTitle());
     writer.setCreator(QStringLiteral("VELK Thermal Camera"));
 
+    insertSummary();
     const QSizeF page = doc->pageSize();
     const int pages = doc->pageCount();
     QPainter painter;
@@ -303,6 +357,10 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
         doc->documentLayout()->draw(&painter, context);
         painter.restore();
 
+        if (!companyLogo.isNull()) {
+            const QSize shown = companyLogo.size().scaled(QSize(160, FooterHeight - 4), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(0, page.height() + 2, shown.width(), shown.height()), companyLogo);
+        }
         painter.setFont(footerFont);
         painter.setPen(QColor(0x99, 0x99, 0x99));
         painter.drawText(QRectF(0, page.height(), page.width(), FooterHeight), Qt::AlignRight | Qt::AlignBottom,
@@ -321,10 +379,32 @@ bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QStri
 
 bool ReportDocument::writeOdt(QIODevice *device, QString *error) const
 {
+    insertSummary();
+    // An office document has no footer of ours: the logo goes on top, for
+    // this write only.
+    int inserted = 0;
+    if (!companyLogo.isNull()) {
+        const QUrl logoUrl(QStringLiteral("report:logo.png"));
+        doc->addResource(QTextDocument::ImageResource, logoUrl, companyLogo);
+        QTextImageFormat image;
+        image.setName(logoUrl.toString());
+        const QSize shown = companyLogo.size().scaled(QSize(200, 48), Qt::KeepAspectRatio);
+        image.setWidth(shown.width());
+        image.setHeight(shown.height());
+        const int before = doc->characterCount();
+        QTextCursor cursor(doc.get());
+        cursor.insertImage(image);
+        cursor.insertBlock();
+        inserted = doc->characterCount() - before;
+    }
     QTextDocumentWriter writer(device, "odf");
-    if (writer.write(doc.get()))
-        return true;
-    if (error)
+    const bool written = writer.write(doc.get());
+    if (inserted > 0) {
+        QTextCursor cursor(doc.get());
+        cursor.setPosition(inserted, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (!written && error)
         *error = device->errorString();
-    return false;
+    return written;
 }

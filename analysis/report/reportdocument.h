@@ -2,10 +2,12 @@
 #define REPORTDOCUMENT_H
 
 #include "imageanalysisk52_global.h"
+#include "findingreport.h"
 #include "reportheader.h"
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QDateTime;
 class QIODevice;
 class QTextDocument;
 class ReportItem;
@@ -37,6 +40,10 @@ public:
     ~ReportDocument();
 
     void addPicture(const ReportItem &item);
+    // The company logo, drawn at the foot of every page of the PDF.
+    void setLogo(const QImage &logo) { companyLogo = logo; }
+    // The logo file of the settings; null when none is set or it does not load.
+    static QImage loadLogo(const QString &path);
     int pictureCount() const { return pictures; }
 
     // The document; its page size is A4 less the margins, in 96-dpi units.
@@ -49,15 +56,27 @@ public:
 
     // A font with CJK, Cyrillic and accented Latin glyphs, embedded in the PDF.
     static QFont reportFont();
+    // Text escaped for the report's HTML, with the degree signs in a font
+    // that draws them.
+    static QString htmlText(const QString &text);
+    // A moment in local time with its offset from UTC.
+    static QString localTimeText(const QDateTime &time);
 
 private:
     QString headerHtml() const;
+    // The summary of findings goes after the header once all pictures are in.
+    void insertSummary() const;
     void append(const QString &html, bool newPage = false);
 
     ReportHeader header;
     QString templateName;
     std::unique_ptr<QTextDocument> doc;
     int pictures = 0;
+    FindingReport::Preset preset = FindingReport::Standard;
+    QImage companyLogo;
+    QList<FindingReport::SummaryRow> summary;
+    int summaryPosition = 0;
+    mutable bool summaryInserted = false;
 };
 
 #endif // REPORTDOCUMENT_H

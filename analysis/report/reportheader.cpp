@@ -15,6 +15,8 @@ ReportHeader ReportHeader::load()
     header.inspector = settings.value(QStringLiteral("inspector")).toString();
     header.customer = settings.value(QStringLiteral("customer")).toString();
     header.site = settings.value(QStringLiteral("site")).toString();
+    header.weather = settings.value(QStringLiteral("weather")).toString();
+    header.wind = settings.value(QStringLiteral("wind")).toString();
     return header;
 }
 
@@ -27,6 +29,8 @@ void ReportHeader::save() const
     settings.setValue(QStringLiteral("inspector"), inspector);
     settings.setValue(QStringLiteral("customer"), customer);
     settings.setValue(QStringLiteral("site"), site);
+    settings.setValue(QStringLiteral("weather"), weather);
+    settings.setValue(QStringLiteral("wind"), wind);
 }
 
 QString ReportHeader::shownTitle() const
@@ -38,5 +42,5 @@ QString ReportHeader::shownTitle() const
 bool ReportHeader::operator==(const ReportHeader &other) const
 {
     return title == other.title && company == other.company && inspector == other.inspector
-        && customer == other.customer && site == other.site;
+        && customer == other.customer && site == other.site && weather == other.weather && wind == other.wind;
 }

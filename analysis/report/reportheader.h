@@ -16,6 +16,9 @@ public:
     QString inspector;
     QString customer;
     QString site;
+    // Weather and wind during the inspection, for building reports.
+    QString weather;
+    QString wind;
 
     static QString settingsGroup() { return QStringLiteral("reportHeader"); }
     static ReportHeader load();

@@ -73,6 +73,13 @@ MeasurementStatistics ReportItem::shownStatistics(int index) const
     return ValueDisplay(calibration, parameters, unit).statistics(frame, state.measurements.at(index));
 }
 
+FindingEvaluator ReportItem::evaluator() const
+{
+    const ValueDisplay shown = display();
+    return FindingEvaluator(shown, state, FindingEvaluator::shownStatistics(shown, frame, state.measurements),
+                            SeverityScheme::load());
+}
+
 QImage ReportItem::shownPicture(int scale) const
 {
     return PictureRenderer::shownPicture(frame, state, calibration, unit, kind, scale, true, stats, overlay);

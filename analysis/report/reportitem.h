@@ -3,6 +3,7 @@
 
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
+#include "findingevaluator.h"
 #include "measurementstatistics.h"
 #include "photooverlay.h"
 #include "picturestate.h"
@@ -48,6 +49,8 @@ public:
     // Value of a raw number in the item's unit (raw without calibration).
     double shown(double raw) const { return ValueDisplay(calibration, parameters, unit).shown(raw); }
     MeasurementStatistics shownStatistics(int index) const;
+    // The picture's finding evaluated with the settings' severity scheme.
+    FindingEvaluator evaluator() const;
     // The picture with overlays and bar, as the page shows it.
     QImage shownPicture(int scale = 2) const;
     // Photo as JPEG bytes (the stored ones, or the decoded photo encoded);

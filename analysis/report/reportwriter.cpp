@@ -1,5 +1,7 @@
 #include "reportwriter.h"
 
+#include "reportdocument.h"
+
 #include <cmath>
 
 #include "colourbarpainter.h"
@@ -130,9 +132,8 @@ QString ReportWriter::temperatureNote(const QString &cameraType, const Calibrati
 
 QString ReportWriter::captureTimeText(qint64 captureTimeMs)
 {
-    return QDateTime::fromMSecsSinceEpoch(captureTimeMs, Qt::UTC)
-               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        + QStringLiteral(" UTC");
+    // The camera counts from 1970 in UTC; the reader wants the clock on the wall.
+    return ReportDocument::localTimeText(QDateTime::fromMSecsSinceEpoch(captureTimeMs, Qt::UTC));
 }
 
 QList<QPair<QString, QString>> ReportWriter::detailRows(const ThermalFrame &frame, bool withRemark)

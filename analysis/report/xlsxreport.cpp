@@ -1,6 +1,7 @@
 #include "xlsxreport.h"
 
 #include "analysissettings.h"
+#include "findingevaluator.h"
 
 #include <cmath>
 
@@ -219,17 +220,64 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
         for (int c = 0; c < heads.size(); ++c)
             writeText(summary, summaryRow, c, heads.at(c), bold);
         ++summaryRow;
-        for (const Isotherm &iso : item.state.isotherms) {
+        const QList<Isotherm> shownBands = item.state.shownIsotherms(item.display());
+        for (int band = 0; band < item.state.isotherms.size(); ++band) {
+            const Isotherm &iso = item.state.isotherms.at(band);
             const auto row = lxw_row_t(summaryRow++);
             const char *mode = iso.mode == Isotherm::Above ? "高于" : iso.mode == Isotherm::Below ? "低于" : "区间";
-            writeText(summary, int(row), 0, QCoreApplication::translate("IsothermPanel", mode));
+            writeText(summary, int(row), 0, iso.isBuildingCheck() ? Isotherm::buildingCheckText(iso.mode)
+                                                                  : QCoreApplication::translate("IsothermPanel", mode));
             const double low = item.shown(iso.low), high = item.shown(iso.high);
             if (iso.mode != Isotherm::Below && std::isfinite(low))
                 worksheet_write_number(summary, row, 1, low, temperature);
             if (iso.mode != Isotherm::Above && std::isfinite(high))
                 worksheet_write_number(summary, row, 2, high, temperature);
-            worksheet_write_number(summary, row, 3, iso.share(item.frame.raw) * 100, fixed2);
+            worksheet_write_number(summary, row, 3, shownBands.at(band).share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
+        }
+    }
+    if (!item.state.differences.isEmpty() || !item.state.finding.isEmpty()) {
+        const FindingEvaluator evaluator = item.evaluator();
+        const ValueDisplay display = item.display();
+        ++summaryRow;
+        const QStringList heads = {QCoreApplication::translate("DifferencePanel", "温差"),
+                                   QStringLiteral("ΔT (%1)").arg(FindingEvaluator::differenceUnitText(display)),
+                                   QCoreApplication::translate("FindingReport", "参照"),
+                                   QCoreApplication::translate("DifferencePanel", "等级"),
+                                   QCoreApplication::translate("DifferencePanel", "建议措施")};
+        for (int c = 0; c < heads.size(); ++c)
+            writeText(summary, summaryRow, c, heads.at(c), bold);
+        ++summaryRow;
+        for (const TemperatureDifference &d : item.state.differences) {
+            const FindingEvaluator::DifferenceResult r = evaluator.difference(d);
+            const auto row = lxw_row_t(summaryRow++);
+            writeText(summary, int(row), 0, d.expression(display.isTemperature() ? display.unit() : TemperatureUnit::Celsius));
+            if (r.valid)
+                worksheet_write_number(summary, row, 1, r.value, nullptr);
+            else
+                writeText(summary, int(row), 1, r.problem);
+            writeText(summary, int(row), 2, SeverityScheme::kindText(r.scheme));
+            if (r.valid && display.isTemperature()) {
+                writeText(summary, int(row), 3, SeverityScheme::classText(r.severity));
+                writeText(summary, int(row), 4, evaluator.severityScheme().action(r.severity));
+            }
+        }
+        const Finding &f = item.state.finding;
+        const QList<QPair<QString, QString>> texts = {
+            {QCoreApplication::translate("FindingPanel", "位置/部件"), f.location},
+            {QCoreApplication::translate("FindingPanel", "严重程度"), SeverityScheme::classText(f.severityFor(evaluator.worstClass()))},
+            {QCoreApplication::translate("FindingPanel", "可能原因"), f.cause},
+            {QCoreApplication::translate("FindingPanel", "建议"), f.recommendation},
+            {QCoreApplication::translate("FindingPanel", "注释"), f.notes}};
+        for (const auto &text : texts) {
+            if (text.second.isEmpty())
+                continue;
+            writeText(summary, summaryRow, 0, text.first, bold);
+            writeText(summary, summaryRow++, 1, text.second);
+        }
+        if (f.hasLoad) {
+            writeText(summary, summaryRow, 0, QCoreApplication::translate("FindingPanel", "负载") + QStringLiteral(" (%)"), bold);
+            worksheet_write_number(summary, lxw_row_t(summaryRow++), 1, f.loadPercent, nullptr);
         }
     }
     summaryRow += 2;

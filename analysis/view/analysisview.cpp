@@ -6,6 +6,9 @@
 #include "colourbar.h"
 #include "colourbarpainter.h"
 #include "compareview.h"
+#include "differencepanel.h"
+#include "findingevaluator.h"
+#include "findingpanel.h"
 #include "exportengine.h"
 #include "isothermpanel.h"
 #include "measurementtable.h"
@@ -36,6 +39,9 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -105,6 +111,7 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
             state.scale = *locked;
         for (const Measurement &m : state.measurements)
             stats << MeasurementStatistics::compute(thermalFrame, m);
+        history.reset(state);
         buildAnalysis();
     } else {
         buildMessage();
@@ -249,6 +256,21 @@ void AnalysisView::buildAnalysis()
     parametersPanel->setObjectName(QStringLiteral("objectParametersPanel"));
     parametersLayout->addWidget(parametersPanel);
     sideTabs->addTab(parametersPage, QString());
+    auto *differencePage = new QWidget(sideTabs);
+    auto *differenceLayout = new QVBoxLayout(differencePage);
+    differencePanel = new DifferencePanel(differencePage);
+    differencePanel->setObjectName(QStringLiteral("differencePanel"));
+    differenceLayout->addWidget(differencePanel);
+    sideTabs->addTab(differencePage, QString());
+
+    // The finding's fields and the building conditions are long: they scroll.
+    auto *findingScroll = new QScrollArea(sideTabs);
+    findingScroll->setWidgetResizable(true);
+    findingScroll->setFrameShape(QFrame::NoFrame);
+    findingPanel = new FindingPanel(findingScroll);
+    findingPanel->setObjectName(QStringLiteral("findingPanel"));
+    findingScroll->setWidget(findingPanel);
+    sideTabs->addTab(findingScroll, QString());
 
     auto *detailsPage = new QWidget(sideTabs);
     auto *detailsLayout = new QVBoxLayout(detailsPage);
@@ -345,6 +367,16 @@ void AnalysisView::buildAnalysis()
     connect(parametersPanel, &ObjectParametersPanel::useDefaultsRequested, this, &AnalysisView::useDefaultParameters);
     connect(parametersPanel, &ObjectParametersPanel::reflectedRequested, this, &AnalysisView::reflectedFromSelection);
     connect(parametersPanel, &ObjectParametersPanel::emissivityRequested, this, &AnalysisView::emissivityFromSelection);
+    connect(differencePanel, &DifferencePanel::differencesChanged, this, &AnalysisView::setDifferences);
+    connect(differencePanel, &DifferencePanel::alarmChanged, this, &AnalysisView::setAlarm);
+    connect(findingPanel, &FindingPanel::findingChanged, this, &AnalysisView::setFinding);
+    connect(findingPanel, &FindingPanel::buildingChanged, this, &AnalysisView::setBuilding);
+    connect(table, &MeasurementTable::renameRequested, this, &AnalysisView::renameMeasurement);
+    connect(image, &ThermalImageWidget::renameRequested, this, &AnalysisView::askForLabel);
+    auto *undoKey = new QShortcut(QKeySequence::Undo, this, this, &AnalysisView::undo);
+    undoKey->setContext(Qt::WidgetWithChildrenShortcut);
+    auto *redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, this, &AnalysisView::redo);
+    redoKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(pngButton, &QPushButton::clicked, this, [this] { choosePathAndExport(true); });
     connect(csvButton, &QPushButton::clicked, this, [this] { choosePathAndExport(false); });
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
@@ -524,6 +556,7 @@ void AnalysisView::refreshAll()
     profile->setLabelFormat([shown](double raw) { return shown.text(raw); });
     refreshProfile();
     refreshUnitNote();
+    refreshFinding();
     if (hoveredPixel.x() < 0)
         clearReadout();
     else
@@ -535,7 +568,7 @@ QImage AnalysisView::palettePicture() const
     QImage picture = ThermalPalette::renderRange(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
                                                  kind);
-    Isotherm::paint(picture, thermalFrame.raw, state.isotherms);
+    Isotherm::paint(picture, thermalFrame.raw, state.shownIsotherms(calibration));
     return picture;
 }
 
@@ -588,7 +621,7 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
 void AnalysisView::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : state.isotherms)
+    for (const Isotherm &iso : state.shownIsotherms(calibration))
         shares << iso.share(thermalFrame.raw);
     isothermPanel->setIsotherms(state.isotherms, shares);
 }
@@ -672,6 +705,8 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(tabIndexOf(sideTabs, parametersPanel), QCoreApplication::translate("AnalysisView", "物体参数"));
     sideTabs->setTabText(tabIndexOf(sideTabs, photo), QCoreApplication::translate("AnalysisView", "详情"));
     sideTabs->setTabText(tabIndexOf(sideTabs, overlayPanel), QCoreApplication::translate("AnalysisView", "照片叠加"));
+    sideTabs->setTabText(tabIndexOf(sideTabs, differencePanel), QCoreApplication::translate("AnalysisView", "温差"));
+    sideTabs->setTabText(tabIndexOf(sideTabs, findingPanel), QCoreApplication::translate("AnalysisView", "结论"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
@@ -738,6 +773,7 @@ Measurement::Problem AnalysisView::addMeasurement(const Measurement &measurement
     refreshExtremes();
     table->setMeasurements(state.measurements, shownStats, display);
     image->setSelectedIndex(state.measurements.size() - 1);
+    refreshFinding();
     status->clear();
     saveState();
     return Measurement::NoProblem;
@@ -747,7 +783,7 @@ void AnalysisView::removeMeasurement(int index)
 {
     if (index < 0 || index >= state.measurements.size())
         return;
-    state.measurements.removeAt(index);
+    state.removeMeasurement(index);
     stats.removeAt(index);
     shownStats.removeAt(index);
     image->setSelectedIndex(-1);
@@ -755,6 +791,7 @@ void AnalysisView::removeMeasurement(int index)
     refreshExtremes();
     table->setMeasurements(state.measurements, shownStats, display);
     refreshProfile();
+    refreshFinding();
     saveState();
 }
 
@@ -769,8 +806,10 @@ void AnalysisView::editMeasurement(int index, const Measurement &measurement, bo
     refreshExtremes();
     if (measurement.kind == Measurement::Line)
         refreshProfile();
-    if (finished)
+    if (finished) {
+        refreshFinding();
         saveState();
+    }
 }
 
 void AnalysisView::selectMeasurement(int index)
@@ -825,6 +864,123 @@ void AnalysisView::setCalibration(const Calibration &value)
     refreshAll();
 }
 
+FindingEvaluator AnalysisView::evaluator() const
+{
+    return FindingEvaluator(valueDisplay(), state, stats, SeverityScheme::load());
+}
+
+void AnalysisView::refreshFinding()
+{
+    if (!differencePanel)
+        return;
+    const FindingEvaluator evaluation = evaluator();
+    const OverlayPainter::LabelMarks marks = evaluation.labelMarks();
+    image->setLabelMarks(marks);
+    table->setLabelMarks(marks);
+    differencePanel->setState(state, evaluation);
+    findingPanel->setState(state, evaluation);
+}
+
+void AnalysisView::setDifferences(const QList<TemperatureDifference> &differences)
+{
+    state.differences = differences;
+    refreshFinding();
+    saveState();
+}
+
+void AnalysisView::setAlarm(const MeasurementAlarm &alarm)
+{
+    state.setAlarm(alarm);
+    refreshFinding();
+    saveState();
+}
+
+void AnalysisView::setBuilding(const BuildingCheck &building)
+{
+    state.building = building;
+    // The building-check isotherms follow the conditions.
+    renderPicture();
+    refreshIsotherms();
+    refreshFinding();
+    saveState();
+}
+
+void AnalysisView::setFinding(const Finding &finding)
+{
+    state.finding = finding;
+    refreshFinding();
+    saveState();
+}
+
+bool AnalysisView::renameMeasurement(int index, const QString &label)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return false;
+    QList<Measurement> others = state.measurements;
+    others.removeAt(index);
+    const Measurement::LabelProblem problem = Measurement::labelProblem(label, state.measurements.at(index).kind, others);
+    if (label != state.measurements.at(index).label && problem != Measurement::LabelUsable) {
+        status->setText(QCoreApplication::translate("AnalysisView", "无法将 %1 重命名为“%2”：%3")
+                            .arg(state.measurements.at(index).label, label, Measurement::labelProblemText(problem)));
+        // The table cell still shows what was typed.
+        table->setMeasurements(state.measurements, stats, valueDisplay());
+        refreshFinding();
+        return false;
+    }
+    if (!state.renameMeasurement(index, label))
+        return false;
+    image->setMeasurements(state.measurements);
+    table->setMeasurements(state.measurements, stats, valueDisplay());
+    table->selectMeasurement(image->selectedIndex());
+    refreshProfile();
+    refreshFinding();
+    status->clear();
+    saveState();
+    return true;
+}
+
+void AnalysisView::askForLabel(int index)
+{
+    if (index < 0 || index >= state.measurements.size())
+        return;
+    bool ok = false;
+    const QString label = QInputDialog::getText(this, QCoreApplication::translate("AnalysisView", "重命名测量"),
+                                                QCoreApplication::translate("AnalysisView", "新标签："), QLineEdit::Normal,
+                                                state.measurements.at(index).label, &ok);
+    if (ok)
+        renameMeasurement(index, label.trimmed());
+}
+
+void AnalysisView::undo()
+{
+    if (history.canUndo())
+        applyState(history.undo());
+}
+
+void AnalysisView::redo()
+{
+    if (history.canRedo())
+        applyState(history.redo());
+}
+
+void AnalysisView::applyState(const PictureState &restored)
+{
+    state = restored;
+    stats.clear();
+    for (const Measurement &m : state.measurements)
+        stats << MeasurementStatistics::compute(thermalFrame, m);
+    if (image->selectedIndex() >= state.measurements.size())
+        image->setSelectedIndex(-1);
+    if (scalePanel->isLocked() && state.scale.manual)
+        ColourScale::lock(state.scale);
+    refreshAll();
+    emit pictureChanged();
+    // What is stored follows the history; it is no new step.
+    if (!stateKey.isEmpty() && !state.save(stateKey))
+        status->setText(QCoreApplication::translate("AnalysisView", "无法保存此照片的测量：%1")
+                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
+}
+
 void AnalysisView::pixelPicked(const QPoint &pixel)
 {
     const int which = calibrationPanel->pickingPoint();
@@ -836,6 +992,7 @@ void AnalysisView::pixelPicked(const QPoint &pixel)
 
 void AnalysisView::saveState()
 {
+    history.record(state);
     emit pictureChanged();
     if (stateKey.isEmpty())
         return;
@@ -921,19 +1078,40 @@ void AnalysisView::choosePathAndExport(bool png)
                               QCoreApplication::translate("ImageAnalysisK52", "无法保存文件：%1").arg(QDir::toNativeSeparators(path)));
 }
 
+bool AnalysisView::writeReportTo(const QString &path, QString *error) const
+{
+    if (!thermalFrame.isValid())
+        return false;
+    ExportOptions options = ExportOptions::fromSettings();
+    options.unit = unit;
+    options.palette = kind;
+    QString why;
+    const bool written = ExportEngine::writePictureReportTo(
+        ReportItem::fromAnalysis(thermalFrame, state, calibration, unit, kind), options, path, &why);
+    if (error)
+        *error = why;
+    return written;
+}
+
 void AnalysisView::createReport()
 {
     ReportHeaderDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Starts in the folder chosen last, the PDF folder the first time.
+    const QString suggested = QDir(AnalysisSettings::lastReportFolder())
+                                  .filePath(QFileInfo(thermalFrame.path).completeBaseName() + QStringLiteral(".pdf"));
+    const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    AnalysisSettings::setLastReportFolder(QFileInfo(path).absolutePath());
     QString error;
-    const QString path = writeReport(&error);
-    if (!path.isEmpty())
+    if (writeReportTo(path, &error))
         status->setText(QCoreApplication::translate("ImageAnalysisK52", "已保存：%1").arg(QDir::toNativeSeparators(path)));
     else
         QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
-                              QCoreApplication::translate("ImageAnalysisK52", "无法在此文件夹中保存报告：%1")
-                                      .arg(QDir::toNativeSeparators(AnalysisSettings::pdfPath()))
+                              QCoreApplication::translate("ImageAnalysisK52", "无法保存文件：%1").arg(QDir::toNativeSeparators(path))
                                   + QLatin1Char('\n') + error);
 }
 
@@ -962,7 +1140,7 @@ QWidget *AnalysisView::compareWith(const QString &path)
     }
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(compare);
-    window->resize(1100, 560);
+    window->resize(1400, 720);
     window->show();
     return window;
 }

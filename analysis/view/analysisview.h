@@ -6,6 +6,7 @@
 #include "measurementstatistics.h"
 #include "objectparameters.h"
 #include "picturestate.h"
+#include "statehistory.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
 #include "valuedisplay.h"
@@ -14,6 +15,9 @@
 
 class CalibrationPanel;
 class ColourBar;
+class DifferencePanel;
+class FindingEvaluator;
+class FindingPanel;
 class IsothermPanel;
 class MeasurementTable;
 class ObjectParametersPanel;
@@ -76,6 +80,23 @@ public:
     void setIsotherms(const QList<Isotherm> &isotherms);
     void setCalibration(const Calibration &calibration);
     const Calibration &currentCalibration() const { return calibration; }
+    // The finding's parts; each is one step of the undo history.
+    void setDifferences(const QList<TemperatureDifference> &differences);
+    void setAlarm(const MeasurementAlarm &alarm);
+    void setBuilding(const BuildingCheck &building);
+    void setFinding(const Finding &finding);
+    // Renames a measurement everywhere; false (with a message on the page)
+    // when the name cannot be used.
+    bool renameMeasurement(int index, const QString &label);
+    // The picture's finding evaluated as the page shows it.
+    FindingEvaluator evaluator() const;
+
+    // Every change of the picture's state since it was opened can be undone
+    // (Ctrl+Z) and redone (Ctrl+Shift+Z); what is stored follows.
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
+    void undo();
+    void redo();
     // The picture as shown (scale, isotherms, measurements, markers).
     QImage shownPicture(int scale = 2) const;
 
@@ -92,6 +113,8 @@ public:
     // The report of this picture, written into the report folder of the
     // settings with the remembered header; empty on failure (why in *error).
     QString writeReport(QString *error = nullptr) const;
+    // The report of this picture into path (replaced); false with *error.
+    bool writeReportTo(const QString &path, QString *error = nullptr) const;
 
 signals:
     // Measurements, scale, isotherms or palette changed.
@@ -128,6 +151,9 @@ private:
     void lockToggled(bool locked);
     void pixelPicked(const QPoint &pixel);
     void saveState();
+    void refreshFinding();
+    void applyState(const PictureState &restored);
+    void askForLabel(int index);
     void choosePathAndExport(bool png);
     void createReport();
     void chooseAndCompare();
@@ -141,6 +167,7 @@ private:
     Calibration calibration;
     QString stateKey;
     PictureState state;
+    StateHistory history;
     bool stateUnusable = false;
     QList<MeasurementStatistics> stats;
     ObjectParameters defaults;
@@ -175,6 +202,8 @@ private:
     CalibrationPanel *calibrationPanel = nullptr;
     ObjectParametersPanel *parametersPanel = nullptr;
     OverlayPanel *overlayPanel = nullptr;
+    DifferencePanel *differencePanel = nullptr;
+    FindingPanel *findingPanel = nullptr;
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QLabel *readout = nullptr;

@@ -2,13 +2,18 @@
 
 #include "analysisview.h"
 #include "colourbar.h"
+#include "findingevaluator.h"
+#include "picturecomparison.h"
 #include "picturerenderer.h"
 #include "thermalimagewidget.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +39,17 @@ CompareView::CompareView(AnalysisView *firstView, const QString &secondPath, QWi
     // Picking does nothing here: the pictures are only looked at.
     firstImage->setTool(ThermalImageWidget::PickTool);
     secondImage->setTool(ThermalImageWidget::PickTool);
+    differenceImage = new ThermalImageWidget(this);
+    differenceImage->setObjectName(QStringLiteral("compareDifference"));
+    differenceImage->setTool(ThermalImageWidget::PickTool);
+    differenceNote = new QLabel(this);
+    differenceNote->setObjectName(QStringLiteral("compareDifferenceNote"));
+    table = new QTableWidget(0, 7, this);
+    table->setObjectName(QStringLiteral("compareTable"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setMaximumHeight(160);
     bar = new ColourBar(this);
     bar->setObjectName(QStringLiteral("compareBar"));
     bar->setEnabled(false);
@@ -48,15 +64,19 @@ CompareView::CompareView(AnalysisView *firstView, const QString &secondPath, QWi
     layout->addWidget(firstImage, 1, 0);
     layout->addWidget(secondImage, 1, 1);
     layout->addWidget(bar, 1, 2);
+    layout->addWidget(differenceNote, 0, 3);
+    layout->addWidget(differenceImage, 1, 3);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
     layout->setRowStretch(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(toSecond);
     buttons->addWidget(toFirst);
     buttons->addStretch(1);
-    layout->addLayout(buttons, 2, 0, 1, 3);
-    layout->addWidget(scaleNote, 3, 0, 1, 3);
+    layout->addLayout(buttons, 2, 0, 1, 4);
+    layout->addWidget(scaleNote, 3, 0, 1, 4);
+    layout->addWidget(table, 4, 0, 1, 4);
     connect(toSecond, &QPushButton::clicked, this, &CompareView::copyToSecond);
     connect(toFirst, &QPushButton::clicked, this, &CompareView::copyToFirst);
     // What changes on the page shows here too.
@@ -98,11 +118,24 @@ void CompareView::refresh()
     left.scale = scale;
     PictureState right = secondSetUp;
     right.scale = scale;
+    // The page's isotherms on both pictures, for the same bands on each.
+    right.isotherms = left.isotherms;
+    right.building = left.building;
     const ThermalFrame &a = first->frame();
-    firstImage->setPicture(PictureRenderer::palettePicture(a, left, kind), a.hottest, a.coldest);
+    // The second picture with its own calibration and object parameters.
+    const ValueDisplay secondDisplay(secondCalibration, secondSetUp.objectParameters(), first->valueDisplay().unit(),
+                                     &second);
+    firstImage->setPicture(PictureRenderer::palettePicture(a, left, kind, first->valueDisplay()), a.hottest, a.coldest);
     firstImage->setMeasurements(left.measurements);
-    secondImage->setPicture(PictureRenderer::palettePicture(second, right, kind), second.hottest, second.coldest);
+    secondImage->setPicture(PictureRenderer::palettePicture(second, right, kind, secondDisplay), second.hottest,
+                            second.coldest);
     secondImage->setMeasurements(right.measurements);
+    const PictureComparison::Side one{a, first->pictureState(), first->valueDisplay()};
+    const PictureComparison::Side two{second, secondSetUp, secondDisplay};
+    differenceImage->setPicture(PictureComparison::differencePicture(PictureComparison::pixelDifference(one, two), &limit),
+                                QPoint(-1, -1), QPoint(-1, -1));
+    differenceImage->setMeasurements(left.measurements);
+    fillNumbers();
     bar->setPaletteKind(kind);
     bar->setAxis(scale.low, scale.high);
     bar->setScale(scale.low, scale.high);
@@ -153,6 +186,40 @@ int CompareView::copyToFirst()
     return copied;
 }
 
+void CompareView::fillNumbers()
+{
+    const ValueDisplay display = first->valueDisplay();
+    const PictureComparison::Side one{first->frame(), first->pictureState(), display};
+    const PictureComparison::Side two{
+        second, secondSetUp, ValueDisplay(secondCalibration, secondSetUp.objectParameters(), display.unit(), &second)};
+    const QList<PictureComparison::Row> rows = PictureComparison::rows(one, two);
+    const int decimals = display.decimals();
+    table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const PictureComparison::Row &row = rows.at(r);
+        const auto number = [decimals](double value) { return QString::number(value, 'f', decimals); };
+        const QStringList texts = {
+            row.label,
+            row.inFirst ? number(row.first.maximum) : QString(), row.inSecond ? number(row.second.maximum) : QString(),
+            row.both() ? number(row.first.maximum - row.second.maximum) : QString(),
+            row.inFirst ? number(row.first.mean) : QString(), row.inSecond ? number(row.second.mean) : QString(),
+            row.both() ? number(row.first.mean - row.second.mean) : QString()};
+        for (int c = 0; c < texts.size(); ++c) {
+            auto *cell = new QTableWidgetItem(texts.at(c));
+            if (c > 0)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, cell);
+        }
+    }
+    const QString unit = display.unitText(), delta = FindingEvaluator::differenceUnitText(display);
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("MeasurementTable", "标签"),
+                                      QCoreApplication::translate("CompareView", "左图最大 (%1)").arg(unit), QCoreApplication::translate("CompareView", "右图最大 (%1)").arg(unit),
+                                      QCoreApplication::translate("CompareView", "最大差 (%1)").arg(delta), QCoreApplication::translate("CompareView", "左图平均 (%1)").arg(unit),
+                                      QCoreApplication::translate("CompareView", "右图平均 (%1)").arg(unit), QCoreApplication::translate("CompareView", "平均差 (%1)").arg(delta)});
+    differenceNote->setText(QCoreApplication::translate("CompareView", "左图 − 右图：蓝 −%1，白 0，红 +%1 %2")
+                                .arg(QString::number(limit, 'f', decimals), delta));
+}
+
 void CompareView::retranslate()
 {
     toSecond->setText(tr("测量复制到右图 →"));
@@ -165,6 +232,8 @@ void CompareView::retranslate()
 void CompareView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        refresh();
+    }
 }

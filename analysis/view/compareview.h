@@ -15,13 +15,17 @@ class AnalysisView;
 class ColourBar;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 class ThermalImageWidget;
 
 // A second picture beside the one on the analysis page, both in the first
 // one's palette on one scale: the first one's manual scale, or a scale
 // that covers both frames. Measurements are copied from one to the other
 // at the same frame coordinates; those on the page's picture go through
-// the page, so its table and stored set-up follow.
+// the page, so its table and stored set-up follow. A table gives the
+// values of both pictures' measurements and, for labels both have, the
+// difference between the pictures; a third picture shows A - B on a scale
+// symmetric around 0. The page's isotherms are drawn on both pictures.
 class IMAGEANALYSISK52_EXPORT CompareView : public QWidget
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
     const ThermalFrame &secondFrame() const { return second; }
     const PictureState &secondState() const { return secondSetUp; }
     ColourScale sharedScale() const;
+    QTableWidget *numbers() const { return table; }
+    // The largest |A - B| of the difference picture, in the page's unit.
+    double differenceLimit() const { return limit; }
     ThermalPalette::Kind paletteKind() const;
 
     // Copies the measurements the other picture lacks; returns how many.
@@ -50,6 +57,7 @@ protected:
 
 private:
     void retranslate();
+    void fillNumbers();
     static QList<Measurement> missing(const QList<Measurement> &from, const QList<Measurement> &to);
 
     QPointer<AnalysisView> first;
@@ -60,6 +68,10 @@ private:
 
     ThermalImageWidget *firstImage = nullptr;
     ThermalImageWidget *secondImage = nullptr;
+    ThermalImageWidget *differenceImage = nullptr;
+    QLabel *differenceNote = nullptr;
+    QTableWidget *table = nullptr;
+    double limit = 0;
     ColourBar *bar = nullptr;
     QLabel *firstName = nullptr;
     QLabel *secondName = nullptr;

@@ -29,7 +29,11 @@ IsothermPanel::IsothermPanel(QWidget *parent)
     modeLabel = new QLabel(this);
     modeBox = new QComboBox(this);
     modeBox->setObjectName(QStringLiteral("isothermMode"));
-    for (Isotherm::Mode mode : {Isotherm::Above, Isotherm::Below, Isotherm::Interval})
+    // The building checks' long names must not widen the side tabs.
+    modeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    modeBox->setMinimumContentsLength(12);
+    for (Isotherm::Mode mode : {Isotherm::Above, Isotherm::Below, Isotherm::Interval, Isotherm::Condensation,
+                                Isotherm::MouldRisk})
         modeBox->addItem(QString(), int(mode));
     lowLabel = new QLabel(this);
     lowSpin = new ValueSpinBox(this);
@@ -106,6 +110,8 @@ void IsothermPanel::retranslate()
     modeBox->setItemText(0, tr("高于"));
     modeBox->setItemText(1, tr("低于"));
     modeBox->setItemText(2, tr("区间"));
+    modeBox->setItemText(3, Isotherm::buildingCheckText(Isotherm::Condensation));
+    modeBox->setItemText(4, Isotherm::buildingCheckText(Isotherm::MouldRisk));
     lowLabel->setText(tr("下限"));
     highLabel->setText(tr("上限"));
     colourButton->setText(tr("颜色…"));
@@ -127,6 +133,9 @@ QString IsothermPanel::describe(const Isotherm &iso, const ValueDisplay &display
         return (flipped ? QStringLiteral("≥ ") : QStringLiteral("≤ ")) + high;
     case Isotherm::Interval:
         return flipped ? high + QStringLiteral(" … ") + low : low + QStringLiteral(" … ") + high;
+    case Isotherm::Condensation:
+    case Isotherm::MouldRisk:
+        return Isotherm::buildingCheckText(iso.mode);
     }
     return QString();
 }
@@ -176,8 +185,11 @@ Isotherm IsothermPanel::edited() const
         iso.low = iso.high = flipped ? qMax(a, b) : a;
     else if (mode == Isotherm::Below)
         iso.low = iso.high = flipped ? qMin(a, b) : b;
-    if (flipped && mode != Isotherm::Interval)
+    if (flipped && (mode == Isotherm::Above || mode == Isotherm::Below))
         iso.mode = mode == Isotherm::Above ? Isotherm::Below : Isotherm::Above;
+    // The building checks take their limits from the conditions.
+    if (iso.isBuildingCheck())
+        iso.low = iso.high = 0;
     return iso;
 }
 
@@ -208,11 +220,11 @@ void IsothermPanel::loadControls(int row)
     const QSignalBlocker a(modeBox), b(lowSpin), c(highSpin);
     const bool flipped = !display.increasing();
     Isotherm::Mode mode = iso.mode;
-    if (flipped && mode != Isotherm::Interval)
+    if (flipped && (mode == Isotherm::Above || mode == Isotherm::Below))
         mode = mode == Isotherm::Above ? Isotherm::Below : Isotherm::Above;
     modeBox->setCurrentIndex(modeBox->findData(int(mode)));
-    lowSpin->setEnabled(mode != Isotherm::Below);
-    highSpin->setEnabled(mode != Isotherm::Above);
+    lowSpin->setEnabled(mode == Isotherm::Above || mode == Isotherm::Interval);
+    highSpin->setEnabled(mode == Isotherm::Below || mode == Isotherm::Interval);
     const double one = display.shown(iso.low), other = display.shown(iso.high);
     lowSpin->setValue(qMin(one, other));
     highSpin->setValue(qMax(one, other));
@@ -224,8 +236,8 @@ void IsothermPanel::controlsEdited()
 {
     // Only the limits the band uses can be typed.
     const Isotherm::Mode mode = Isotherm::Mode(modeBox->currentData().toInt());
-    lowSpin->setEnabled(mode != Isotherm::Below);
-    highSpin->setEnabled(mode != Isotherm::Above);
+    lowSpin->setEnabled(mode == Isotherm::Above || mode == Isotherm::Interval);
+    highSpin->setEnabled(mode == Isotherm::Below || mode == Isotherm::Interval);
     const int row = table->currentRow();
     if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty())
         return;

@@ -5,10 +5,14 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
 namespace {
+
+// The label cell's text of the measurement's own object parameters.
+constexpr int OverridesRole = Qt::UserRole + 1;
 
 QString pointText(const QPoint &p)
 {
@@ -22,12 +26,17 @@ MeasurementTable::MeasurementTable(QWidget *parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the label cells are editable: a rename.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetItem *> chosen = selectedItems();
         emit measurementSelected(chosen.isEmpty() ? -1 : chosen.first()->row());
+    });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cell) {
+        if (!filling && cell->column() == LabelColumn)
+            emit renameRequested(cell->row(), cell->text().trimmed());
     });
     retranslate(ValueDisplay());
 }
@@ -69,12 +78,17 @@ void MeasurementTable::setText(int row, int column, const QString &text)
     QTableWidgetItem *cell = item(row, column);
     if (!cell) {
         cell = new QTableWidgetItem;
-        if (column != LabelColumn)
+        if (column != LabelColumn) {
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        }
+        const QScopedValueRollback<bool> guard(filling, true);
         setItem(row, column, cell);
     }
-    if (cell->text() != text)
+    if (cell->text() != text) {
+        const QScopedValueRollback<bool> guard(filling, true);
         cell->setText(text);
+    }
 }
 
 void MeasurementTable::setMeasurements(const QList<Measurement> &measurements,
@@ -94,11 +108,12 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     if (row < 0 || row >= rowCount())
         return;
     setText(row, LabelColumn, m.label);
-    // A measurement with parameters of its own says which.
+    // A measurement with parameters of its own says which, beside its alarm.
     if (QTableWidgetItem *cell = item(row, LabelColumn))
-        cell->setToolTip(m.emissivity || m.reflected || m.distance
-                             ? ObjectParameters::overridesText(m, display.unit(), AnalysisSettings::unitDistence())
-                             : QString());
+        cell->setData(OverridesRole, m.emissivity || m.reflected || m.distance
+                                         ? ObjectParameters::overridesText(m, display.unit(), AnalysisSettings::unitDistence())
+                                         : QString());
+    applyMark(row);
     if (s.isEmpty()) {
         for (int column = MeanColumn; column <= CountColumn; ++column)
             setText(row, column, QString());
@@ -115,6 +130,30 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     setText(row, MinAtColumn, pointText(s.minAt));
     setText(row, MaxAtColumn, spot ? QString() : pointText(s.maxAt));
     setText(row, CountColumn, QString::number(s.count));
+}
+
+void MeasurementTable::setLabelMarks(const OverlayPainter::LabelMarks &value)
+{
+    marks = value;
+    for (int row = 0; row < rowCount(); ++row)
+        applyMark(row);
+}
+
+void MeasurementTable::applyMark(int row)
+{
+    QTableWidgetItem *cell = item(row, LabelColumn);
+    if (!cell)
+        return;
+    const QScopedValueRollback<bool> guard(filling, true);
+    const OverlayPainter::LabelMark mark = marks.value(row);
+    cell->setBackground(mark.tint.isValid() ? QBrush(mark.tint) : QBrush());
+    cell->setForeground(mark.alarm ? QBrush(QColor(200, 0, 0)) : QBrush());
+    QStringList tips;
+    if (mark.alarm)
+        tips << OverlayPainter::labelText(cell->text(), mark.alarm);
+    if (!cell->data(OverridesRole).toString().isEmpty())
+        tips << cell->data(OverridesRole).toString();
+    cell->setToolTip(tips.join(QLatin1Char('\n')));
 }
 
 void MeasurementTable::selectMeasurement(int index)

@@ -4,6 +4,7 @@
 #include "imageanalysisk52_global.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
+#include "overlaypainter.h"
 #include "valuedisplay.h"
 
 #include <QTableWidget>
@@ -27,6 +28,9 @@ public:
     void updateRow(int row, const Measurement &measurement, const MeasurementStatistics &statistics,
                    const ValueDisplay &display);
     void selectMeasurement(int index);
+    // Label cells tinted with their class and marked when an alarm is
+    // breached, as on the picture.
+    void setLabelMarks(const OverlayPainter::LabelMarks &marks);
     void retranslate(const ValueDisplay &display);
 
     // Wide enough for the headers and values of the usual size, whatever
@@ -36,6 +40,9 @@ public:
 signals:
     void measurementSelected(int index);
     void deleteRequested(int index);
+    // The label cell was edited (double click or F2); the page renames the
+    // measurement or puts the old label back.
+    void renameRequested(int index, const QString &label);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -43,7 +50,10 @@ protected:
 
 private:
     void setText(int row, int column, const QString &text);
+    void applyMark(int row);
     ValueDisplay lastDisplay;
+    OverlayPainter::LabelMarks marks;
+    bool filling = false;
 };
 
 #endif // MEASUREMENTTABLE_H

@@ -27,6 +27,8 @@ ReportHeaderDialog::ReportHeaderDialog(QWidget *parent)
     inspector = edit("reportInspector", QCoreApplication::translate("ReportDocument", "检测员"));
     customer = edit("reportCustomer", QCoreApplication::translate("ReportDocument", "客户"));
     site = edit("reportSite", QCoreApplication::translate("ReportDocument", "地点"));
+    weather = edit("reportWeather", QCoreApplication::translate("ReportDocument", "天气"));
+    wind = edit("reportWind", QCoreApplication::translate("ReportDocument", "风"));
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("生成报告"));
@@ -44,6 +46,8 @@ ReportHeader ReportHeaderDialog::header() const
     h.inspector = inspector->text().trimmed();
     h.customer = customer->text().trimmed();
     h.site = site->text().trimmed();
+    h.weather = weather->text().trimmed();
+    h.wind = wind->text().trimmed();
     return h;
 }
 
@@ -54,6 +58,8 @@ void ReportHeaderDialog::setHeader(const ReportHeader &h)
     inspector->setText(h.inspector);
     customer->setText(h.customer);
     site->setText(h.site);
+    weather->setText(h.weather);
+    wind->setText(h.wind);
 }
 
 void ReportHeaderDialog::accept()

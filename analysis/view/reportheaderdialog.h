@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-// Asks for the report's title, company, inspector, customer and site,
+// Asks for the report's title, company, inspector, customer, site, weather and wind,
 // filled with the remembered ones; accepted, it remembers the new ones.
 class IMAGEANALYSISK52_EXPORT ReportHeaderDialog : public QDialog
 {
@@ -28,6 +28,8 @@ private:
     QLineEdit *inspector;
     QLineEdit *customer;
     QLineEdit *site;
+    QLineEdit *weather;
+    QLineEdit *wind;
 };
 
 #endif // REPORTHEADERDIALOG_H

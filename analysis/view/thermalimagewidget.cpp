@@ -252,7 +252,7 @@ void ThermalImageWidget::paintEvent(QPaintEvent *)
     const QRectF target = pictureRectF();
     OverlayPainter::paintMarkers(painter, target.toAlignedRect(), picture.size(), hottest, coldest);
     OverlayPainter::paintMeasurements(painter, target, picture.size(), items, selected,
-                      showAreaExtremes ? extremes : Extremes());
+                      showAreaExtremes ? extremes : Extremes(), labelMarks);
     if (previewShown)
         OverlayPainter::paintMeasurements(painter, target, picture.size(), {preview}, 0);
 }
@@ -446,6 +446,22 @@ void ThermalImageWidget::mousePressEvent(QMouseEvent *event)
     } else {
         drag = Drag::Pan;
     }
+}
+
+void ThermalImageWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int hit = currentTool == SelectTool && event->button() == Qt::LeftButton ? measurementAt(event->pos()) : -1;
+    if (hit < 0) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    emit renameRequested(hit);
+}
+
+void ThermalImageWidget::setLabelMarks(const OverlayPainter::LabelMarks &marks)
+{
+    labelMarks = marks;
+    update();
 }
 
 void ThermalImageWidget::mouseMoveEvent(QMouseEvent *event)

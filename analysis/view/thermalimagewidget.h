@@ -47,6 +47,8 @@ public:
     void setMeasurements(const QList<Measurement> &measurements);
     const QList<Measurement> &measurements() const { return items; }
     void setExtremes(const Extremes &extremes);
+    // Class tints and alarm marks of the labels, one per measurement.
+    void setLabelMarks(const OverlayPainter::LabelMarks &marks);
     void setAreaExtremesShown(bool shown);
     bool areaExtremesShown() const { return showAreaExtremes; }
     int selectedIndex() const { return selected; }
@@ -73,6 +75,8 @@ signals:
     void measurementEdited(int index, const Measurement &measurement, bool finished);
     void selectionChanged(int index);
     void deleteRequested(int index);
+    // A double click on a measurement: the page asks for a new label.
+    void renameRequested(int index);
     void pixelPicked(QPoint pixel);
     // A drag that gave no usable measurement.
     void creationRefused(Measurement::Problem problem);
@@ -84,6 +88,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -110,6 +115,7 @@ private:
 
     QList<Measurement> items;
     Extremes extremes;
+    OverlayPainter::LabelMarks labelMarks;
     bool showAreaExtremes = true;
     int selected = -1;
     Tool currentTool = SelectTool;

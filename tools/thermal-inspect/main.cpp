@@ -3,6 +3,7 @@
 
 #include "calibration.h"
 #include "exportengine.h"
+#include "findingoptions.h"
 #include "camerafilereader.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
@@ -186,6 +187,7 @@ struct MeasureRequest
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
     RadiometryOptions radiometry;
     QStringList overrides; // each measurement's "@..." suffix
+    FindingOptions findings;
 };
 
 class Inspector
@@ -280,6 +282,7 @@ private:
         const QString unit = picture.calibration.isValid() ? TemperatureUnit::code(m_measure.unit)
                                                            : QStringLiteral("raw");
         QStringList items;
+        const FindingEvaluator findings = m_measure.findings.evaluator(picture.display, frame);
         for (int i = 0; i < m_measure.measurements.size(); ++i) {
             const MeasurementStatistics stats = picture.display.statistics(frame, m_measure.measurements.at(i));
             QStringList fields;
@@ -292,10 +295,12 @@ private:
                    << field("maxAt", jsonPoint(stats.maxAt))
                    << field("unit", jsonString(unit))
                    << m_measure.radiometry.measurementFields(picture, m_measure.measurements.at(i), stats);
-            items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
+            items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + m_measure.findings.measurementFields(findings, i)
+                    + QLatin1Char('}');
         }
         m_out << '{' << field("file", jsonString(path)) << ','
-              << field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'));
+              << field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'))
+              << m_measure.findings.pictureFields(findings);
         if (picture.calibration.isValid())
             m_out << ',' << m_measure.radiometry.calibrationField(picture);
         m_out << "}\n";
@@ -381,7 +386,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 
 bool isMeasureOption(const QString &arg)
 {
-    for (const char *name : {"--measure", "--calibration", "--unit"}) {
+    for (const char *name : {"--measure", "--calibration", "--unit", "--delta", "--building"}) {
         if (arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('=')))
             return true;
     }
@@ -521,6 +526,8 @@ int main(int argc, char *argv[])
             fputs(HelpText, stdout);
             fputs(MediaInspector::helpText(), stdout);
             fputs(TrendInspector::helpText(), stdout);
+            fputs("\nFindings (with --measure):\n", stdout);
+            fputs(FindingOptions::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -584,6 +591,8 @@ int main(int argc, char *argv[])
                 }
                 measure.measurements << parsed;
                 measure.specs << value.split(QLatin1Char(';'));
+            } else if (FindingOptions::isOption(name)) {
+                measure.findings.take(name, value);
             } else if (name == QLatin1String("--calibration")) {
                 const QStringList parts = value.split(QLatin1Char(','));
                 bool gainOk = false, offsetOk = false;
@@ -623,7 +632,7 @@ int main(int argc, char *argv[])
 
     if (!reportOutputs.isEmpty()) {
         if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven
-            || media.wantsOutput() || trend.isRequested()) {
+            || media.wantsOutput() || trend.isRequested() || !measure.findings.isEmpty()) {
             fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
             return 2;
         }
@@ -649,6 +658,15 @@ int main(int argc, char *argv[])
             return 2;
         }
         return trend.run(files, measure.measurements, measure.calibration, measure.unit);
+    }
+    if (!measure.findings.isEmpty() && measure.measurements.isEmpty()) {
+        fputs("thermal-inspect: --delta and --building apply to --measure\n", stderr);
+        return 2;
+    }
+    QString findingProblem;
+    if (!measure.findings.prepare(measure.measurements, calibrationGiven, measure.unit, &findingProblem)) {
+        fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(findingProblem));
+        return 2;
     }
 
     Inspector inspector(exportDir, measure);
