@@ -568,7 +568,7 @@ QImage AnalysisView::palettePicture() const
     QImage picture = ThermalPalette::renderRange(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
                                                  kind);
-    Isotherm::paint(picture, thermalFrame.raw, state.shownIsotherms(calibration));
+    Isotherm::paint(picture, thermalFrame.raw, state.shownIsotherms(display));
     return picture;
 }
 
@@ -621,7 +621,7 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
 void AnalysisView::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : state.shownIsotherms(calibration))
+    for (const Isotherm &iso : state.shownIsotherms(display))
         shares << iso.share(thermalFrame.raw);
     isothermPanel->setIsotherms(state.isotherms, shares);
 }
