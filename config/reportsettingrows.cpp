@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, int index, const QPushButton *name,
@@ -17,7 +18,9 @@ ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, 
     : QObject(settingsPage)
     , page(settingsPage)
 {
-    auto *rows = new QHBoxLayout;
+    // One above the other, each as wide as the rows around them: side by
+    // side, the names left the logo's value no room in any language.
+    auto *rows = new QVBoxLayout;
     rows->setSpacing(layout->spacing());
     const char *const names[2][3] = {{"reportLogoN", "reportLogoV", "reportLogoB"},
                                      {"severitySchemeN", "severitySchemeV", "severitySchemeB"}};
@@ -30,7 +33,7 @@ ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, 
             auto *button = new QPushButton(page);
             button->setObjectName(QLatin1String(names[r][i]));
             button->setStyleSheet(models[i]->styleSheet());
-            // Half a row each: the name gives up its fixed width to the value.
+            // The name gives up its fixed width to the value.
             button->setMinimumSize(i == 1 ? QSize(1, models[i]->minimumHeight())
                                           : QSize(i == 0 ? 1 : models[i]->minimumWidth(), models[i]->minimumHeight()));
             button->setMaximumSize(models[i]->maximumSize());
@@ -43,7 +46,7 @@ ReportSettingRows::ReportSettingRows(QWidget *settingsPage, QBoxLayout *layout, 
             buttons[i] = button;
             row->addWidget(button);
         }
-        rows->addLayout(row, 1);
+        rows->addLayout(row);
     }
     layout->insertLayout(index, rows);
     retranslate();
