@@ -190,7 +190,7 @@ bool DesktopTrash::copyToTrash(const QString &path, QString *error)
         return false;
 
     // The .trashinfo is made first, exclusively: it reserves the name in
-    // files/ as the trash specification has every program do.
+    // files/ as the freedesktop trash standard has every program do.
     const QString trash = trashFolder();
     const QFileInfo name(original);
     QByteArray infoPath;

@@ -196,8 +196,12 @@ private slots:
         low.hasLower = true;
         low.lowerCelsius = celsius(61);
         state.alarms << low;
-        const QList<MeasurementStatistics> raw = {rawStats(90, 90, 90), rawStats(60, 100, 75), rawStats(60, 60, 60)};
-        const FindingEvaluator evaluator(ValueDisplay(Calibration(0.5, -10), u), state, raw);
+        // The evaluator takes the statistics as the page shows them.
+        const auto inUnit = [&](double minimum, double maximum, double mean) {
+            return rawStats(shown(celsius(minimum)), shown(celsius(maximum)), shown(celsius(mean)));
+        };
+        const QList<MeasurementStatistics> values = {inUnit(90, 90, 90), inUnit(60, 100, 75), inUnit(60, 60, 60)};
+        const FindingEvaluator evaluator(ValueDisplay(Calibration(0.5, -10), u), state, values);
 
         const double expected[3] = {shown(celsius(90)) - shown(celsius(75)), shown(celsius(60)) - shown(-3.25),
                                     shown(celsius(60)) - shown(20)};

@@ -83,8 +83,11 @@ QString FindingReport::conditionsHtml(const ReportItem &item, Preset preset, con
     // The object parameters the temperatures were computed with, and each
     // measurement's own.
     if (item.calibration.isValid()) {
+        // One row, so the notes below keep to the picture's page.
+        QStringList parameters;
         for (const auto &parameter : item.parameters.describe(item.unit, AnalysisSettings::unitDistence()))
-            rows += row(parameter.first, parameter.second);
+            parameters << parameter.first + QStringLiteral(" ") + parameter.second;
+        rows += row(QCoreApplication::translate("AnalysisView", "物体参数"), parameters.join(QStringLiteral(", ")));
         for (const Measurement &m : item.state.measurements) {
             const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence());
             if (!own.isEmpty())

@@ -568,7 +568,7 @@ QImage AnalysisView::palettePicture() const
     QImage picture = ThermalPalette::renderRange(thermalFrame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(thermalFrame), state.scale.highFor(thermalFrame),
                                                  kind);
-    Isotherm::paint(picture, thermalFrame.raw, state.shownIsotherms(display));
+    Isotherm::paint(picture, thermalFrame.raw, state.shownIsotherms(valueDisplay()));
     return picture;
 }
 
@@ -621,7 +621,7 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
 void AnalysisView::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : state.shownIsotherms(display))
+    for (const Isotherm &iso : state.shownIsotherms(valueDisplay()))
         shares << iso.share(thermalFrame.raw);
     isothermPanel->setIsotherms(state.isotherms, shares);
 }
@@ -866,7 +866,7 @@ void AnalysisView::setCalibration(const Calibration &value)
 
 FindingEvaluator AnalysisView::evaluator() const
 {
-    return FindingEvaluator(valueDisplay(), state, stats, SeverityScheme::load());
+    return FindingEvaluator(valueDisplay(), state, shownStats, SeverityScheme::load());
 }
 
 void AnalysisView::refreshFinding()
@@ -923,14 +923,14 @@ bool AnalysisView::renameMeasurement(int index, const QString &label)
         status->setText(QCoreApplication::translate("AnalysisView", "无法将 %1 重命名为“%2”：%3")
                             .arg(state.measurements.at(index).label, label, Measurement::labelProblemText(problem)));
         // The table cell still shows what was typed.
-        table->setMeasurements(state.measurements, stats, valueDisplay());
+        table->setMeasurements(state.measurements, shownStats, valueDisplay());
         refreshFinding();
         return false;
     }
     if (!state.renameMeasurement(index, label))
         return false;
     image->setMeasurements(state.measurements);
-    table->setMeasurements(state.measurements, stats, valueDisplay());
+    table->setMeasurements(state.measurements, shownStats, valueDisplay());
     table->selectMeasurement(image->selectedIndex());
     refreshProfile();
     refreshFinding();
