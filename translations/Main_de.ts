@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>色标和等温线</source>
-        <translation>Skala und Isothermen</translation>
+        <translation>Skala, Isothermen</translation>
     </message>
     <message>
         <source>校准</source>

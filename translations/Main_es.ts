@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>测量</source>
-        <translation>Mediciones</translation>
+        <translation>Medidas</translation>
     </message>
     <message>
         <source>色标和等温线</source>

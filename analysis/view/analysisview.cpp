@@ -24,7 +24,6 @@
 #include "temperaturetiff.h"
 #include "scalepanel.h"
 #include "scrollingtabs.h"
-#include "sidetabstyle.h"
 #include "thermalimagewidget.h"
 #include "voicenotebar.h"
 
@@ -73,15 +72,6 @@ QLabel *sectionTitle(QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("sectionTitle"));
     return label;
-}
-
-// The side tabs' pages sit in scroll areas, so a panel is found inside its page.
-int tabIndexOf(const QTabWidget *tabs, const QWidget *panel)
-{
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i) == panel || tabs->widget(i)->isAncestorOf(panel))
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -210,10 +200,12 @@ void AnalysisView::buildAnalysis()
 
     sideTabs = new QTabWidget(this);
     sideTabs->setObjectName(QStringLiteral("sideTabs"));
-    // Pages at most 440 wide, less in a narrower window, down to what they
-    // need; the titles stand in a column on their left.
-    SideTabStyle::install(sideTabs, 440);
+    // Four pages, related panels one below the other, so the titles fit
+    // above a 440 px panel in every language and the picture keeps most of
+    // the room.
+    sideTabs->setMaximumWidth(440);
     sideTabs->setUsesScrollButtons(true);
+    sideTabs->setElideMode(Qt::ElideNone);
     // The page's padded tool buttons would hide the bar's arrows.
     sideTabs->tabBar()->setStyleSheet(QStringLiteral("QToolButton{padding: 0px;}"));
 
@@ -225,6 +217,12 @@ void AnalysisView::buildAnalysis()
     profile->setObjectName(QStringLiteral("profilePlot"));
     measureLayout->addWidget(table, 1);
     measureLayout->addWidget(profile);
+    differenceTitle = sectionTitle(measurePage);
+    measureLayout->addSpacing(12);
+    measureLayout->addWidget(differenceTitle);
+    differencePanel = new DifferencePanel(measurePage);
+    differencePanel->setObjectName(QStringLiteral("differencePanel"));
+    measureLayout->addWidget(differencePanel);
     sideTabs->addTab(measurePage, QString());
 
     auto *scalePage = new QWidget(sideTabs);
@@ -240,6 +238,12 @@ void AnalysisView::buildAnalysis()
     scaleLayout->addSpacing(12);
     scaleLayout->addWidget(isothermTitle);
     scaleLayout->addWidget(isothermPanel, 1);
+    overlayTitle = sectionTitle(scalePage);
+    scaleLayout->addSpacing(12);
+    scaleLayout->addWidget(overlayTitle);
+    overlayPanel = new OverlayPanel(thermalFrame.cameraType, scalePage);
+    overlayPanel->setObjectName(QStringLiteral("overlayPanel"));
+    scaleLayout->addWidget(overlayPanel);
     sideTabs->addTab(scalePage, QString());
 
     auto *calibrationPage = new QWidget(sideTabs);
@@ -248,32 +252,23 @@ void AnalysisView::buildAnalysis()
     calibrationPanel->setObjectName(QStringLiteral("calibrationPanel"));
     calibrationPanel->setCameraType(thermalFrame.cameraType);
     calibrationLayout->addWidget(calibrationPanel);
+    parametersTitle = sectionTitle(calibrationPage);
+    calibrationLayout->addSpacing(12);
+    calibrationLayout->addWidget(parametersTitle);
+    parametersPanel = new ObjectParametersPanel(calibrationPage);
+    parametersPanel->setObjectName(QStringLiteral("objectParametersPanel"));
+    calibrationLayout->addWidget(parametersPanel);
     sideTabs->addTab(calibrationPage, QString());
 
-    auto *parametersPage = new QWidget(sideTabs);
-    auto *parametersLayout = new QVBoxLayout(parametersPage);
-    parametersPanel = new ObjectParametersPanel(parametersPage);
-    parametersPanel->setObjectName(QStringLiteral("objectParametersPanel"));
-    parametersLayout->addWidget(parametersPanel);
-    sideTabs->addTab(parametersPage, QString());
-    auto *differencePage = new QWidget(sideTabs);
-    auto *differenceLayout = new QVBoxLayout(differencePage);
-    differencePanel = new DifferencePanel(differencePage);
-    differencePanel->setObjectName(QStringLiteral("differencePanel"));
-    differenceLayout->addWidget(differencePanel);
-    sideTabs->addTab(differencePage, QString());
-
-    // The finding's fields and the building conditions are long: they scroll.
-    auto *findingScroll = new QScrollArea(sideTabs);
-    findingScroll->setWidgetResizable(true);
-    findingScroll->setFrameShape(QFrame::NoFrame);
-    findingPanel = new FindingPanel(findingScroll);
-    findingPanel->setObjectName(QStringLiteral("findingPanel"));
-    findingScroll->setWidget(findingPanel);
-    sideTabs->addTab(findingScroll, QString());
-
+    // The finding, then the picture's details it rests on.
     auto *detailsPage = new QWidget(sideTabs);
     auto *detailsLayout = new QVBoxLayout(detailsPage);
+    findingPanel = new FindingPanel(detailsPage);
+    findingPanel->setObjectName(QStringLiteral("findingPanel"));
+    detailsLayout->addWidget(findingPanel);
+    detailsTitle = sectionTitle(detailsPage);
+    detailsLayout->addSpacing(12);
+    detailsLayout->addWidget(detailsTitle);
     photo = new QLabel(detailsPage);
     photo->setObjectName(QStringLiteral("photo"));
     photo->setFixedSize(ThermalFrame::Width, ThermalFrame::Height);
@@ -292,9 +287,6 @@ void AnalysisView::buildAnalysis()
     }
     detailsLayout->addStretch(1);
     sideTabs->addTab(detailsPage, QString());
-    overlayPanel = new OverlayPanel(thermalFrame.cameraType, sideTabs);
-    overlayPanel->setObjectName(QStringLiteral("overlayPanel"));
-    sideTabs->addTab(overlayPanel, QString());
     connect(overlayPanel, &OverlayPanel::overlayChanged, this, [this] {
         renderPicture();
         emit pictureChanged();
@@ -701,12 +693,11 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
-    // By the panel, not a number: other tabs may come before it.
-    sideTabs->setTabText(tabIndexOf(sideTabs, parametersPanel), QCoreApplication::translate("AnalysisView", "物体参数"));
-    sideTabs->setTabText(tabIndexOf(sideTabs, photo), QCoreApplication::translate("AnalysisView", "详情"));
-    sideTabs->setTabText(tabIndexOf(sideTabs, overlayPanel), QCoreApplication::translate("AnalysisView", "照片叠加"));
-    sideTabs->setTabText(tabIndexOf(sideTabs, differencePanel), QCoreApplication::translate("AnalysisView", "温差"));
-    sideTabs->setTabText(tabIndexOf(sideTabs, findingPanel), QCoreApplication::translate("AnalysisView", "结论"));
+    sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "结论"));
+    differenceTitle->setText(QCoreApplication::translate("AnalysisView", "温差"));
+    overlayTitle->setText(QCoreApplication::translate("AnalysisView", "照片叠加"));
+    parametersTitle->setText(QCoreApplication::translate("AnalysisView", "物体参数"));
+    detailsTitle->setText(QCoreApplication::translate("AnalysisView", "详情"));
     scaleTitle->setText(QCoreApplication::translate("AnalysisView", "色标"));
     isothermTitle->setText(QCoreApplication::translate("AnalysisView", "等温线"));
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));

@@ -198,6 +198,10 @@ private:
     QLabel *scaleTitle = nullptr;
     ScalePanel *scalePanel = nullptr;
     QLabel *isothermTitle = nullptr;
+    QLabel *differenceTitle = nullptr;
+    QLabel *overlayTitle = nullptr;
+    QLabel *parametersTitle = nullptr;
+    QLabel *detailsTitle = nullptr;
     IsothermPanel *isothermPanel = nullptr;
     CalibrationPanel *calibrationPanel = nullptr;
     ObjectParametersPanel *parametersPanel = nullptr;
