@@ -144,10 +144,6 @@
         <translation>Fotoüberlagerung</translation>
     </message>
     <message>
-        <source>温差</source>
-        <translation>Differenzen</translation>
-    </message>
-    <message>
         <source>结论</source>
         <translation>Befund</translation>
     </message>

@@ -144,10 +144,6 @@
         <translation>Photo overlay</translation>
     </message>
     <message>
-        <source>温差</source>
-        <translation>Differences</translation>
-    </message>
-    <message>
         <source>结论</source>
         <translation>Finding</translation>
     </message>

@@ -144,10 +144,6 @@
         <translation>Superposición de foto</translation>
     </message>
     <message>
-        <source>温差</source>
-        <translation>Diferencias</translation>
-    </message>
-    <message>
         <source>结论</source>
         <translation>Hallazgo</translation>
     </message>

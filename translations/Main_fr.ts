@@ -144,10 +144,6 @@
         <translation>Superposition photo</translation>
     </message>
     <message>
-        <source>温差</source>
-        <translation>Écarts</translation>
-    </message>
-    <message>
         <source>结论</source>
         <translation>Constat</translation>
     </message>

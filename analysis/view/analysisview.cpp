@@ -215,11 +215,11 @@ void AnalysisView::buildAnalysis()
     table->setObjectName(QStringLiteral("measurementTable"));
     profile = new ProfilePlot(measurePage);
     profile->setObjectName(QStringLiteral("profilePlot"));
+    // Some rows stay in sight above the differences below it.
+    table->setMinimumHeight(150);
     measureLayout->addWidget(table, 1);
     measureLayout->addWidget(profile);
-    differenceTitle = sectionTitle(measurePage);
     measureLayout->addSpacing(12);
-    measureLayout->addWidget(differenceTitle);
     differencePanel = new DifferencePanel(measurePage);
     differencePanel->setObjectName(QStringLiteral("differencePanel"));
     measureLayout->addWidget(differencePanel);
@@ -694,7 +694,6 @@ void AnalysisView::retranslate()
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
     sideTabs->setTabText(3, QCoreApplication::translate("AnalysisView", "结论"));
-    differenceTitle->setText(QCoreApplication::translate("AnalysisView", "温差"));
     overlayTitle->setText(QCoreApplication::translate("AnalysisView", "照片叠加"));
     parametersTitle->setText(QCoreApplication::translate("AnalysisView", "物体参数"));
     detailsTitle->setText(QCoreApplication::translate("AnalysisView", "详情"));

@@ -198,7 +198,6 @@ private:
     QLabel *scaleTitle = nullptr;
     ScalePanel *scalePanel = nullptr;
     QLabel *isothermTitle = nullptr;
-    QLabel *differenceTitle = nullptr;
     QLabel *overlayTitle = nullptr;
     QLabel *parametersTitle = nullptr;
     QLabel *detailsTitle = nullptr;

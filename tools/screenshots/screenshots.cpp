@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -61,7 +62,15 @@ bool saveOverlays(AnalysisView *view, const QString &out)
     if (!panel || !tabs)
         return false;
     const int before = tabs->currentIndex();
-    tabs->setCurrentWidget(panel);
+    // The overlay is a section of a page: open that page and scroll to it.
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(panel))
+            tabs->setCurrentIndex(i);
+    for (QWidget *up = panel->parentWidget(); up; up = up->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->ensureWidgetVisible(panel);
+            break;
+        }
     PhotoOverlay overlay = panel->overlay();
     bool ok = true;
     for (PhotoOverlay::Mode mode : {PhotoOverlay::PictureInPicture, PhotoOverlay::Blend, PhotoOverlay::EdgeDetail,
