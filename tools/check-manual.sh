@@ -45,5 +45,35 @@ for i in 0 1 2 3; do
         grep -qF "$key" <<<"$text" || fail "\"${titles[$i]}\" does not name $key"
     done
 done
-[ "$status" -eq 0 ] && echo "contents, chapters, screenshots and shortcuts as they should be"
+# Every page of the window and every side tab of the analysis page is
+# described, under the name the program shows in that chapter's language
+# (read from the translation files, so a renamed tab fails here).
+ts_dir="$(cd "$(dirname "$0")/../translations" && pwd)"
+langs=(en de fr es)
+for i in 0 1 2 3; do
+    from=${starts[$i]}
+    to=$((${starts[$((i + 1))]} - 1))
+    [ "$from" -gt 1 ] && [ "$to" -ge "$from" ] || continue
+    # White space left out on both sides: a name may break across lines;
+    # the layout's ligatures are read back as their letters.
+    text="$(pdftotext -f "$from" -l "$to" "$PDF" - | tr -d ' \n' |
+        sed 's/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬀ/ff/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g')"
+    names="$(python3 - "$ts_dir/Main_${langs[$i]}.ts" <<'PY'
+import sys, xml.etree.ElementTree as ET
+wanted = {"tTabwidget": ["浏览档案", "实时投屏", "照片/影片分析", "设置"],
+          "AnalysisView": ["测量", "色标和等温线", "校准", "结论"]}
+for context in ET.parse(sys.argv[1]).getroot().findall("context"):
+    sources = wanted.get(context.findtext("name"), [])
+    for message in context.findall("message"):
+        if message.findtext("source") in sources:
+            print(message.findtext("translation"))
+PY
+)"
+    [ "$(grep -c . <<<"$names")" -eq 8 ] || fail "the ${langs[$i]} translations do not name the four pages and four side tabs"
+    while IFS= read -r name; do
+        [ -n "$name" ] || continue
+        grep -qF "${name// /}" <<<"$text" || fail "\"${titles[$i]}\" does not describe \"$name\""
+    done <<<"$names"
+done
+[ "$status" -eq 0 ] && echo "contents, chapters, screenshots, shortcuts, pages and side tabs as they should be"
 exit $status
