@@ -27,7 +27,7 @@ struct Expected
 
 Expected expectedFor(const Measurement &m)
 {
-    const QRect area = m.kind == Measurement::Spot ? QRect(m.from, QSize(1, 1)) : m.area;
+    const QRect area = m.kind == Measurement::Spot ? QRect(m.start, QSize(1, 1)) : m.area();
     Expected e;
     double sum = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -145,10 +145,13 @@ private slots:
             QVERIFY(doc.state().alarms.isEmpty());
         } else if (edit == "move") {
             // Two drag steps and the release: one step.
-            doc.editMeasurement(1, Measurement::box({101, 80, 60, 40}), false);
-            doc.editMeasurement(1, Measurement::box({102, 81, 60, 40}), false);
-            QCOMPARE(stored(path), before);
-            doc.editMeasurement(1, Measurement::box({103, 82, 60, 40}), true);
+            Measurement box = doc.state().measurements.at(1);
+            for (int step = 1; step <= 3; ++step) {
+                box.start += QPoint(1, 1);
+                doc.editMeasurement(1, box, step == 3);
+                if (step < 3)
+                    QCOMPARE(stored(path), before);
+            }
         } else if (edit == "rename") {
             QVERIFY(doc.renameMeasurement(0, "Pump"));
         } else if (edit == "scale") {
@@ -272,8 +275,9 @@ private slots:
         QCOMPARE(doc.state().measurements.size(), 1);
         QCOMPARE(doc.evaluator().alarm(0), int(MeasurementAlarm::AboveUpper));
         // Dragged where it is cooler than the limit.
-        Measurement cool = Measurement::box({0, 0, 4, 4});
-        cool.label = "Bx1";
+        Measurement cool = doc.state().measurements.first();
+        cool.start = QPoint(0, 0);
+        cool.size = QSize(4, 4);
         doc.editMeasurement(0, cool, true);
         verifyStatistics(doc);
         QCOMPARE(doc.evaluator().alarm(0), int(MeasurementAlarm::NoBreach));

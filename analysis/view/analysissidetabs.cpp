@@ -32,7 +32,7 @@ QLabel *sectionTitle(QWidget *parent)
 
 } // namespace
 
-AnalysisSideTabs::AnalysisSideTabs(const QString &cameraType, QWidget *parent)
+AnalysisSideTabs::AnalysisSideTabs(QWidget *parent)
     : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("sideTabs"));
@@ -74,7 +74,7 @@ AnalysisSideTabs::AnalysisSideTabs(const QString &cameraType, QWidget *parent)
     overlayTitle = sectionTitle(scalePage);
     scaleLayout->addSpacing(12);
     scaleLayout->addWidget(overlayTitle);
-    overlayPanel = new OverlayPanel(cameraType, scalePage);
+    overlayPanel = new OverlayPanel(QString(), scalePage);
     overlayPanel->setObjectName(QStringLiteral("overlayPanel"));
     scaleLayout->addWidget(overlayPanel);
     addTab(scalePage, QString());
@@ -83,7 +83,6 @@ AnalysisSideTabs::AnalysisSideTabs(const QString &cameraType, QWidget *parent)
     auto *calibrationLayout = new QVBoxLayout(calibrationPage);
     calibrationPanel = new CalibrationPanel(calibrationPage);
     calibrationPanel->setObjectName(QStringLiteral("calibrationPanel"));
-    calibrationPanel->setCameraType(cameraType);
     calibrationLayout->addWidget(calibrationPanel);
     parametersTitle = sectionTitle(calibrationPage);
     calibrationLayout->addSpacing(12);
@@ -115,8 +114,11 @@ AnalysisSideTabs::AnalysisSideTabs(const QString &cameraType, QWidget *parent)
     ScrollingTabs::wrapPages(this);
 }
 
-void AnalysisSideTabs::showDetails(const ThermalFrame &frame)
+void AnalysisSideTabs::showFrame(const ThermalFrame &frame)
 {
+    overlayPanel->setCameraType(frame.cameraType);
+    calibrationPanel->cancelPicking();
+    calibrationPanel->setCameraType(frame.cameraType);
     if (frame.photo.isNull())
         photo->clear();
     else

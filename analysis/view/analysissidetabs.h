@@ -27,10 +27,10 @@ class AnalysisSideTabs : public QTabWidget
     Q_OBJECT
 
 public:
-    AnalysisSideTabs(const QString &cameraType, QWidget *parent = nullptr);
+    explicit AnalysisSideTabs(QWidget *parent = nullptr);
 
-    // The photo, the details and the voice note of frame.
-    void showDetails(const ThermalFrame &frame);
+    // Another picture: its camera type, photo, details and voice note.
+    void showFrame(const ThermalFrame &frame);
     void retranslate(const ThermalFrame &frame);
 
     MeasurementTable *table = nullptr;

@@ -6,12 +6,9 @@
 
 #include <QWidget>
 
-class AnalysisSideTabs;
-class AnalysisToolBar;
-class ColourBar;
+class AnalysisPanels;
 class PictureExporter;
 class QLabel;
-class ThermalImageWidget;
 
 // The analysis of one camera picture: the palette picture with its colour
 // bar, histogram and markers; measurements placed on it with their table
@@ -25,8 +22,14 @@ class IMAGEANALYSISK52_EXPORT AnalysisView : public QWidget
     Q_OBJECT
 
 public:
-    explicit AnalysisView(const QString &path, QWidget *parent = nullptr);
+    // reuse: the panels of an earlier view (see releasePanels), which this
+    // one takes; null to build them.
+    explicit AnalysisView(const QString &path, QWidget *parent = nullptr, AnalysisPanels *reuse = nullptr);
     ~AnalysisView() override;
+
+    // Hands the panels over for the next picture's view and leaves this one
+    // empty; null when it has none (a message).
+    AnalysisPanels *releasePanels();
 
     PictureDocument &document() { return *doc; }
     const PictureDocument &document() const { return *doc; }
@@ -96,23 +99,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildAnalysis();
     void buildMessage();
     void wire();
     void retranslate();
-    void documentChanged(PictureDocument::Changes what);
-    void refreshAll();
-    void renderPicture();
-    void refreshColourBar();
-    void refreshIsotherms();
-    void refreshExtremes();
-    void refreshMeasurementTable();
-    void refreshProfile();
-    void refreshFinding();
-    void refreshUnitNote();
-    void showPixel(const QPoint &pixel);
-    void clearReadout();
-    void measurementEdited(int index);
     void selectMeasurement(int index);
     void scaleEdited(const ColourScale &scale, bool finished);
     void lockToggled(bool locked);
@@ -128,17 +117,10 @@ private:
     void showWritten(const QString &path, const QString &error, bool written);
 
     PictureDocument *doc = nullptr;
-    QPoint hoveredPixel{-1, -1};
     int toolBeforePick = 0;
 
     QLabel *message = nullptr;
-    AnalysisToolBar *toolBar = nullptr;
-    ThermalImageWidget *image = nullptr;
-    ColourBar *colourBar = nullptr;
-    AnalysisSideTabs *tabs = nullptr;
-    QLabel *readout = nullptr;
-    QLabel *unitNote = nullptr;
-    QLabel *status = nullptr;
+    AnalysisPanels *panels = nullptr;
 };
 
 #endif // ANALYSISVIEW_H
