@@ -169,9 +169,11 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i)
         openInHost();
     const double memoryAfter10 = residentMb();
+    const int objectsAfter10 = host.findChildren<QObject *>().size();
     for (int i = 10; i < 500; ++i)
         openInHost();
     const double memoryAfter500 = residentMb();
+    const int objectsAfter500 = host.findChildren<QObject *>().size();
     const int hostObjects = host.findChildren<ImageAnalysisK52 *>().size();
 
     AnalysisView view(path);
@@ -220,5 +222,6 @@ int main(int argc, char *argv[])
     std::printf("%-40s %8.1f MB after 10, %.1f MB after 500 = %+.1f MB   goal within 10 MB  %s\n",
                 "memory over 500 opens", memoryAfter10, memoryAfter500, growth, qAbs(growth) <= 10 ? "ok" : "MISSED");
     std::printf("%-40s %8d\n", "host objects left after 500 opens", hostObjects);
+    std::printf("%-40s %8d after 10, %d after 500\n", "objects on the host page", objectsAfter10, objectsAfter500);
     return 0;
 }
