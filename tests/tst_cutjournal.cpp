@@ -3,6 +3,7 @@
 #include "archivetesthelpers.h"
 #include "cutjournal.h"
 #include "pastetask.h"
+#include "zanthermal.h"
 
 #include <QTemporaryDir>
 
@@ -66,7 +67,8 @@ private slots:
         QCOMPARE(ArchiveTest::fileBytes(to + "/c.jpg"), QByteArray("old c"));
     }
 
-    // The page names them once it has started, in a box that lists them.
+    // The program names them once its archive page has started, in a box
+    // over the page that lists them.
     void pageNamesThemAtStart()
     {
         const pid_t child = fork();
@@ -80,8 +82,8 @@ private slots:
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
         ArchiveTest::ReportCatcher reports("剪切");
-        std::unique_ptr<ImageSys> page(ArchiveTest::startPage());
-        QVERIFY(page);
+        ZanThermal window;
+        window.show();
         QTRY_COMPARE(reports.texts.size(), 1);
         const QStringList lines = reports.texts.first().split('\n');
         QCOMPARE(lines.size(), 2);
