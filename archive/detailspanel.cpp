@@ -7,6 +7,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -25,7 +27,7 @@ DetailsPanel::DetailsPanel(QWidget *parent)
 {
 }
 
-void DetailsPanel::attach()
+void DetailsPanel::attach(QScrollArea *area)
 {
     name = findChild<DynamicLabel *>(QStringLiteral("messName"));
     size = findChild<DynamicLabel *>(QStringLiteral("messFlieResizeV"));
@@ -47,6 +49,13 @@ void DetailsPanel::attach()
     mediaRows = new DetailsMediaRows(this);
     if (auto *rows = qobject_cast<QBoxLayout *>(layout()))
         rows->insertWidget(rows->count() - 1, mediaRows);
+
+    // The panel keeps its designed height and scrolls on a short screen; it
+    // is never narrower than its pictures and times.
+    area->setMinimumWidth(minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    // The scroll area fills its widget's background square; the panel's
+    // style sheet draws it with round corners.
+    setAutoFillBackground(false);
 }
 
 void DetailsPanel::clear()

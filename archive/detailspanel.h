@@ -10,6 +10,7 @@ class DetailsMediaRows;
 class DynamicLabel;
 class FileDetails;
 class QLabel;
+class QScrollArea;
 
 // The archive page's details panel (the page's form builds it as
 // verticalWidget_6 with its rows): the clicked file's pictures, name, size,
@@ -22,9 +23,9 @@ class VELKCORE_EXPORT DetailsPanel : public QWidget
 public:
     explicit DetailsPanel(QWidget *parent = nullptr);
 
-    // Once the form has built the rows: takes them over and adds the media
-    // rows above the closing spacer.
-    void attach();
+    // Once the form has built the rows: takes them over, adds the media
+    // rows above the closing spacer and sizes the scroll area it sits in.
+    void attach(QScrollArea *area);
 
     // Shows the file at path, listed as name; nothing is read again when it
     // is the file already shown.

@@ -73,14 +73,7 @@ ImageSys::ImageSys(QWidget *parent)
     , dialogs(new PageDialogs(this))
 {
     ui->setupUi(this);
-    ui->verticalWidget_6->attach();
-    // The details panel keeps its designed height and scrolls on a short
-    // screen; it is never narrower than its pictures.
-    ui->detailsArea->setMinimumWidth(ui->verticalWidget_6->minimumSizeHint().width()
-                                     + ui->detailsArea->verticalScrollBar()->sizeHint().width());
-    // The scroll area fills its widget's background square; the panel's
-    // style sheet draws it with round corners.
-    ui->verticalWidget_6->setAutoFillBackground(false);
+    ui->verticalWidget_6->attach(ui->detailsArea);
     pcFolders = new PcFolderList(ui->DataBase, folderButtons, this);
     connect(pcFolders, &PcFolderList::folderAction, this, &ImageSys::on_FolderPC);
     cameras = new CameraFolderPanel(ui->folderBtnTree, ui->usbUpData, this);

@@ -48,14 +48,14 @@ QString keyPath(ProgramSettings::Key key)
 ProgramSettings &ProgramSettings::program()
 {
     static QPointer<ProgramSettings> store;
-    if (!store) {
+    if (!store)
         store = new ProgramSettings;
-        // Owned by the application, so its writer is flushed when the
-        // application object goes; signals are delivered on its thread.
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            store->moveToThread(app->thread());
-            store->setParent(app);
-        }
+    // Owned by the application, so its writer is flushed when the
+    // application object goes; signals are delivered on its thread.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && !store->parent()) {
+        store->moveToThread(app->thread());
+        store->setParent(app);
     }
     return *store;
 }
@@ -235,8 +235,10 @@ void ProgramSettings::write(const QString &keyPath, const QVariant &newValue)
 {
     // Every value goes through here; QSettings writes it back from the
     // event loop, or at once for a flush (an empty key).
-    if (keyPath.isEmpty())
-        handle()->sync();
-    else
+    if (!keyPath.isEmpty())
         handle()->setValue(keyPath, newValue);
+    // Without an application no event loop writes it back, and nothing
+    // deletes the program's store at the end.
+    if (keyPath.isEmpty() || !QCoreApplication::instance())
+        handle()->sync();
 }

@@ -84,7 +84,8 @@ private slots:
         ArchiveTest::ReportCatcher reports("剪切");
         ZanThermal window;
         window.show();
-        QTRY_COMPARE(reports.texts.size(), 1);
+        // After the page's start, which scans for cameras behind a box.
+        QTRY_COMPARE_WITH_TIMEOUT(reports.texts.size(), 1, 15000);
         const QStringList lines = reports.texts.first().split('\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(1), QDir::toNativeSeparators(from + "/a.jpg") + " → " + QDir::toNativeSeparators(to + "/a.jpg"));
