@@ -41,21 +41,33 @@ void DetailsPanel::attach(QScrollArea *area)
         value->setStyleSheet(QString::fromLatin1(ValueStyle));
         value->setElideAtWordEnds(true);
     }
-    // The two times never lose a digit: their rows give way to them.
-    for (DynamicLabel *time : {captureTime, modified})
-        time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QString::fromLatin1(WidestTime)) + 2);
-
     // QR text and voice note rows, above the panel's closing spacer.
     mediaRows = new DetailsMediaRows(this);
     if (auto *rows = qobject_cast<QBoxLayout *>(layout()))
         rows->insertWidget(rows->count() - 1, mediaRows);
 
-    // The panel keeps its designed height and scrolls on a short screen; it
-    // is never narrower than its pictures and times.
-    area->setMinimumWidth(minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    scrollArea = area;
+    fitRows();
     // The scroll area fills its widget's background square; the panel's
     // style sheet draws it with round corners.
     setAutoFillBackground(false);
+}
+
+void DetailsPanel::fitRows()
+{
+    // Row names show whole in the language loaded, and the two times never
+    // lose a digit; the panel widens for them rather than cut them.
+    for (const char *row : {"messNameN", "messFlieResizeN", "messResolutionN", "messCreationTimeN",
+                            "messModificationTimeN", "messMedackN"}) {
+        if (auto *label = findChild<DynamicLabel *>(QLatin1String(row)))
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->rawText()) + 2);
+    }
+    for (DynamicLabel *time : {captureTime, modified})
+        time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QString::fromLatin1(WidestTime)) + 2);
+    // The panel keeps its designed height and scrolls on a short screen; it
+    // is never narrower than its pictures and rows.
+    scrollArea->setMinimumWidth(minimumSizeHint().width()
+                                + scrollArea->verticalScrollBar()->sizeHint().width());
 }
 
 void DetailsPanel::clear()

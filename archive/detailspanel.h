@@ -26,6 +26,8 @@ public:
     // Once the form has built the rows: takes them over, adds the media
     // rows above the closing spacer and sizes the scroll area it sits in.
     void attach(QScrollArea *area);
+    // Widths for the row names of the language loaded (after a retranslation).
+    void fitRows();
 
     // Shows the file at path, listed as name; nothing is read again when it
     // is the file already shown.
@@ -44,6 +46,7 @@ private:
     QLabel *infrared = nullptr;
     QLabel *photo = nullptr;
     DetailsMediaRows *mediaRows = nullptr;
+    QScrollArea *scrollArea = nullptr;
 };
 
 #endif // DETAILSPANEL_H

@@ -241,6 +241,7 @@ void ImageSys::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        ui->verticalWidget_6->fitRows();
         actions->retranslate();
     }
 }

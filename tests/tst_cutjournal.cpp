@@ -3,8 +3,10 @@
 #include "archivetesthelpers.h"
 #include "cutjournal.h"
 #include "pastetask.h"
+#include "programsettings.h"
 #include "zanthermal.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -81,6 +83,11 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
+        // In the source texts, which the catcher names the report by.
+        {
+            QSettings settings(ProgramSettings::settingsFilePath(), QSettings::IniFormat);
+            settings.setValue("setting/language", "Chinese");
+        }
         ArchiveTest::ReportCatcher reports("剪切");
         ZanThermal window;
         window.show();
