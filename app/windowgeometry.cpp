@@ -1,15 +1,10 @@
 #include "windowgeometry.h"
 
-#include "velkconstants.h"
+#include "programsettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
-
-namespace {
-const char *const GeometryKey = "window/geometry";
-}
 
 QRect WindowGeometry::firstPlacement(const QSize &designed, const QRect &available)
 {
@@ -22,8 +17,7 @@ QRect WindowGeometry::firstPlacement(const QSize &designed, const QRect &availab
 
 void WindowGeometry::restore(QWidget *window)
 {
-    QSettings settings(VelkConstants::settingsFilePath(), QSettings::IniFormat);
-    const QByteArray stored = settings.value(QLatin1String(GeometryKey)).toByteArray();
+    const QByteArray stored = ProgramSettings::program().bytes(ProgramSettings::WindowGeometry);
     // restoreGeometry moves a window from a screen that is gone, and
     // shrinks it to a smaller one.
     if (!stored.isEmpty() && window->restoreGeometry(stored))
@@ -36,7 +30,7 @@ void WindowGeometry::restore(QWidget *window)
 
 void WindowGeometry::save(const QWidget *window)
 {
-    QSettings settings(VelkConstants::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(GeometryKey), window->saveGeometry());
-    settings.sync();
+    ProgramSettings &settings = ProgramSettings::program();
+    settings.setValue(ProgramSettings::WindowGeometry, window->saveGeometry());
+    settings.flush();
 }

@@ -4,10 +4,13 @@
 #include "currentsettings.h"
 #include "devicechangelogic.h"
 #include "devicewatcher.h"
+#include "interfacelanguage.h"
 #include "imagesys.h"
 #include "imageanalysisk52.h"
 #include "ondavi.h"
+#include "programsettings.h"
 #include "setting.h"
+#include "startuphousekeeping.h"
 #include "ttabwidget.h"
 #include "velkconstants.h"
 #include "windowgeometry.h"
@@ -19,6 +22,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 ZanThermal::ZanThermal(QWidget *parent)
@@ -72,6 +76,12 @@ ZanThermal::ZanThermal(QWidget *parent)
     // live page's Refresh is the moment to look at the devices again.
     if (auto *refresh = ui->page_2->findChild<QAbstractButton *>(QStringLiteral("Refresh")))
         connect(refresh, &QAbstractButton::clicked, deviceWatcher, &DeviceWatcher::rescan);
+
+    // What a killed earlier run left, once the archive page has started.
+    QTimer::singleShot(ImageSys::StartDelayMs, this, [this]() {
+        StartupHousekeeping::removeStaleTemporaryFiles();
+        StartupHousekeeping::reportInterruptedCuts(ui->page_1);
+    });
 }
 
 ZanThermal::~ZanThermal()
@@ -81,30 +91,20 @@ ZanThermal::~ZanThermal()
 
 QString ZanThermal::languageFile(const QString &language)
 {
-    QString file;
-    if (language.contains(QLatin1String("German")))
-        file = QStringLiteral("Main_de.qm");
-    else if (language.contains(QLatin1String("French")))
-        file = QStringLiteral("Main_fr.qm");
-    else if (language.contains(QLatin1String("Spanish")))
-        file = QStringLiteral("Main_es.qm");
-    else
-        file = QStringLiteral("Main_en.qm");
+    // The Chinese of the sources needs no file: the translator stays empty.
+    const QString file = InterfaceLanguage::translationFile(InterfaceLanguage::forStored(language));
+    if (file.isEmpty())
+        return QString();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/zantranslation/main/") + file;
 }
 
 QString ZanThermal::qtTranslationFile(const QString &language)
 {
-    QString code;
-    if (language.contains(QLatin1String("German")))
-        code = QStringLiteral("de");
-    else if (language.contains(QLatin1String("French")))
-        code = QStringLiteral("fr");
-    else if (language.contains(QLatin1String("Spanish")))
-        code = QStringLiteral("es");
-    else
-        return QString();   // Qt's own texts are English
-    const QString name = QStringLiteral("qtbase_%1.qm").arg(code);
+    const InterfaceLanguage::Entry &entry = InterfaceLanguage::forStored(language);
+    // Qt's own texts are English; it has no simplified Chinese of its own here.
+    if (entry.code == QLatin1String("en") || entry.code == QLatin1String("zh"))
+        return QString();
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(entry.code);
     // A copy installed with the program first, then Qt's own.
     const QString beside =
         QCoreApplication::applicationDirPath() + QStringLiteral("/zantranslation/qt/") + name;
@@ -176,11 +176,13 @@ void ZanThermal::onTabSelected(int index)
 
 void ZanThermal::onConfigChanged(qint8 configType)
 {
-    if (configType != 1 && configType != 2 && configType != 3)
+    // The codes are the host interface's; inside, the setting is named.
+    ProgramSettings::Key key;
+    if (!ProgramSettings::keyForChangeCode(configType, &key))
         return;
-    if (configType == 2)
+    if (key == ProgramSettings::Language)
         loadLanguage(currentLanguage());
-    emit loadConfigAnalysisSignals(quint8(configType));
+    emit loadConfigAnalysisSignals(ProgramSettings::changeCode(key));
 }
 
 void ZanThermal::onDeviceNotice(const DeviceNotice &notice)

@@ -1,12 +1,12 @@
 #ifndef IMAGESYS_H
 #define IMAGESYS_H
 
+#include "archiveclipboard.h"
 #include "fileentry.h"
-#include "fileoperationsui.h"
+#include "pagelocation.h"
 #include "thumbnaillistloader.h"
 #include "velkcore_global.h"
 
-#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -14,21 +14,26 @@
 #include <QStringList>
 #include <QWidget>
 
-class DetailsMediaRows;
-class FolderButton;
+class ArchiveActions;
+class CameraFolderPanel;
+class PageDialogs;
+class PcFolderList;
 class QAction;
 class QButtonGroup;
 class QListWidgetItem;
-class QMenu;
 class WaitingBox;
 namespace Ui {
 class VELKCORE_EXPORT ImageSys;
 }
 
-// The archive browser page: the PC album folders and the cameras' picture
-// folders on the left, the thumbnails of the chosen folder and the details
-// of the clicked file on the right.
-class ImageSys : public QWidget, private FileOperationsUi
+// The archive browser page: the PC album folders (PcFolderList) and the
+// cameras' picture folders (CameraFolderPanel) on the left, the thumbnails
+// of the chosen folder (ThumbnailListLoader) and the details of the clicked
+// file (DetailsPanel) on the right. The page composes these parts, keeps
+// where it stands (PageLocation) and its clipboard (ArchiveClipboard), and
+// runs the file operations (FileOperations) through named actions
+// (ArchiveActions) that its buttons, menus and keys share.
+class ImageSys : public QWidget
 {
     Q_OBJECT
 
@@ -37,6 +42,8 @@ public:
     static constexpr int BatchSize = ThumbnailListLoader::BatchSize;
     // A further batch loads when the scroll bar is this close to its end.
     static constexpr int BatchScrollMargin = ThumbnailListLoader::BatchScrollMargin;
+    // The page lists its folders this long after it was built.
+    static constexpr int StartDelayMs = 1500;
     // The camera type this program accepts.
     static const QString CameraType;
 
@@ -58,21 +65,23 @@ public:
     // that could not be pasted. Does nothing while a paste runs (false).
     bool pasteFiles(const QStringList &sources, qint8 mode, const QString &targetFolder);
 
-    QString currentFolder() const { return currentPath; }
-    QString currentFolderButtonName() const { return currentFolderName; }
-    qint8 currentSourceFlag() const { return sourceFlag; }
-    QStringList cameraFolders() const { return cameraDcimPaths; }
+    PageLocation location() const { return where; }
+    QString currentFolder() const { return where.path; }
+    QString currentFolderButtonName() const { return where.folderName; }
+    qint8 currentSourceFlag() const { return where.source; }
+    QStringList cameraFolders() const;
     const QList<FileEntry> &entries() const;
     int loadedThumbnails() const;
     QButtonGroup *pcFolderButtons() const { return folderButtons; }
 
     // The page's clipboard: paths taken by the last copy or cut, the mode
     // (0 none, 1 copy, 2 cut) and whether the list's menu offers paste.
-    QStringList clipboard() const { return clipboardPaths; }
-    qint8 clipboardModeCode() const { return clipboardMode; }
-    bool isPastePending() const { return pastePending; }
-    QAction *fileListAction(const QString &key) const { return fileListActions.value(key); }
-    QAction *folderAreaAction(const QString &key) const { return folderAreaActions.value(key); }
+    QStringList clipboard() const { return clip.paths(); }
+    qint8 clipboardModeCode() const { return clip.mode(); }
+    bool isPastePending() const { return clip.offersPaste(); }
+    // The named actions (their object names are the keys).
+    QAction *fileListAction(const QString &key) const;
+    QAction *folderAreaAction(const QString &key) const;
 
 signals:
     void imageSysAnalysis(QString path, QString deviceType);
@@ -110,29 +119,16 @@ protected:
 
 private:
     void deferredStart();
-    // Removes what killed writers left in the folders no listing shows.
-    void removeStaleTemporaryFiles();
-    // Names the files that a cut killed mid-way left in both folders.
-    void reportInterruptedCuts();
-    void buildPcFolderList(const QString &path);
-    void placePcFolderButtons();
-    void uncheckPcFolderButtons();
-    void scanCameras();
-    void buildContextMenus();
-    // The selected pictures to the batch export dialog.
-    void exportSelected();
-    void retranslateMenus();
-    // FileOperationsUi: the page's own dialogs and message boxes.
-    bool askName(const QString &title, const QString &label, const QString &suggested,
-                 QString *answer) override;
-    int askChoice(const QString &title, const QString &text, const QStringList &buttons) override;
-    void showError(const QString &title, const QString &text) override;
-    void showFileList(const QString &title, const QString &summary, const QStringList &lines) override;
+    void connectActions();
+    // Lists the folder where the page stands, from disk.
+    void reload();
+    QStringList selectedPaths() const;
     // Copy and cut: the selected files go to the page's clipboard.
     void takeSelection(qint8 mode, const QString &title);
-    FolderButton *pcFolderButtonNamed(const QString &objectName) const;
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
+    // The selected pictures to the batch export dialog.
+    void exportSelected();
 
     // Keys, drag and drop and the trash, as on the desktop.
     void installShortcuts();
@@ -141,38 +137,24 @@ private:
     bool isCameraSide() const;
 
     void onItemDoubleClicked(QListWidgetItem *item);
-    void clearDetails();
     void setFileButtonsEnabled(bool enabled);
-    // A box over the main window; a folder load's box also takes the focus.
-    WaitingBox *showWaitingBox(bool takeFocus = true);
+    void setPasteOffered(bool offered);
+    // A box over the main window that takes the focus (a folder load's).
+    WaitingBox *showWaitingBox();
 
     Ui::ImageSys *ui;
-    QString currentPath;
-    QString currentFolderName;
-    qint8 sourceFlag;
+    PageLocation where;
     QButtonGroup *folderButtons;
-    QStringList cameraDcimPaths;
-
+    PageDialogs *dialogs;
+    PcFolderList *pcFolders;
+    CameraFolderPanel *cameras;
     ThumbnailListLoader *thumbnailList;
-    DetailsMediaRows *mediaRows = nullptr;
-
-    QStringList clipboardPaths;
-    qint8 clipboardMode;
-    QMenu *folderAreaMenu;
-    QMenu *fileListMenu;
-    QHash<QString, QAction *> fileListActions;
-    QHash<QString, QAction *> folderAreaActions;
-    bool pastePending;
+    ArchiveActions *actions;
+    ArchiveClipboard clip;
     // A paste waits for its task with the event loop turning; a second one
     // (a drop, say) must not start meanwhile.
-    bool pasteRunning;
-
-    // Events are processed while a folder loads or the volumes are
-    // scanned, so a scan asked for during a scan runs once the first one is
-    // done.
-    bool scanRunning;
-    bool rescanPending;
-    bool selectionJustEmptied;
+    bool pasteRunning = false;
+    bool selectionJustEmptied = false;
 };
 
 #endif // IMAGESYS_H

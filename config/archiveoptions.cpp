@@ -1,25 +1,13 @@
 #include "archiveoptions.h"
 
-#include "velkconstants.h"
-
-#include <QSettings>
-
-namespace {
-
-const char *const ShowVideosAndBitmapsKey = "archive/showVideosAndBitmaps";
-
-} // namespace
+#include "programsettings.h"
 
 bool ArchiveOptions::showVideosAndBitmaps()
 {
-    // A QSettings on the program's file in this process shares its unsaved
-    // changes with every other one on it.
-    QSettings settings(VelkConstants::settingsFilePath(), QSettings::IniFormat);
-    return settings.value(QLatin1String(ShowVideosAndBitmapsKey), false).toBool();
+    return ProgramSettings::program().flag(ProgramSettings::ShowVideosAndBitmaps);
 }
 
 void ArchiveOptions::setShowVideosAndBitmaps(bool show)
 {
-    QSettings settings(VelkConstants::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(ShowVideosAndBitmapsKey), show);
+    ProgramSettings::program().setValue(ProgramSettings::ShowVideosAndBitmaps, show);
 }

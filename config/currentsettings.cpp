@@ -1,7 +1,7 @@
 #include "currentsettings.h"
 
+#include "programsettings.h"
 #include "saveinfo.h"
-#include "velkconstants.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,8 +10,8 @@ SaveInfo *settingsStore = nullptr;
 
 namespace {
 
-const char *const settingGroup = "setting";
-
+// The values as loaded at start-up and set since: a setter's value holds
+// for the run even when the file could not take it.
 QString unitTemp;
 QString unitDistence;
 QString pdfExcel;
@@ -19,23 +19,22 @@ QString language;
 QString folderPath;
 QString pdfPath;
 
-void store(QString &current, const char *key, const QString &value)
+void store(QString &current, ProgramSettings::Key key, const QString &value)
 {
-    if (settingsStore)
-        settingsStore->writeInfo(settingGroup, key, value);
     current = value;
+    ProgramSettings::program().setValue(key, value);
 }
 
 } // namespace
 
 QString settingsFolderPath()
 {
-    return VelkConstants::settingsFolderPath();
+    return ProgramSettings::settingsFolderPath();
 }
 
 QString albumFolderPath()
 {
-    return VelkConstants::albumFolderPath();
+    return ProgramSettings::albumFolderPath();
 }
 
 void initCurrentSettings(QObject *)
@@ -46,7 +45,9 @@ void initCurrentSettings(QObject *)
     // load replaces the store; deleting the old one writes it back first.
     static QPointer<SaveInfo> owned;
     delete owned.data();
-    owned = new SaveInfo(nullptr, VelkConstants::settingsFilePath());
+    ProgramSettings &settings = ProgramSettings::program();
+    settings.reopen();
+    owned = new SaveInfo(nullptr, settings.filePath());
     if (QCoreApplication::instance())
         owned->setParent(QCoreApplication::instance());
     settingsStore = owned;
@@ -54,13 +55,13 @@ void initCurrentSettings(QObject *)
         if (settingsStore == gone)
             settingsStore = nullptr;
     });
-    const QString album = albumFolderPath();
-    unitDistence = settingsStore->readInfo(settingGroup, "UnitDistence", "m");
-    folderPath = settingsStore->readInfo(settingGroup, "folderPath", album);
-    pdfPath = settingsStore->readInfo(settingGroup, "PDFPath", album);
-    language = settingsStore->readInfo(settingGroup, "language", "English");
-    pdfExcel = settingsStore->readInfo(settingGroup, "pdfExcel", "PDF 1");
-    unitTemp = settingsStore->readInfo(settingGroup, "UnitTemp", QString(QChar(0x2103)));
+    // In this order, as the file has always been written.
+    unitDistence = settings.loadText(ProgramSettings::UnitDistence);
+    folderPath = settings.loadText(ProgramSettings::FolderPath);
+    pdfPath = settings.loadText(ProgramSettings::PdfPath);
+    language = settings.loadText(ProgramSettings::Language);
+    pdfExcel = settings.loadText(ProgramSettings::PdfExcel);
+    unitTemp = settings.loadText(ProgramSettings::UnitTemp);
 }
 
 QString &currentUnitTemp() { return unitTemp; }
@@ -70,9 +71,9 @@ QString &currentLanguage() { return language; }
 QString &currentFolderPath() { return folderPath; }
 QString &currentPdfPath() { return pdfPath; }
 
-void setCurrentUnitTemp(const QString &value) { store(unitTemp, "UnitTemp", value); }
-void setCurrentUnitDistence(const QString &value) { store(unitDistence, "UnitDistence", value); }
-void setCurrentPdfExcel(const QString &value) { store(pdfExcel, "pdfExcel", value); }
-void setCurrentLanguage(const QString &value) { store(language, "language", value); }
-void setCurrentFolderPath(const QString &value) { store(folderPath, "folderPath", value); }
-void setCurrentPdfPath(const QString &value) { store(pdfPath, "PDFPath", value); }
+void setCurrentUnitTemp(const QString &value) { store(unitTemp, ProgramSettings::UnitTemp, value); }
+void setCurrentUnitDistence(const QString &value) { store(unitDistence, ProgramSettings::UnitDistence, value); }
+void setCurrentPdfExcel(const QString &value) { store(pdfExcel, ProgramSettings::PdfExcel, value); }
+void setCurrentLanguage(const QString &value) { store(language, ProgramSettings::Language, value); }
+void setCurrentFolderPath(const QString &value) { store(folderPath, ProgramSettings::FolderPath, value); }
+void setCurrentPdfPath(const QString &value) { store(pdfPath, ProgramSettings::PdfPath, value); }

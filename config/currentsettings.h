@@ -8,8 +8,9 @@
 class QObject;
 class SaveInfo;
 
-// The six settings every page reads, loaded once at start-up.
-// The setters write the settings file too.
+// The six settings every page reads, loaded once at start-up from the
+// program's settings store (ProgramSettings), which holds their keys and
+// defaults. The setters write through it, and it signals changed(key).
 
 extern VELKCORE_EXPORT SaveInfo *settingsStore;
 

@@ -3,9 +3,11 @@
 
 #include "archiveoptionrow.h"
 #include "currentsettings.h"
+#include "interfacelanguage.h"
 #include "findingreport.h"
 #include "measurementunits.h"
 #include "pathbuttonelider.h"
+#include "programsettings.h"
 #include "reportsettingrows.h"
 #include "settingstyles.h"
 
@@ -21,22 +23,10 @@
 
 namespace {
 
-// Label shown for a stored language value; empty when the value is unknown.
+// The language whose texts the program shows for a stored value.
 QString languageLabel(const QString &language)
 {
-    if (language == QLatin1String("Chinese"))
-        return QStringLiteral("中文简体");
-    if (language == QLatin1String("English"))
-        return QStringLiteral("English");
-    if (language == QLatin1String("German"))
-        return QStringLiteral("Deutsch");
-    if (language == QLatin1String("French"))
-        return QStringLiteral("Français");
-    if (language == QLatin1String("Russian"))
-        return QStringLiteral("Русский");
-    if (language == QLatin1String("Spanish"))
-        return QStringLiteral("Español");
-    return QString();
+    return InterfaceLanguage::forStored(language).label;
 }
 
 } // namespace
@@ -132,7 +122,7 @@ void Setting::tempUnitGClickResponse(int)
         return;
     ui->tempUnitV->setText(unit);
     setCurrentUnitTemp(unit);
-    emit SignalsChangeConfig(1);
+    emit SignalsChangeConfig(qint8(ProgramSettings::changeCode(ProgramSettings::UnitTemp)));
 }
 
 void Setting::distenceUnitGClickResponse(int)
@@ -144,7 +134,7 @@ void Setting::distenceUnitGClickResponse(int)
         return;
     ui->distenceUnitV->setText(unit);
     setCurrentUnitDistence(unit);
-    emit SignalsChangeConfig(3);
+    emit SignalsChangeConfig(qint8(ProgramSettings::changeCode(ProgramSettings::UnitDistence)));
 }
 
 void Setting::pdfExcelGClickResponse(int)
@@ -161,56 +151,31 @@ void Setting::pdfExcelGClickResponse(int)
 
 void Setting::languageGClickResponse(int)
 {
-    // Each list names the languages in the language now set.
-    const QString language = currentLanguage();
+    // The list names the languages in the language now shown; Chinese, the
+    // language of the sources, comes last.
+    const QVector<InterfaceLanguage::Entry> &languages = InterfaceLanguage::all();
+    const InterfaceLanguage::Entry &shown = InterfaceLanguage::forStored(currentLanguage());
     QStringList items;
-    int current = 0;
-    if (language.contains(QLatin1String("German"))) {
-        items = QStringList{QStringLiteral("English(Englisch)"), QStringLiteral("Deutsch(Deutsch)"),
-                 QStringLiteral("Français(Französisch)"), QStringLiteral("Español(Spanish)")};
-        current = 1;
-    } else if (language.contains(QLatin1String("French"))) {
-        items = QStringList{QStringLiteral("English(Anglais)"), QStringLiteral("Deutsch(Allemand)"),
-                 QStringLiteral("Français(Français)"), QStringLiteral("Español(Espagnol)")};
-        current = 2;
-    } else if (language.contains(QLatin1String("Spanish"))) {
-        items = QStringList{QStringLiteral("English(Inglés)"), QStringLiteral("Deutsch(Alemán)"),
-                 QStringLiteral("Français(Francés)"), QStringLiteral("Español(Español)")};
-        current = 3;
-    } else {
-        items = QStringList{QStringLiteral("English(English)"), QStringLiteral("Deutsch(German)"),
-                 QStringLiteral("Français(French)"), QStringLiteral("Español(Spanish)")};
+    QVector<int> entryOf;
+    for (int i = 1; i <= languages.size(); ++i) {
+        const InterfaceLanguage::Entry &entry = languages.at(i % languages.size());
+        items << entry.label + QLatin1Char('(') + InterfaceLanguage::nameIn(entry, shown) + QLatin1Char(')');
+        entryOf << i % languages.size();
     }
+    const int current = qMax(0, entryOf.indexOf(InterfaceLanguage::indexOf(shown.value)));
 
     const QString item = chooseItem(tr("语言"), tr("语言:(重启软件生效!)"), items, current);
-    if (item.isEmpty())
+    const int chosen = items.indexOf(item);
+    if (item.isEmpty() || chosen < 0)
         return;
+    const InterfaceLanguage::Entry &entry = languages.at(entryOf.at(chosen));
     ui->languageV->setStyleSheet(QString::fromLatin1(settingValueStyle));
-    ui->languageV->setText(item.left(item.indexOf(QLatin1Char('('))));
+    ui->languageV->setText(entry.label);
 
     // The notice speaks the chosen language; the choice applies at the next start.
-    QString stored, title, text;
-    if (item.contains(QLatin1String("English"))) {
-        stored = QStringLiteral("English");
-        title = QStringLiteral("Language(Language)");
-        text = QStringLiteral("Restart the software to take effect!");
-    } else if (item.contains(QLatin1String("Deutsch"))) {
-        stored = QStringLiteral("German");
-        title = QStringLiteral("Sprache(Language)");
-        text = QStringLiteral("Inkrafttreten nach Neustart!");
-    } else if (item.contains(QStringLiteral("Français"))) {
-        stored = QStringLiteral("French");
-        title = QStringLiteral("Langue(Language)");
-        text = QStringLiteral("redémarrez le logiciel pour qu'il prenne effet!");
-    } else if (item.contains(QStringLiteral("Español"))) {
-        stored = QStringLiteral("Spanish");
-        title = QStringLiteral("Idioma(Language)");
-        text = QStringLiteral("¡Reiniciar software para que surta efecto!");
-    } else {
-        return;
-    }
-    setCurrentLanguage(stored);
-    QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+    setCurrentLanguage(entry.value);
+    QMessageBox::information(this, entry.restartTitle, entry.restartText, QMessageBox::Ok,
+                             QMessageBox::NoButton);
 }
 
 void Setting::folderPathGClickResponse(int)

@@ -3,7 +3,10 @@
 #include "archivetesthelpers.h"
 #include "cutjournal.h"
 #include "pastetask.h"
+#include "programsettings.h"
+#include "zanthermal.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -66,7 +69,8 @@ private slots:
         QCOMPARE(ArchiveTest::fileBytes(to + "/c.jpg"), QByteArray("old c"));
     }
 
-    // The page names them once it has started, in a box that lists them.
+    // The program names them once its archive page has started, in a box
+    // over the page that lists them.
     void pageNamesThemAtStart()
     {
         const pid_t child = fork();
@@ -79,10 +83,16 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
+        // In the source texts, which the catcher names the report by.
+        {
+            QSettings settings(ProgramSettings::settingsFilePath(), QSettings::IniFormat);
+            settings.setValue("setting/language", "Chinese");
+        }
         ArchiveTest::ReportCatcher reports("剪切");
-        std::unique_ptr<ImageSys> page(ArchiveTest::startPage());
-        QVERIFY(page);
-        QTRY_COMPARE(reports.texts.size(), 1);
+        ZanThermal window;
+        window.show();
+        // After the page's start, which scans for cameras behind a box.
+        QTRY_COMPARE_WITH_TIMEOUT(reports.texts.size(), 1, 15000);
         const QStringList lines = reports.texts.first().split('\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(1), QDir::toNativeSeparators(from + "/a.jpg") + " → " + QDir::toNativeSeparators(to + "/a.jpg"));

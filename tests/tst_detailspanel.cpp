@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <ctime>
 
@@ -409,6 +410,54 @@ private slots:
         QCOMPARE(value("messResolutionV"), QString());
         QCOMPARE(pixmapSize("tImage"), QSize());
         reset();
+    }
+
+    // What the panel draws of each value: the whole text, or the text cut
+    // after a whole word with the rest in the tool tip. Dates and times are
+    // never cut.
+    void longValuesCutAtWordEnds()
+    {
+        const QString path = dir.path() + "/a picture with a rather long name indeed.jpg";
+        auto spec = ArchiveTest::smallPicture(Q_INT64_C(1600000000000));
+        spec.remark = "Pipe joint on the north wall behind the boiler room, second floor, left side";
+        QVERIFY(FixtureWriter::writeCameraPicture(path, spec));
+        click(itemFor(path));
+        page->grab(); // paints every label at the panel's width
+
+        for (const char *name : {"messCreationTimeV", "messModificationTimeV", "messFlieResizeV"}) {
+            auto *label = page->findChild<DynamicLabel *>(name);
+            QVERIFY(!label->rawText().isEmpty());
+            QCOMPARE(label->displayedText(), label->rawText());
+        }
+        auto *remark = page->findChild<DynamicLabel *>("messMedackV");
+        const QString raw = remark->rawText();
+        const QString shown = remark->displayedText();
+        QVERIFY2(shown != raw, "the remark fits: make it longer");
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        const QString head = shown.chopped(1);
+        QVERIFY2(raw.startsWith(head) && raw.at(head.size()) == QLatin1Char(' '), qPrintable(shown));
+        QCOMPARE(remark->toolTip(), raw);
+        reset();
+    }
+
+    // A value's tool tip is drawn on a background and border of its own,
+    // not on the white page.
+    void toolTipHasBackground()
+    {
+        auto *label = page->findChild<DynamicLabel *>("messMedackV");
+        QToolTip::showText(label->mapToGlobal(QPoint(2, 2)), "Pipe joint, north wall", label);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QWidget *tip = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        }
+        QVERIFY(tip);
+        const QImage image = tip->grab().toImage();
+        const int y = image.height() / 2;
+        QCOMPARE(QColor(image.pixel(0, y)), QColor("#999999"));
+        QCOMPARE(QColor(image.pixel(2, y)), QColor("#FFFFE8"));
+        QToolTip::hideText();
     }
 
     void vanishedFileLeavesPanelEmptyButEnablesButtons()

@@ -118,7 +118,9 @@ void TestLanguage::fileChoice_data()
     QTest::newRow("German and French") << "FrenchGerman" << "Main_de.qm";
     QTest::newRow("Spanish") << "Spanish" << "Main_es.qm";
     QTest::newRow("English") << "English" << "Main_en.qm";
-    QTest::newRow("Chinese") << "Chinese" << "Main_en.qm";
+    // The language of the sources needs no file: the page offers it.
+    QTest::newRow("Chinese") << "Chinese" << "";
+    QTest::newRow("contains Chinese") << "Chinese English" << "Main_en.qm";
     QTest::newRow("Russian") << "Russian" << "Main_en.qm";
     QTest::newRow("empty") << "" << "Main_en.qm";
     QTest::newRow("huge") << QString(100000, QLatin1Char('y')) + QStringLiteral("Spanish")
@@ -129,7 +131,8 @@ void TestLanguage::fileChoice()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
-    QCOMPARE(ZanThermal::languageFile(language), qmFolder() + QLatin1Char('/') + file);
+    QCOMPARE(ZanThermal::languageFile(language),
+             file.isEmpty() ? QString() : qmFolder() + QLatin1Char('/') + file);
 }
 
 void TestLanguage::startsInStoredLanguage_data()
@@ -148,7 +151,7 @@ void TestLanguage::startsInStoredLanguage_data()
     QTest::newRow("English") << "English" << "Archive" << "Settings" << "Temperature unit"
                              << "English";
     QTest::newRow("Russian shows English") << "Russian" << "Archive" << "Settings"
-                                           << "Temperature unit" << "Русский";
+                                           << "Temperature unit" << "English";
 }
 
 void TestLanguage::startsInStoredLanguage()

@@ -298,15 +298,19 @@ void TestSetting::languageChooser_data()
     QTest::addColumn<QString>("noticeTitle");
     QTest::addColumn<QString>("noticeText");
 
+    // Every language with texts, named in the language shown; Chinese last.
     const QStringList english = {"English(English)", "Deutsch(German)", "Français(French)",
-                                 "Español(Spanish)"};
+                                 "Español(Spanish)", "中文简体(Chinese)"};
     const QStringList german = {"English(Englisch)", "Deutsch(Deutsch)", "Français(Französisch)",
-                                "Español(Spanish)"};
+                                "Español(Spanisch)", "中文简体(Chinesisch)"};
     const QStringList spanish = {"English(Inglés)", "Deutsch(Alemán)", "Français(Francés)",
-                                 "Español(Español)"};
+                                 "Español(Español)", "中文简体(Chino)"};
     const QStringList french = {"English(Anglais)", "Deutsch(Allemand)", "Français(Français)",
-                                "Español(Espagnol)"};
-    const QString chinese = QString::fromUtf8("中文");
+                                "Español(Espagnol)", "中文简体(Chinois)"};
+    const QStringList chineseList = {QString::fromUtf8("English(英语)"), QString::fromUtf8("Deutsch(德语)"),
+                                     QString::fromUtf8("Français(法语)"), QString::fromUtf8("Español(西班牙语)"),
+                                     QString::fromUtf8("中文简体(中文)")};
+    const QString chinese = QString::fromUtf8("中文简体");
 
     QTest::newRow("German to French")
         << "German" << "Deutsch" << german << "Deutsch(Deutsch)" << "Français(Französisch)"
@@ -322,22 +326,30 @@ void TestSetting::languageChooser_data()
     QTest::newRow("English to German")
         << "English" << "English" << english << "English(English)" << "Deutsch(German)"
         << "Deutsch" << "German" << "Sprache(Language)" << "Inkrafttreten nach Neustart!";
+    QTest::newRow("English to Chinese")
+        << "English" << "English" << english << "English(English)" << QString::fromUtf8("中文简体(Chinese)")
+        << chinese << "Chinese" << QString::fromUtf8("语言(Language)") << QString::fromUtf8("重启软件后生效!");
+    QTest::newRow("Chinese to German")
+        << "Chinese" << chinese << chineseList << QString::fromUtf8("中文简体(中文)")
+        << QString::fromUtf8("Deutsch(德语)") << "Deutsch" << "German" << "Sprache(Language)"
+        << "Inkrafttreten nach Neustart!";
+    // A value without texts of its own shows the English the program then shows.
     QTest::newRow("empty to Spanish")
-        << "" << chinese << english << "English(English)" << "Español(Spanish)"
+        << "" << "English" << english << "English(English)" << "Español(Spanish)"
         << "Español" << "Spanish" << "Idioma(Language)"
         << "¡Reiniciar software para que surta efecto!";
     QTest::newRow("Chinese, cancel")
-        << "Chinese" << QString::fromUtf8("中文简体") << english << "English(English)" << ""
-        << QString::fromUtf8("中文简体") << "Chinese" << "" << "";
+        << "Chinese" << chinese << chineseList << QString::fromUtf8("中文简体(中文)") << ""
+        << chinese << "Chinese" << "" << "";
     QTest::newRow("Russian, cancel")
-        << "Russian" << QString::fromUtf8("Русский") << english << "English(English)" << ""
-        << QString::fromUtf8("Русский") << "Russian" << "" << "";
+        << "Russian" << "English" << english << "English(English)" << ""
+        << "English" << "Russian" << "" << "";
     QTest::newRow("unknown, cancel")
-        << "Klingon" << chinese << english << "English(English)" << "" << chinese << "Klingon"
+        << "Klingon" << "English" << english << "English(English)" << "" << "English" << "Klingon"
         << "" << "";
     QTest::newRow("huge value, cancel")
-        << QString(200000, QLatin1Char('x')) << chinese << english << "English(English)" << ""
-        << chinese << QString(200000, QLatin1Char('x')) << "" << "";
+        << QString(200000, QLatin1Char('x')) << "English" << english << "English(English)" << ""
+        << "English" << QString(200000, QLatin1Char('x')) << "" << "";
 }
 
 void TestSetting::languageChooser()

@@ -4,6 +4,7 @@
 #include "widgetkit_global.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QWidget>
 
 // One line of text that is elided in the middle when it does not fit;
@@ -26,6 +27,15 @@ public:
     // The text drawn at the last paint (whole or elided).
     QString displayedText() const { return shownText; }
 
+    // A text that does not fit ends after its last whole word that does,
+    // instead of losing its middle; a single long word still loses its
+    // middle. Off unless set.
+    void setElideAtWordEnds(bool on);
+    bool elidesAtWordEnds() const { return wordEnds; }
+
+    // text fitted into width as the label draws it.
+    static QString elideAtWordEnd(const QFontMetrics &metrics, const QString &text, int width);
+
 public slots:
     void setRawText(const QString &text);
     void setAlignment(Qt::Alignment alignment);
@@ -39,6 +49,7 @@ private:
     QString shownText;
     Qt::Alignment mAignment;
     QColor mTextColor;
+    bool wordEnds = false;
 };
 
 #endif // DYNAMICLABEL_H

@@ -1,28 +1,31 @@
 #include "analysissettings.h"
 
-#include "velkconstants.h"
+#include "programsettings.h"
 
-#include <QSettings>
+namespace {
+
+ProgramSettings &store()
+{
+    return ProgramSettings::program();
+}
+
+} // namespace
 
 QString AnalysisSettings::settingsFile()
 {
-    return VelkConstants::settingsFilePath();
+    return store().filePath();
 }
 
-QString AnalysisSettings::value(const char *key, const QString &defaultValue)
+QString AnalysisSettings::value(int key)
 {
-    // A QSettings on the same file in the same process shares the program's
-    // unsaved changes, so a unit chosen a moment ago is already seen here.
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    const QString stored = settings.value(QStringLiteral("setting/") + QLatin1String(key)).toString();
     // An empty value would put reports into the working folder or show no
     // unit at all: treat it as unset.
-    return stored.isEmpty() ? defaultValue : stored;
+    return store().textOrDefault(ProgramSettings::Key(key));
 }
 
 QString AnalysisSettings::unitTemp()
 {
-    return value("UnitTemp", QString(QChar(0x2103)));
+    return value(ProgramSettings::UnitTemp);
 }
 
 TemperatureUnit::Unit AnalysisSettings::temperatureUnit()
@@ -32,59 +35,53 @@ TemperatureUnit::Unit AnalysisSettings::temperatureUnit()
 
 QString AnalysisSettings::unitDistence()
 {
-    return value("UnitDistence", QStringLiteral("m"));
+    return value(ProgramSettings::UnitDistence);
 }
 
 QString AnalysisSettings::pdfPath()
 {
-    return value("PDFPath", VelkConstants::albumFolderPath());
+    return value(ProgramSettings::PdfPath);
 }
 
 QString AnalysisSettings::pdfExcel()
 {
-    return value("pdfExcel", QStringLiteral("PDF 1"));
+    return value(ProgramSettings::PdfExcel);
 }
 
 QString AnalysisSettings::language()
 {
-    return value("language", QStringLiteral("English"));
+    return value(ProgramSettings::Language);
 }
 
 ThermalPalette::Kind AnalysisSettings::palette()
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
     ThermalPalette::Kind kind = ThermalPalette::Iron;
-    ThermalPalette::fromKey(settings.value(QStringLiteral("analysis/palette")).toString(), &kind);
+    ThermalPalette::fromKey(store().text(ProgramSettings::Palette), &kind);
     return kind;
 }
 
 void AnalysisSettings::setPalette(ThermalPalette::Kind kind)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("analysis/palette"), ThermalPalette::key(kind));
+    store().setValue(ProgramSettings::Palette, ThermalPalette::key(kind));
 }
 
 QString AnalysisSettings::reportLogo()
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    return settings.value(QStringLiteral("report/logo")).toString();
+    return store().text(ProgramSettings::ReportLogo);
 }
 
 void AnalysisSettings::setReportLogo(const QString &path)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("report/logo"), path);
+    store().setValue(ProgramSettings::ReportLogo, path);
 }
 
 QString AnalysisSettings::lastReportFolder()
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    const QString folder = settings.value(QStringLiteral("report/lastFolder")).toString();
+    const QString folder = store().text(ProgramSettings::LastReportFolder);
     return folder.isEmpty() ? pdfPath() : folder;
 }
 
 void AnalysisSettings::setLastReportFolder(const QString &folder)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("report/lastFolder"), folder);
+    store().setValue(ProgramSettings::LastReportFolder, folder);
 }

@@ -7,10 +7,10 @@
 
 #include <QString>
 
-// The program's settings that the analysis uses, read (never written) from
-// the program's settings file each time they are asked for, so a change made
-// on the settings page is seen at once. The analysis keeps its own choices
-// (the palette) in a group of its own in the same file.
+// The program's settings that the analysis uses, read from the program's
+// settings store each time they are asked for, so a change made on the
+// settings page is seen at once. The analysis keeps its own choices (the
+// palette, the report's logo and folder) in groups of their own there.
 class IMAGEANALYSISK52_EXPORT AnalysisSettings
 {
 public:
@@ -35,7 +35,8 @@ public:
     static void setPalette(ThermalPalette::Kind kind);
 
 private:
-    static QString value(const char *key, const QString &defaultValue);
+    // A key of ProgramSettings.
+    static QString value(int key);
 };
 
 #endif // ANALYSISSETTINGS_H

@@ -1,16 +1,12 @@
 #include "numberlocale.h"
 
 #include "analysissettings.h"
+#include "interfacelanguage.h"
 
 QLocale NumberLocale::forLanguage(const QString &language)
 {
-    QLocale locale(QLocale::English, QLocale::UnitedStates);
-    if (language.contains(QLatin1String("German")))
-        locale = QLocale(QLocale::German, QLocale::Germany);
-    else if (language.contains(QLatin1String("French")))
-        locale = QLocale(QLocale::French, QLocale::France);
-    else if (language.contains(QLatin1String("Spanish")))
-        locale = QLocale(QLocale::Spanish, QLocale::Spain);
+    const InterfaceLanguage::Entry &entry = InterfaceLanguage::forStored(language);
+    QLocale locale(entry.locale, entry.country);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
