@@ -27,10 +27,6 @@ const char *const ManifestName = "velk-report-setup.json";
 const char *const FormatName = "VELK report set-up";
 constexpr int FormatVersion = 1;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReportSetup", text);
-}
 
 QString undoPath()
 {
@@ -153,7 +149,7 @@ bool ReportSetup::read(const QString &path, ReportSetup *out, QString *error)
         return false;
     }
     if (file.size() > ZipArchive::MaxEntryBytes) {
-        *error = tr("文件太大，不是报告设置文件");
+        *error = QCoreApplication::translate("ReportSetup", "文件太大，不是报告设置文件");
         return false;
     }
     return fromBytes(file.readAll(), out, error);
@@ -164,26 +160,26 @@ bool ReportSetup::fromBytes(const QByteArray &bytes, ReportSetup *out, QString *
     ZipArchive zip;
     QString why;
     if (!zip.readBytes(bytes, &why)) {
-        *error = tr("文件已损坏或不是报告设置文件：%1").arg(why);
+        *error = QCoreApplication::translate("ReportSetup", "文件已损坏或不是报告设置文件：%1").arg(why);
         return false;
     }
     if (!zip.contains(QLatin1String(ManifestName))) {
-        *error = tr("不是报告设置文件（缺少 %1）").arg(QLatin1String(ManifestName));
+        *error = QCoreApplication::translate("ReportSetup", "不是报告设置文件（缺少 %1）").arg(QLatin1String(ManifestName));
         return false;
     }
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(zip.file(QLatin1String(ManifestName)), &parseError);
     const QJsonObject manifest = json.object();
     if (parseError.error != QJsonParseError::NoError || !json.isObject()) {
-        *error = tr("报告设置文件已损坏：%1").arg(parseError.errorString());
+        *error = QCoreApplication::translate("ReportSetup", "报告设置文件已损坏：%1").arg(parseError.errorString());
         return false;
     }
     if (manifest.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)) {
-        *error = tr("不是报告设置文件");
+        *error = QCoreApplication::translate("ReportSetup", "不是报告设置文件");
         return false;
     }
     if (manifest.value(QStringLiteral("version")).toInt() != FormatVersion) {
-        *error = tr("此报告设置文件的版本（%1）不受支持").arg(manifest.value(QStringLiteral("version")).toVariant().toString());
+        *error = QCoreApplication::translate("ReportSetup", "此报告设置文件的版本（%1）不受支持").arg(manifest.value(QStringLiteral("version")).toVariant().toString());
         return false;
     }
     ReportSetup setup;
@@ -201,26 +197,26 @@ bool ReportSetup::fromBytes(const QByteArray &bytes, ReportSetup *out, QString *
                 continue;
             const QJsonValue limit = entry.value(SeverityScheme::kindName(kind));
             if (!limit.isDouble()) {
-                *error = tr("报告设置文件的严重程度等级不完整");
+                *error = QCoreApplication::translate("ReportSetup", "报告设置文件的严重程度等级不完整");
                 return false;
             }
             setup.scheme.setLimit(kind, c, limit.toDouble());
         }
         const QColor colour(entry.value(QStringLiteral("colour")).toString());
         if (!colour.isValid()) {
-            *error = tr("报告设置文件的严重程度等级不完整");
+            *error = QCoreApplication::translate("ReportSetup", "报告设置文件的严重程度等级不完整");
             return false;
         }
         setup.scheme.setColour(c, colour);
         setup.scheme.setAction(c, entry.value(QStringLiteral("action")).toString());
     }
     if (!setup.scheme.isValid()) {
-        *error = tr("报告设置文件的严重程度等级无效（界限须逐级递增）");
+        *error = QCoreApplication::translate("ReportSetup", "报告设置文件的严重程度等级无效（界限须逐级递增）");
         return false;
     }
     if (!ObjectParameters::fromJson(manifest.value(QStringLiteral("objectParameters")).toObject(), ObjectParameters(),
                                     &setup.parameters)) {
-        *error = tr("报告设置文件的物体参数无效");
+        *error = QCoreApplication::translate("ReportSetup", "报告设置文件的物体参数无效");
         return false;
     }
     const QJsonObject units = manifest.value(QStringLiteral("units")).toObject();
@@ -229,7 +225,7 @@ bool ReportSetup::fromBytes(const QByteArray &bytes, ReportSetup *out, QString *
     const QStringList temperatureUnits = {QString(QChar(0x2103)), QString(QChar(0x2109)), QStringLiteral("K")};
     if (!temperatureUnits.contains(setup.unitTemp)
         || (setup.unitDistence != QLatin1String("m") && setup.unitDistence != QLatin1String("ft"))) {
-        *error = tr("报告设置文件的单位无效");
+        *error = QCoreApplication::translate("ReportSetup", "报告设置文件的单位无效");
         return false;
     }
     const QString logoName = manifest.value(QStringLiteral("logo")).toString();
@@ -239,7 +235,7 @@ bool ReportSetup::fromBytes(const QByteArray &bytes, ReportSetup *out, QString *
         QBuffer buffer(&setup.logo);
         QImageReader reader(&buffer);
         if (!zip.contains(logoName) || !reader.canRead()) {
-            *error = tr("报告设置文件中的公司标志不是可读的图片");
+            *error = QCoreApplication::translate("ReportSetup", "报告设置文件中的公司标志不是可读的图片");
             return false;
         }
     }
@@ -247,12 +243,12 @@ bool ReportSetup::fromBytes(const QByteArray &bytes, ReportSetup *out, QString *
         const QString name = value.toString();
         const QString entry = QStringLiteral("templates/") + name;
         if (!isTemplateName(name) || !zip.contains(entry)) {
-            *error = tr("报告设置文件中的模板“%1”缺失或名称无效").arg(name);
+            *error = QCoreApplication::translate("ReportSetup", "报告设置文件中的模板“%1”缺失或名称无效").arg(name);
             return false;
         }
         TemplateReport check;
         if (!check.loadBytes(zip.file(entry), &why)) {
-            *error = tr("报告设置文件中的模板“%1”无法读取：%2").arg(name, why);
+            *error = QCoreApplication::translate("ReportSetup", "报告设置文件中的模板“%1”无法读取：%2").arg(name, why);
             return false;
         }
         setup.templates << qMakePair(name, zip.file(entry));
@@ -266,19 +262,19 @@ QStringList ReportSetup::changesFrom(const ReportSetup &from) const
     QStringList lines;
     const auto text = [&lines](const QString &what, const QString &before, const QString &after) {
         if (before != after)
-            lines << tr("%1：“%2” → “%3”").arg(what, before, after);
+            lines << QCoreApplication::translate("ReportSetup", "%1：“%2” → “%3”").arg(what, before, after);
     };
-    text(tr("标题"), from.header.title, header.title);
-    text(tr("公司"), from.header.company, header.company);
-    text(tr("检测员"), from.header.inspector, header.inspector);
-    text(tr("温度单位"), from.unitTemp, unitTemp);
-    text(tr("距离单位"), from.unitDistence, unitDistence);
+    text(QCoreApplication::translate("ReportSetup", "标题"), from.header.title, header.title);
+    text(QCoreApplication::translate("ReportSetup", "公司"), from.header.company, header.company);
+    text(QCoreApplication::translate("ReportSetup", "检测员"), from.header.inspector, header.inspector);
+    text(QCoreApplication::translate("ReportSetup", "温度单位"), from.unitTemp, unitTemp);
+    text(QCoreApplication::translate("ReportSetup", "距离单位"), from.unitDistence, unitDistence);
     if (!(from.scheme == scheme))
-        lines << tr("严重程度等级将被替换");
+        lines << QCoreApplication::translate("ReportSetup", "严重程度等级将被替换");
     if (!(from.parameters.toJson() == parameters.toJson()))
-        lines << tr("默认物体参数将被替换");
+        lines << QCoreApplication::translate("ReportSetup", "默认物体参数将被替换");
     if (from.logo != logo)
-        lines << (logo.isEmpty() ? tr("公司标志将被移除") : tr("公司标志将被替换"));
+        lines << (logo.isEmpty() ? QCoreApplication::translate("ReportSetup", "公司标志将被移除") : QCoreApplication::translate("ReportSetup", "公司标志将被替换"));
     for (const auto &entry : templates) {
         bool same = false, present = false;
         for (const auto &old : from.templates) {
@@ -288,9 +284,9 @@ QStringList ReportSetup::changesFrom(const ReportSetup &from) const
             }
         }
         if (!present)
-            lines << tr("新模板：%1").arg(entry.first);
+            lines << QCoreApplication::translate("ReportSetup", "新模板：%1").arg(entry.first);
         else if (!same)
-            lines << tr("模板将被替换：%1").arg(entry.first);
+            lines << QCoreApplication::translate("ReportSetup", "模板将被替换：%1").arg(entry.first);
     }
     return lines;
 }
@@ -298,7 +294,7 @@ QStringList ReportSetup::changesFrom(const ReportSetup &from) const
 bool ReportSetup::apply(bool replaceTemplates, QString *error) const
 {
     if (!QDir().mkpath(templatesFolder()) || !QDir().mkpath(setupFolder())) {
-        *error = tr("无法创建文件夹 %1").arg(QDir::toNativeSeparators(templatesFolder()));
+        *error = QCoreApplication::translate("ReportSetup", "无法创建文件夹 %1").arg(QDir::toNativeSeparators(templatesFolder()));
         return false;
     }
     // Files first: a failure then leaves the settings as they were.
@@ -336,7 +332,7 @@ bool ReportSetup::apply(bool replaceTemplates, QString *error) const
     settings.setValue(QStringLiteral("setting/UnitDistence"), unitDistence);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        *error = tr("无法写入设置文件 %1").arg(QDir::toNativeSeparators(AnalysisSettings::settingsFile()));
+        *error = QCoreApplication::translate("ReportSetup", "无法写入设置文件 %1").arg(QDir::toNativeSeparators(AnalysisSettings::settingsFile()));
         return false;
     }
     return true;
@@ -345,7 +341,7 @@ bool ReportSetup::apply(bool replaceTemplates, QString *error) const
 bool ReportSetup::import(QString *error) const
 {
     if (!QDir().mkpath(setupFolder())) {
-        *error = tr("无法创建文件夹 %1").arg(QDir::toNativeSeparators(setupFolder()));
+        *error = QCoreApplication::translate("ReportSetup", "无法创建文件夹 %1").arg(QDir::toNativeSeparators(setupFolder()));
         return false;
     }
     if (!current().write(undoPath(), error))

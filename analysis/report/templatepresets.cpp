@@ -12,44 +12,40 @@ namespace {
 enum Style { Title, Heading, Body, Break };
 using Line = QPair<Style, QString>;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TemplatePresets", text);
-}
 
 QList<Line> lines(FindingReport::Preset preset)
 {
     QList<Line> out{{Title, QStringLiteral("{{title}}")},
                     {Body, QStringLiteral("{{logo}}")},
-                    {Body, tr("公司") + QStringLiteral(": {{company}}")},
-                    {Body, tr("检测员") + QStringLiteral(": {{inspector}}")},
-                    {Body, tr("客户") + QStringLiteral(": {{customer}}")},
-                    {Body, tr("地点") + QStringLiteral(": {{site}}")},
-                    {Body, tr("报告日期") + QStringLiteral(": {{date}}")}};
+                    {Body, QCoreApplication::translate("TemplatePresets", "公司") + QStringLiteral(": {{company}}")},
+                    {Body, QCoreApplication::translate("TemplatePresets", "检测员") + QStringLiteral(": {{inspector}}")},
+                    {Body, QCoreApplication::translate("TemplatePresets", "客户") + QStringLiteral(": {{customer}}")},
+                    {Body, QCoreApplication::translate("TemplatePresets", "地点") + QStringLiteral(": {{site}}")},
+                    {Body, QCoreApplication::translate("TemplatePresets", "报告日期") + QStringLiteral(": {{date}}")}};
     if (preset == FindingReport::Building) {
-        out << Line{Body, tr("天气") + QStringLiteral(": {{weather}}")}
-            << Line{Body, tr("风") + QStringLiteral(": {{wind}}")};
+        out << Line{Body, QCoreApplication::translate("TemplatePresets", "天气") + QStringLiteral(": {{weather}}")}
+            << Line{Body, QCoreApplication::translate("TemplatePresets", "风") + QStringLiteral(": {{wind}}")};
     }
     if (preset == FindingReport::Electrical) {
-        out << Line{Heading, tr("检测结果汇总")} << Line{Body, QStringLiteral("{{#findings}}")}
+        out << Line{Heading, QCoreApplication::translate("TemplatePresets", "检测结果汇总")} << Line{Body, QStringLiteral("{{#findings}}")}
             << Line{Body, QStringLiteral("{{picture.file}} — {{picture.finding.location}} — {{picture.severity}}: {{picture.action}}")}
             << Line{Body, QStringLiteral("{{/findings}}")};
     }
     out << Line{Body, QStringLiteral("{{#pictures}}")} << Line{Break, QString()}
         << Line{Heading, QStringLiteral("{{picture.file}}")} << Line{Body, QStringLiteral("{{picture.ir}}")}
         << Line{Body, QStringLiteral("{{picture.photo}}")}
-        << Line{Body, tr("拍摄时间") + QStringLiteral(": {{picture.captureTime}}")}
-        << Line{Body, tr("备注") + QStringLiteral(": {{picture.remark}}")}
-        << Line{Body, tr("二维码") + QStringLiteral(": {{picture.qrText}}")}
-        << Line{Body, tr("物体参数") + QStringLiteral(": {{picture.objectParameters}}")}
-        << Line{Body, tr("位置/部件") + QStringLiteral(": {{picture.finding.location}}")}
-        << Line{Body, tr("严重程度") + QStringLiteral(": {{picture.severity}} — {{picture.action}}")}
-        << Line{Body, tr("可能原因") + QStringLiteral(": {{picture.finding.cause}}")}
-        << Line{Body, tr("建议") + QStringLiteral(": {{picture.finding.recommendation}}")}
-        << Line{Body, tr("注释") + QStringLiteral(": {{picture.finding.notes}}")}
-        << Line{Heading, tr("温差")} << Line{Body, QStringLiteral("{{picture.differences}}")}
-        << Line{Heading, tr("测量")} << Line{Body, QStringLiteral("{{picture.measurements}}")}
-        << Line{Heading, tr("等温线")} << Line{Body, QStringLiteral("{{picture.isotherms}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "拍摄时间") + QStringLiteral(": {{picture.captureTime}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "备注") + QStringLiteral(": {{picture.remark}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "二维码") + QStringLiteral(": {{picture.qrText}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "物体参数") + QStringLiteral(": {{picture.objectParameters}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "位置/部件") + QStringLiteral(": {{picture.finding.location}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "严重程度") + QStringLiteral(": {{picture.severity}} — {{picture.action}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "可能原因") + QStringLiteral(": {{picture.finding.cause}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "建议") + QStringLiteral(": {{picture.finding.recommendation}}")}
+        << Line{Body, QCoreApplication::translate("TemplatePresets", "注释") + QStringLiteral(": {{picture.finding.notes}}")}
+        << Line{Heading, QCoreApplication::translate("TemplatePresets", "温差")} << Line{Body, QStringLiteral("{{picture.differences}}")}
+        << Line{Heading, QCoreApplication::translate("TemplatePresets", "测量")} << Line{Body, QStringLiteral("{{picture.measurements}}")}
+        << Line{Heading, QCoreApplication::translate("TemplatePresets", "等温线")} << Line{Body, QStringLiteral("{{picture.isotherms}}")}
         << Line{Body, QStringLiteral("{{/pictures}}")};
     return out;
 }

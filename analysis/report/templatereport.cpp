@@ -22,10 +22,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TemplateReport", text);
-}
 
 const QRegularExpression &fieldPattern()
 {
@@ -695,16 +691,16 @@ bool TemplateReport::load(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("无法打开模板 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error = QCoreApplication::translate("TemplateReport", "无法打开模板 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     if (file.size() > ZipArchive::MaxEntryBytes) {
-        *error = tr("模板 %1 太大").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("TemplateReport", "模板 %1 太大").arg(QDir::toNativeSeparators(path));
         return false;
     }
     QString why;
     if (!loadBytes(file.readAll(), &why)) {
-        *error = tr("无法读取模板 %1：%2").arg(QDir::toNativeSeparators(path), why);
+        *error = QCoreApplication::translate("TemplateReport", "无法读取模板 %1：%2").arg(QDir::toNativeSeparators(path), why);
         return false;
     }
     return true;
@@ -729,14 +725,14 @@ bool TemplateReport::loadBytes(const QByteArray &bytes, QString *error)
         const QByteArray mime = d->zip.file(QStringLiteral("mimetype")).trimmed();
         if (!mime.isEmpty() && mime != "application/vnd.oasis.opendocument.text"
             && mime != "application/vnd.oasis.opendocument.text-template") {
-            *error = tr("不是文本文档（%1）").arg(QString::fromLatin1(mime));
+            *error = QCoreApplication::translate("TemplateReport", "不是文本文档（%1）").arg(QString::fromLatin1(mime));
             return false;
         }
         partNames << QStringLiteral("content.xml");
         if (d->zip.contains(QStringLiteral("styles.xml")))
             partNames << QStringLiteral("styles.xml");
     } else {
-        *error = tr("既不是 OpenDocument 文本也不是 Word 文档");
+        *error = QCoreApplication::translate("TemplateReport", "既不是 OpenDocument 文本也不是 Word 文档");
         return false;
     }
     for (const QString &name : partNames) {
@@ -760,12 +756,12 @@ bool TemplateReport::loadBytes(const QByteArray &bytes, QString *error)
                 const TemplateFields::Kind kind = TemplateFields::kindOf(field);
                 if (kind == TemplateFields::SectionStart) {
                     if (!part.main || !open.isEmpty())
-                        d->sectionProblems << tr("{{%1}} 不能放在这里").arg(field);
+                        d->sectionProblems << QCoreApplication::translate("TemplateReport", "{{%1}} 不能放在这里").arg(field);
                     else
                         open = field.mid(1);
                 } else if (kind == TemplateFields::SectionEnd) {
                     if (field.mid(1) != open)
-                        d->sectionProblems << tr("{{%1}} 没有对应的开头").arg(field);
+                        d->sectionProblems << QCoreApplication::translate("TemplateReport", "{{%1}} 没有对应的开头").arg(field);
                     else
                         open.clear();
                 } else if (kind != TemplateFields::Unknown && TemplateFields::isPictureField(field) && open.isEmpty()
@@ -775,7 +771,7 @@ bool TemplateReport::loadBytes(const QByteArray &bytes, QString *error)
             }
         }
         if (!open.isEmpty())
-            d->sectionProblems << tr("{{#%1}} 没有结尾 {{/%1}}").arg(open);
+            d->sectionProblems << QCoreApplication::translate("TemplateReport", "{{#%1}} 没有结尾 {{/%1}}").arg(open);
         d->parts << part;
     }
     return true;
@@ -799,14 +795,14 @@ QString TemplateReport::problem() const
         QStringList named;
         for (const QString &field : unknown)
             named << QStringLiteral("{{%1}}").arg(field);
-        lines << tr("模板中有未知字段：%1").arg(named.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("TemplateReport", "模板中有未知字段：%1").arg(named.join(QStringLiteral(", ")));
     }
     lines << d->sectionProblems;
     if (!d->strayPictureFields.isEmpty()) {
         QStringList named;
         for (const QString &field : d->strayPictureFields)
             named << QStringLiteral("{{%1}}").arg(field);
-        lines << tr("这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1")
+        lines << QCoreApplication::translate("TemplateReport", "这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1")
                      .arg(named.join(QStringLiteral(", ")));
     }
     if (lines.isEmpty())
@@ -814,7 +810,7 @@ QString TemplateReport::problem() const
     QStringList known;
     for (const QString &field : TemplateFields::knownFields())
         known << QStringLiteral("{{%1}}").arg(field);
-    lines << tr("已知字段：%1").arg(known.join(QStringLiteral(" ")));
+    lines << QCoreApplication::translate("TemplateReport", "已知字段：%1").arg(known.join(QStringLiteral(" ")));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -976,7 +972,7 @@ bool TemplateReport::convertToPdf(const QString &document, const QString &pdf, Q
 {
     const QString office = officeProgram();
     if (office.isEmpty()) {
-        *error = tr("从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。");
+        *error = QCoreApplication::translate("TemplateReport", "从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。");
         return false;
     }
     // A profile of its own: a running LibreOffice of the user's is not
@@ -997,12 +993,12 @@ bool TemplateReport::convertToPdf(const QString &document, const QString &pdf, Q
     if (!process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
-        *error = tr("LibreOffice 没有在时限内完成转换");
+        *error = QCoreApplication::translate("TemplateReport", "LibreOffice 没有在时限内完成转换");
         return false;
     }
     QFile result(QDir(out).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf")));
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !result.open(QIODevice::ReadOnly)) {
-        *error = tr("LibreOffice 无法转换：%1").arg(QString::fromLocal8Bit(process.readAll()).trimmed());
+        *error = QCoreApplication::translate("TemplateReport", "LibreOffice 无法转换：%1").arg(QString::fromLocal8Bit(process.readAll()).trimmed());
         return false;
     }
     return AtomicFileWriter::write(pdf, result.readAll(), error);

@@ -14,10 +14,6 @@ QString zipErrorText(zip_error_t *error)
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZipArchive", text);
-}
 
 } // namespace
 
@@ -29,7 +25,7 @@ bool ZipArchive::read(const QString &path, QString *error)
         return false;
     }
     if (file.size() > MaxEntryBytes) {
-        *error = tr("文件太大");
+        *error = QCoreApplication::translate("ZipArchive", "文件太大");
         return false;
     }
     return readBytes(file.readAll(), error);
@@ -48,7 +44,7 @@ bool ZipArchive::readBytes(const QByteArray &bytes, QString *error)
     }
     zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror);
     if (!archive) {
-        *error = tr("不是 zip 文件，或文件已损坏：%1").arg(zipErrorText(&zerror));
+        *error = QCoreApplication::translate("ZipArchive", "不是 zip 文件，或文件已损坏：%1").arg(zipErrorText(&zerror));
         zip_source_free(source);
         zip_error_fini(&zerror);
         return false;
@@ -68,7 +64,7 @@ bool ZipArchive::readBytes(const QByteArray &bytes, QString *error)
         // Sizes are checked before anything is allocated.
         total += qint64(stat.size);
         if (stat.size > zip_uint64_t(MaxEntryBytes) || total > MaxEntryBytes) {
-            *error = tr("压缩内容太大");
+            *error = QCoreApplication::translate("ZipArchive", "压缩内容太大");
             return false;
         }
         const QString name = QString::fromUtf8(stat.name);
@@ -76,7 +72,7 @@ bool ZipArchive::readBytes(const QByteArray &bytes, QString *error)
             continue;
         zip_file_t *entry = zip_fopen_index(archive, zip_uint64_t(i), 0);
         if (!entry) {
-            *error = tr("无法读取 %1：%2").arg(name, QString::fromLocal8Bit(zip_strerror(archive)));
+            *error = QCoreApplication::translate("ZipArchive", "无法读取 %1：%2").arg(name, QString::fromLocal8Bit(zip_strerror(archive)));
             return false;
         }
         QByteArray data(int(stat.size), Qt::Uninitialized);
@@ -86,7 +82,7 @@ bool ZipArchive::readBytes(const QByteArray &bytes, QString *error)
         const bool ended = zip_fread(entry, &extra, 1) == 0;
         zip_fclose(entry);
         if (got != zip_int64_t(stat.size) || !ended) {
-            *error = tr("无法读取 %1：文件已损坏").arg(name);
+            *error = QCoreApplication::translate("ZipArchive", "无法读取 %1：文件已损坏").arg(name);
             return false;
         }
         entries << qMakePair(name, data);
@@ -191,10 +187,10 @@ QByteArray ZipArchive::toBytes(QString *error) const
         zip_source_close(target);
         if (got != zip_int64_t(stat.size)) {
             out.clear();
-            *error = tr("无法写入 zip");
+            *error = QCoreApplication::translate("ZipArchive", "无法写入 zip");
         }
     } else {
-        *error = tr("无法写入 zip");
+        *error = QCoreApplication::translate("ZipArchive", "无法写入 zip");
     }
     zip_source_free(target);
     return out;
