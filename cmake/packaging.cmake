@@ -27,6 +27,11 @@ install(CODE "
          \"\${_root}/${VELK_PRIVATE_DIR}/Software Manuals.pdf\" SYMBOLIC)
 ")
 
+# cpack packs what is built (./test builds everything first) instead of
+# building every test and benchmark again before it; cmake --install never
+# builds either.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 # --version names this.
 set_property(SOURCE app/main.cpp APPEND PROPERTY COMPILE_DEFINITIONS VELK_VERSION="${PROJECT_VERSION}")
 
@@ -42,6 +47,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_GENERATOR "DEB")
+# Debian ships programs without their debugging symbols.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
