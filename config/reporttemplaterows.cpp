@@ -63,7 +63,7 @@ QStringList ReportTemplateRows::templateChoices()
 
 void ReportTemplateRows::retranslate()
 {
-    buttons[0]->setText(QCoreApplication::translate("Setting", "报告模板与团队设置"));
+    buttons[0]->setText(QCoreApplication::translate("Setting", "报告模板"));
     const int own = ReportSetup::userTemplates().size();
     buttons[1]->setText(QCoreApplication::translate("Setting", "自定义模板：%1").arg(own));
     buttons[0]->setMinimumWidth(qMin(buttons[0]->sizeHint().width(), buttons[0]->maximumWidth()));

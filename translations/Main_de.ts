@@ -2035,10 +2035,6 @@
 %2</translation>
     </message>
     <message>
-        <source>报告模板与团队设置</source>
-        <translation>Berichtsvorlagen und Team-Einstellung</translation>
-    </message>
-    <message>
         <source>自定义模板：%1</source>
         <translation>Eigene Vorlagen: %1</translation>
     </message>
@@ -2135,6 +2131,10 @@
 %1
 
 „Import rückgängig machen“ stellt die vorige Einstellung wieder her. Importieren?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>

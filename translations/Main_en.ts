@@ -1824,23 +1824,23 @@
     </message>
     <message>
         <source>此报告设置文件的版本（%1）不受支持</source>
-        <translation>This report set-up's version (%1) is not supported</translation>
+        <translation>This report set-up&apos;s version (%1) is not supported</translation>
     </message>
     <message>
         <source>报告设置文件的严重程度等级不完整</source>
-        <translation>The report set-up's severity scheme is incomplete</translation>
+        <translation>The report set-up&apos;s severity scheme is incomplete</translation>
     </message>
     <message>
         <source>报告设置文件的严重程度等级无效（界限须逐级递增）</source>
-        <translation>The report set-up's severity scheme is invalid (the limits must rise from class to class)</translation>
+        <translation>The report set-up&apos;s severity scheme is invalid (the limits must rise from class to class)</translation>
     </message>
     <message>
         <source>报告设置文件的物体参数无效</source>
-        <translation>The report set-up's object parameters are invalid</translation>
+        <translation>The report set-up&apos;s object parameters are invalid</translation>
     </message>
     <message>
         <source>报告设置文件的单位无效</source>
-        <translation>The report set-up's units are invalid</translation>
+        <translation>The report set-up&apos;s units are invalid</translation>
     </message>
     <message>
         <source>报告设置文件中的公司标志不是可读的图片</source>
@@ -1848,15 +1848,15 @@
     </message>
     <message>
         <source>报告设置文件中的模板“%1”缺失或名称无效</source>
-        <translation>The template "%1" in the report set-up is missing or badly named</translation>
+        <translation>The template &quot;%1&quot; in the report set-up is missing or badly named</translation>
     </message>
     <message>
         <source>报告设置文件中的模板“%1”无法读取：%2</source>
-        <translation>The template "%1" in the report set-up cannot be read: %2</translation>
+        <translation>The template &quot;%1&quot; in the report set-up cannot be read: %2</translation>
     </message>
     <message>
         <source>%1：“%2” → “%3”</source>
-        <translation>%1: "%2" → "%3"</translation>
+        <translation>%1: &quot;%2&quot; → &quot;%3&quot;</translation>
     </message>
     <message>
         <source>标题</source>
@@ -2035,10 +2035,6 @@
 %2</translation>
     </message>
     <message>
-        <source>报告模板与团队设置</source>
-        <translation>Report templates and team set-up</translation>
-    </message>
-    <message>
         <source>自定义模板：%1</source>
         <translation>Own templates: %1</translation>
     </message>
@@ -2076,7 +2072,7 @@
     </message>
     <message>
         <source>“%1”是预设模板的名称</source>
-        <translation>"%1" is the name of a preset template</translation>
+        <translation>&quot;%1&quot; is the name of a preset template</translation>
     </message>
     <message>
         <source>无法保存模板 %1：%2</source>
@@ -2134,7 +2130,11 @@
         <translation>Importing changes:
 %1
 
-"Undo import" restores the set-up before. Import?</translation>
+&quot;Undo import&quot; restores the set-up before. Import?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Templates</translation>
     </message>
 </context>
 <context>

@@ -2035,10 +2035,6 @@
 %2</translation>
     </message>
     <message>
-        <source>报告模板与团队设置</source>
-        <translation>Plantillas de informe y configuración del equipo</translation>
-    </message>
-    <message>
         <source>自定义模板：%1</source>
         <translation>Plantillas propias: %1</translation>
     </message>
@@ -2135,6 +2131,10 @@
 %1
 
 «Deshacer importación» restaura la configuración anterior. ¿Importar?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Plantillas</translation>
     </message>
 </context>
 <context>

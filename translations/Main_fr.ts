@@ -1808,7 +1808,7 @@
     </message>
     <message>
         <source>文件已损坏或不是报告设置文件：%1</source>
-        <translation>Le fichier est endommagé ou n'est pas une configuration de rapport : %1</translation>
+        <translation>Le fichier est endommagé ou n&apos;est pas une configuration de rapport : %1</translation>
     </message>
     <message>
         <source>不是报告设置文件（缺少 %1）</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>此报告设置文件的版本（%1）不受支持</source>
-        <translation>La version de cette configuration de rapport (%1) n'est pas prise en charge</translation>
+        <translation>La version de cette configuration de rapport (%1) n&apos;est pas prise en charge</translation>
     </message>
     <message>
         <source>报告设置文件的严重程度等级不完整</source>
@@ -1832,11 +1832,11 @@
     </message>
     <message>
         <source>报告设置文件的严重程度等级无效（界限须逐级递增）</source>
-        <translation>Le barème de gravité de la configuration est invalide (les limites doivent croître d'une classe à l'autre)</translation>
+        <translation>Le barème de gravité de la configuration est invalide (les limites doivent croître d&apos;une classe à l&apos;autre)</translation>
     </message>
     <message>
         <source>报告设置文件的物体参数无效</source>
-        <translation>Les paramètres d'objet de la configuration sont invalides</translation>
+        <translation>Les paramètres d&apos;objet de la configuration sont invalides</translation>
     </message>
     <message>
         <source>报告设置文件的单位无效</source>
@@ -1844,7 +1844,7 @@
     </message>
     <message>
         <source>报告设置文件中的公司标志不是可读的图片</source>
-        <translation>Le logo de la configuration n'est pas une image lisible</translation>
+        <translation>Le logo de la configuration n&apos;est pas une image lisible</translation>
     </message>
     <message>
         <source>报告设置文件中的模板“%1”缺失或名称无效</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>默认物体参数将被替换</source>
-        <translation>Les paramètres d'objet par défaut seront remplacés</translation>
+        <translation>Les paramètres d&apos;objet par défaut seront remplacés</translation>
     </message>
     <message>
         <source>公司标志将被移除</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>无法写入设置文件 %1</source>
-        <translation>Impossible d'écrire le fichier de paramètres %1</translation>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1</translation>
     </message>
 </context>
 <context>
@@ -2035,10 +2035,6 @@
 %2</translation>
     </message>
     <message>
-        <source>报告模板与团队设置</source>
-        <translation>Modèles de rapport et configuration d'équipe</translation>
-    </message>
-    <message>
         <source>自定义模板：%1</source>
         <translation>Modèles personnels : %1</translation>
     </message>
@@ -2064,7 +2060,7 @@
     </message>
     <message>
         <source>撤销导入</source>
-        <translation>Annuler l'import</translation>
+        <translation>Annuler l&apos;import</translation>
     </message>
     <message>
         <source>添加模板</source>
@@ -2076,11 +2072,11 @@
     </message>
     <message>
         <source>“%1”是预设模板的名称</source>
-        <translation>« %1 » est le nom d'un modèle prédéfini</translation>
+        <translation>« %1 » est le nom d&apos;un modèle prédéfini</translation>
     </message>
     <message>
         <source>无法保存模板 %1：%2</source>
-        <translation>Impossible d'enregistrer le modèle %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le modèle %1 : %2</translation>
     </message>
     <message>
         <source>移除模板</source>
@@ -2104,7 +2100,7 @@
     </message>
     <message>
         <source>无法写入 %1：%2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>导出报告设置</source>
@@ -2120,7 +2116,7 @@
     </message>
     <message>
         <source>无法导入 %1：%2</source>
-        <translation>Impossible d'importer %1 : %2</translation>
+        <translation>Impossible d&apos;importer %1 : %2</translation>
     </message>
     <message>
         <source>此报告设置与当前设置相同，没有需要更改的内容。</source>
@@ -2131,10 +2127,14 @@
 %1
 
 之后可以用“撤销导入”恢复。是否导入？</source>
-        <translation>L'import modifie :
+        <translation>L&apos;import modifie :
 %1
 
-« Annuler l'import » rétablit la configuration précédente. Importer ?</translation>
+« Annuler l&apos;import » rétablit la configuration précédente. Importer ?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2286,7 @@
     </message>
     <message>
         <source>物体参数</source>
-        <translation>Paramètres d'objet</translation>
+        <translation>Paramètres d&apos;objet</translation>
     </message>
     <message>
         <source>位置/部件</source>
@@ -2325,7 +2325,7 @@
     <name>TemplateReport</name>
     <message>
         <source>无法打开模板 %1：%2</source>
-        <translation>Impossible d'ouvrir le modèle %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le modèle %1 : %2</translation>
     </message>
     <message>
         <source>模板 %1 太大</source>
@@ -2349,11 +2349,11 @@
     </message>
     <message>
         <source>{{%1}} 没有对应的开头</source>
-        <translation>{{%1}} n'a pas de début correspondant</translation>
+        <translation>{{%1}} n&apos;a pas de début correspondant</translation>
     </message>
     <message>
         <source>{{#%1}} 没有结尾 {{/%1}}</source>
-        <translation>{{#%1}} n'a pas de fin {{/%1}}</translation>
+        <translation>{{#%1}} n&apos;a pas de fin {{/%1}}</translation>
     </message>
     <message>
         <source>模板中有未知字段：%1</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1</source>
-        <translation>Ces champs d'image doivent se trouver entre {{#pictures}} et {{/pictures}} (ou {{#findings}} et {{/findings}}) : %1</translation>
+        <translation>Ces champs d&apos;image doivent se trouver entre {{#pictures}} et {{/pictures}} (ou {{#findings}} et {{/findings}}) : %1</translation>
     </message>
     <message>
         <source>已知字段：%1</source>
@@ -2369,15 +2369,15 @@
     </message>
     <message>
         <source>从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。</source>
-        <translation>Le PDF à partir d'un modèle nécessite LibreOffice (soffice), qui n'est pas installé. Le document lui-même a été écrit.</translation>
+        <translation>Le PDF à partir d&apos;un modèle nécessite LibreOffice (soffice), qui n&apos;est pas installé. Le document lui-même a été écrit.</translation>
     </message>
     <message>
         <source>LibreOffice 没有在时限内完成转换</source>
-        <translation>LibreOffice n'a pas terminé la conversion à temps</translation>
+        <translation>LibreOffice n&apos;a pas terminé la conversion à temps</translation>
     </message>
     <message>
         <source>LibreOffice 无法转换：%1</source>
-        <translation>LibreOffice n'a pas pu convertir : %1</translation>
+        <translation>LibreOffice n&apos;a pas pu convertir : %1</translation>
     </message>
 </context>
 <context>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>无法写入 zip</source>
-        <translation>Impossible d'écrire le fichier zip</translation>
+        <translation>Impossible d&apos;écrire le fichier zip</translation>
     </message>
 </context>
 <context>

@@ -658,18 +658,17 @@ struct TemplateReport::Private
     // Removes a section marker's text; true when its paragraph is then empty.
     static bool removeMarker(const QDomElement &paragraph, const QString &marker, Format format)
     {
+        bool removed = false;
         for (QDomText text : paragraphTexts(paragraph, format)) {
             QString data = text.data();
-            const QRegularExpressionMatch match = fieldPattern().match(data);
-            for (auto it = fieldPattern().globalMatch(data); it.hasNext();) {
+            for (auto it = fieldPattern().globalMatch(data); it.hasNext() && !removed;) {
                 const QRegularExpressionMatch m = it.next();
                 if (m.captured(1) == marker) {
                     data.remove(m.capturedStart(), m.capturedLength());
                     text.setData(data);
-                    break;
+                    removed = true;
                 }
             }
-            Q_UNUSED(match)
         }
         return paragraphText(paragraph, format).trimmed().isEmpty() && !holdsObjects(paragraph);
     }
