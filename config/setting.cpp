@@ -9,6 +9,7 @@
 #include "pathbuttonelider.h"
 #include "programsettings.h"
 #include "reportsettingrows.h"
+#include "reporttemplaterows.h"
 #include "settingstyles.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,14 @@ Setting::Setting(QWidget *parent)
     ui->horizontalLayout_34->addWidget(new ArchiveOptionRow(ui->horizontalWidget));
     reportRows = new ReportSettingRows(this, ui->verticalLayout_3, ui->verticalLayout_3->indexOf(ui->horizontalLayout_34),
                                        ui->pdfExcelN, ui->pdfExcelV, ui->pdfExcelB);
+    templateRows = new ReportTemplateRows(this, ui->verticalLayout_3, ui->verticalLayout_3->indexOf(ui->horizontalLayout_34),
+                                          ui->pdfExcelN, ui->pdfExcelV, ui->pdfExcelB);
+    connect(templateRows, &ReportTemplateRows::setupChanged, this, [this]() {
+        refreshValues();
+        reportRows->retranslate();
+        emit SignalsChangeConfig(1);
+        emit SignalsChangeConfig(3);
+    });
     refreshValues();
 }
 
@@ -96,6 +105,7 @@ void Setting::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         refreshValues();
         reportRows->retranslate();
+        templateRows->retranslate();
     }
 }
 
@@ -139,8 +149,9 @@ void Setting::distenceUnitGClickResponse(int)
 
 void Setting::pdfExcelGClickResponse(int)
 {
-    // Today's report and the presets for electrical and building work.
-    const QStringList templates = FindingReport::templateNames();
+    // Today's report, the presets for electrical and building work and the
+    // user's own templates.
+    const QStringList templates = ReportTemplateRows::templateChoices();
     const QString templ = chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"), templates,
                                      qMax(0, templates.indexOf(currentPdfExcel())));
     if (templ.isEmpty())

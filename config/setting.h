@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ReportSettingRows;
+class ReportTemplateRows;
 
 namespace Ui {
 class VELKCORE_EXPORT Setting;
@@ -58,6 +59,7 @@ private:
 
     Ui::Setting *ui;
     ReportSettingRows *reportRows = nullptr;
+    ReportTemplateRows *templateRows = nullptr;
 };
 
 #endif // SETTING_H

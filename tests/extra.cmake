@@ -145,3 +145,8 @@ endforeach()
 if(TARGET tst_findingcli)
     add_dependencies(tst_findingcli thermal-inspect)
 endif()
+# Report templates and the team's report set-up, through thermal-inspect.
+if(TARGET tst_templatereport)
+    target_link_libraries(tst_templatereport PRIVATE velk_fixtures)
+    add_dependencies(tst_templatereport thermal-inspect)
+endif()

@@ -37,9 +37,14 @@ for size in 48 64 128 256; do
     fi
 done
 for lang in de fr es; do
-    [ -f "$prefix/bin/zantranslation/qt/qtbase_$lang.qm" ] || fail "qtbase_$lang.qm not installed"
-    [ -f "$prefix/bin/zantranslation/main/Main_$lang.qm" ] || fail "Main_$lang.qm not installed"
+    [ -f "$prefix/lib/velk-thermal/zantranslation/qt/qtbase_$lang.qm" ] || fail "qtbase_$lang.qm not installed"
+    [ -f "$prefix/lib/velk-thermal/zantranslation/main/Main_$lang.qm" ] || fail "Main_$lang.qm not installed"
 done
 [ -f "$share/VELKThermalCamera/Software Manuals.pdf" ] || fail "manual not installed"
+# The programs on the PATH are links into the private folder.
+for program in VELKThermalCamera thermal-inspect; do
+    [ -x "$prefix/bin/$program" ] || fail "$program not on the PATH"
+done
+[ -f "$prefix/lib/velk-thermal/Software Manuals.pdf" ] || fail "manual not beside the program"
 [ $status -eq 0 ] && echo "desktop files valid and installed"
 exit $status

@@ -5,7 +5,7 @@ qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
 libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
 libqt5svg5 fonts-wqy-microhei qttranslations5-l10n
 libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev
-libudev-dev libxlsxwriter-dev
+libudev-dev libxlsxwriter-dev libzip-dev
 xvfb xauth"
 
 velk_install_packages() {

@@ -1801,6 +1801,117 @@
     </message>
 </context>
 <context>
+    <name>ReportSetup</name>
+    <message>
+        <source>文件太大，不是报告设置文件</source>
+        <translation>Die Datei ist zu groß für eine Berichtseinstellung</translation>
+    </message>
+    <message>
+        <source>文件已损坏或不是报告设置文件：%1</source>
+        <translation>Die Datei ist beschädigt oder keine Berichtseinstellung: %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件（缺少 %1）</source>
+        <translation>Keine Berichtseinstellung (%1 fehlt)</translation>
+    </message>
+    <message>
+        <source>报告设置文件已损坏：%1</source>
+        <translation>Die Berichtseinstellung ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件</source>
+        <translation>Keine Berichtseinstellung</translation>
+    </message>
+    <message>
+        <source>此报告设置文件的版本（%1）不受支持</source>
+        <translation>Die Version dieser Berichtseinstellung (%1) wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级不完整</source>
+        <translation>Das Schweregradschema der Berichtseinstellung ist unvollständig</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级无效（界限须逐级递增）</source>
+        <translation>Das Schweregradschema der Berichtseinstellung ist ungültig (die Grenzen müssen von Klasse zu Klasse steigen)</translation>
+    </message>
+    <message>
+        <source>报告设置文件的物体参数无效</source>
+        <translation>Die Objektparameter der Berichtseinstellung sind ungültig</translation>
+    </message>
+    <message>
+        <source>报告设置文件的单位无效</source>
+        <translation>Die Einheiten der Berichtseinstellung sind ungültig</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的公司标志不是可读的图片</source>
+        <translation>Das Firmenlogo der Berichtseinstellung ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”缺失或名称无效</source>
+        <translation>Die Vorlage „%1“ der Berichtseinstellung fehlt oder hat einen ungültigen Namen</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”无法读取：%2</source>
+        <translation>Die Vorlage „%1“ der Berichtseinstellung kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1：“%2” → “%3”</source>
+        <translation>%1: „%2“ → „%3“</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Entfernungseinheit</translation>
+    </message>
+    <message>
+        <source>严重程度等级将被替换</source>
+        <translation>Das Schweregradschema wird ersetzt</translation>
+    </message>
+    <message>
+        <source>默认物体参数将被替换</source>
+        <translation>Die Standard-Objektparameter werden ersetzt</translation>
+    </message>
+    <message>
+        <source>公司标志将被移除</source>
+        <translation>Das Firmenlogo wird entfernt</translation>
+    </message>
+    <message>
+        <source>公司标志将被替换</source>
+        <translation>Das Firmenlogo wird ersetzt</translation>
+    </message>
+    <message>
+        <source>新模板：%1</source>
+        <translation>Neue Vorlage: %1</translation>
+    </message>
+    <message>
+        <source>模板将被替换：%1</source>
+        <translation>Vorlage wird ersetzt: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>ReportWriter</name>
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
@@ -1923,6 +2034,108 @@
         <translation>Dieses Bild kann nicht gelesen werden: %1
 %2</translation>
     </message>
+    <message>
+        <source>自定义模板：%1</source>
+        <translation>Eigene Vorlagen: %1</translation>
+    </message>
+    <message>
+        <source>添加模板…</source>
+        <translation>Vorlage hinzufügen…</translation>
+    </message>
+    <message>
+        <source>移除…</source>
+        <translation>Entfernen…</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑…</source>
+        <translation>Vorlage zum Bearbeiten speichern…</translation>
+    </message>
+    <message>
+        <source>导出报告设置…</source>
+        <translation>Berichtseinstellung exportieren…</translation>
+    </message>
+    <message>
+        <source>导入报告设置…</source>
+        <translation>Berichtseinstellung importieren…</translation>
+    </message>
+    <message>
+        <source>撤销导入</source>
+        <translation>Import rückgängig machen</translation>
+    </message>
+    <message>
+        <source>添加模板</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>报告模板 (*.odt *.docx)</source>
+        <translation>Berichtsvorlagen (*.odt *.docx)</translation>
+    </message>
+    <message>
+        <source>“%1”是预设模板的名称</source>
+        <translation>„%1“ ist der Name einer vorgegebenen Vorlage</translation>
+    </message>
+    <message>
+        <source>无法保存模板 %1：%2</source>
+        <translation>Die Vorlage %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>移除模板</source>
+        <translation>Vorlage entfernen</translation>
+    </message>
+    <message>
+        <source>模板:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>无法删除 %1</source>
+        <translation>%1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑</source>
+        <translation>Vorlage zum Bearbeiten speichern</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (*.odt);;Word 文档 (*.docx)</source>
+        <translation>OpenDocument-Text (*.odt);;Word-Dokument (*.docx)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>导出报告设置</source>
+        <translation>Berichtseinstellung exportieren</translation>
+    </message>
+    <message>
+        <source>报告设置 (*.zip)</source>
+        <translation>Berichtseinstellung (*.zip)</translation>
+    </message>
+    <message>
+        <source>导入报告设置</source>
+        <translation>Berichtseinstellung importieren</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2</source>
+        <translation>%1 kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>此报告设置与当前设置相同，没有需要更改的内容。</source>
+        <translation>Diese Berichtseinstellung gilt bereits: nichts ändert sich.</translation>
+    </message>
+    <message>
+        <source>导入将更改：
+%1
+
+之后可以用“撤销导入”恢复。是否导入？</source>
+        <translation>Der Import ändert:
+%1
+
+„Import rückgängig machen“ stellt die vorige Einstellung wieder her. Importieren?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Vorlagen</translation>
+    </message>
 </context>
 <context>
     <name>SeverityScheme</name>
@@ -2023,6 +2236,148 @@
     <message>
         <source>平均</source>
         <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePresets</name>
+    <message>
+        <source>公司</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Berichtsdatum</translation>
+    </message>
+    <message>
+        <source>天气</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Zusammenfassung der Befunde</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Objektparameter</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Ort/Bauteil</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Schweregrad</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Mögliche Ursache</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Empfehlung</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>温差</source>
+        <translation>Differenzen</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isothermen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateReport</name>
+    <message>
+        <source>无法打开模板 %1：%2</source>
+        <translation>Die Vorlage %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>模板 %1 太大</source>
+        <translation>Die Vorlage %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>无法读取模板 %1：%2</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>不是文本文档（%1）</source>
+        <translation>Kein Textdokument (%1)</translation>
+    </message>
+    <message>
+        <source>既不是 OpenDocument 文本也不是 Word 文档</source>
+        <translation>Weder ein OpenDocument-Text noch ein Word-Dokument</translation>
+    </message>
+    <message>
+        <source>{{%1}} 不能放在这里</source>
+        <translation>{{%1}} kann hier nicht stehen</translation>
+    </message>
+    <message>
+        <source>{{%1}} 没有对应的开头</source>
+        <translation>{{%1}} hat keinen passenden Anfang</translation>
+    </message>
+    <message>
+        <source>{{#%1}} 没有结尾 {{/%1}}</source>
+        <translation>{{#%1}} hat kein Ende {{/%1}}</translation>
+    </message>
+    <message>
+        <source>模板中有未知字段：%1</source>
+        <translation>Die Vorlage enthält unbekannte Felder: %1</translation>
+    </message>
+    <message>
+        <source>这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1</source>
+        <translation>Diese Bildfelder müssen zwischen {{#pictures}} und {{/pictures}} (oder {{#findings}} und {{/findings}}) stehen: %1</translation>
+    </message>
+    <message>
+        <source>已知字段：%1</source>
+        <translation>Bekannte Felder: %1</translation>
+    </message>
+    <message>
+        <source>从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。</source>
+        <translation>PDF aus einer Vorlage braucht LibreOffice (soffice), das nicht installiert ist. Das Dokument selbst wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>LibreOffice 没有在时限内完成转换</source>
+        <translation>LibreOffice hat die Umwandlung nicht rechtzeitig beendet</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法转换：%1</source>
+        <translation>LibreOffice konnte nicht umwandeln: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2638,33 @@
     <message>
         <source>240 行 × 320 列，从第 4 行 A 列开始</source>
         <translation>240 Zeilen × 320 Spalten, ab Zeile 4, Spalte A</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>文件太大</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>不是 zip 文件，或文件已损坏：%1</source>
+        <translation>Keine ZIP-Datei oder die Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>压缩内容太大</source>
+        <translation>Der gepackte Inhalt ist zu groß</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：文件已损坏</source>
+        <translation>%1 kann nicht gelesen werden: die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>无法写入 zip</source>
+        <translation>Die ZIP-Datei kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -1801,6 +1801,117 @@
     </message>
 </context>
 <context>
+    <name>ReportSetup</name>
+    <message>
+        <source>文件太大，不是报告设置文件</source>
+        <translation>The file is too large to be a report set-up</translation>
+    </message>
+    <message>
+        <source>文件已损坏或不是报告设置文件：%1</source>
+        <translation>The file is damaged or not a report set-up: %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件（缺少 %1）</source>
+        <translation>Not a report set-up (%1 is missing)</translation>
+    </message>
+    <message>
+        <source>报告设置文件已损坏：%1</source>
+        <translation>The report set-up is damaged: %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件</source>
+        <translation>Not a report set-up</translation>
+    </message>
+    <message>
+        <source>此报告设置文件的版本（%1）不受支持</source>
+        <translation>This report set-up&apos;s version (%1) is not supported</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级不完整</source>
+        <translation>The report set-up&apos;s severity scheme is incomplete</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级无效（界限须逐级递增）</source>
+        <translation>The report set-up&apos;s severity scheme is invalid (the limits must rise from class to class)</translation>
+    </message>
+    <message>
+        <source>报告设置文件的物体参数无效</source>
+        <translation>The report set-up&apos;s object parameters are invalid</translation>
+    </message>
+    <message>
+        <source>报告设置文件的单位无效</source>
+        <translation>The report set-up&apos;s units are invalid</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的公司标志不是可读的图片</source>
+        <translation>The company logo in the report set-up is not a readable picture</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”缺失或名称无效</source>
+        <translation>The template &quot;%1&quot; in the report set-up is missing or badly named</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”无法读取：%2</source>
+        <translation>The template &quot;%1&quot; in the report set-up cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1：“%2” → “%3”</source>
+        <translation>%1: &quot;%2&quot; → &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Distance unit</translation>
+    </message>
+    <message>
+        <source>严重程度等级将被替换</source>
+        <translation>The severity scheme will be replaced</translation>
+    </message>
+    <message>
+        <source>默认物体参数将被替换</source>
+        <translation>The default object parameters will be replaced</translation>
+    </message>
+    <message>
+        <source>公司标志将被移除</source>
+        <translation>The company logo will be removed</translation>
+    </message>
+    <message>
+        <source>公司标志将被替换</source>
+        <translation>The company logo will be replaced</translation>
+    </message>
+    <message>
+        <source>新模板：%1</source>
+        <translation>New template: %1</translation>
+    </message>
+    <message>
+        <source>模板将被替换：%1</source>
+        <translation>Template replaced: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1</source>
+        <translation>Cannot write the settings file %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportWriter</name>
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
@@ -1923,6 +2034,108 @@
         <translation>Cannot read this picture: %1
 %2</translation>
     </message>
+    <message>
+        <source>自定义模板：%1</source>
+        <translation>Own templates: %1</translation>
+    </message>
+    <message>
+        <source>添加模板…</source>
+        <translation>Add template…</translation>
+    </message>
+    <message>
+        <source>移除…</source>
+        <translation>Remove…</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑…</source>
+        <translation>Save template to edit…</translation>
+    </message>
+    <message>
+        <source>导出报告设置…</source>
+        <translation>Export report set-up…</translation>
+    </message>
+    <message>
+        <source>导入报告设置…</source>
+        <translation>Import report set-up…</translation>
+    </message>
+    <message>
+        <source>撤销导入</source>
+        <translation>Undo import</translation>
+    </message>
+    <message>
+        <source>添加模板</source>
+        <translation>Add template</translation>
+    </message>
+    <message>
+        <source>报告模板 (*.odt *.docx)</source>
+        <translation>Report templates (*.odt *.docx)</translation>
+    </message>
+    <message>
+        <source>“%1”是预设模板的名称</source>
+        <translation>&quot;%1&quot; is the name of a preset template</translation>
+    </message>
+    <message>
+        <source>无法保存模板 %1：%2</source>
+        <translation>Cannot keep the template %1: %2</translation>
+    </message>
+    <message>
+        <source>移除模板</source>
+        <translation>Remove template</translation>
+    </message>
+    <message>
+        <source>模板:</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <source>无法删除 %1</source>
+        <translation>Cannot delete %1</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑</source>
+        <translation>Save template to edit</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (*.odt);;Word 文档 (*.docx)</source>
+        <translation>OpenDocument text (*.odt);;Word document (*.docx)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>导出报告设置</source>
+        <translation>Export report set-up</translation>
+    </message>
+    <message>
+        <source>报告设置 (*.zip)</source>
+        <translation>Report set-up (*.zip)</translation>
+    </message>
+    <message>
+        <source>导入报告设置</source>
+        <translation>Import report set-up</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2</source>
+        <translation>Cannot import %1: %2</translation>
+    </message>
+    <message>
+        <source>此报告设置与当前设置相同，没有需要更改的内容。</source>
+        <translation>This report set-up is the one in force: nothing changes.</translation>
+    </message>
+    <message>
+        <source>导入将更改：
+%1
+
+之后可以用“撤销导入”恢复。是否导入？</source>
+        <translation>Importing changes:
+%1
+
+&quot;Undo import&quot; restores the set-up before. Import?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Templates</translation>
+    </message>
 </context>
 <context>
     <name>SeverityScheme</name>
@@ -2023,6 +2236,148 @@
     <message>
         <source>平均</source>
         <translation>Mean</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePresets</name>
+    <message>
+        <source>公司</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <source>天气</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Summary of findings</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Capture time</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Object parameters</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Location/component</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Probable cause</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recommendation</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>温差</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotherms</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateReport</name>
+    <message>
+        <source>无法打开模板 %1：%2</source>
+        <translation>Cannot open the template %1: %2</translation>
+    </message>
+    <message>
+        <source>模板 %1 太大</source>
+        <translation>The template %1 is too large</translation>
+    </message>
+    <message>
+        <source>无法读取模板 %1：%2</source>
+        <translation>Cannot read the template %1: %2</translation>
+    </message>
+    <message>
+        <source>不是文本文档（%1）</source>
+        <translation>Not a text document (%1)</translation>
+    </message>
+    <message>
+        <source>既不是 OpenDocument 文本也不是 Word 文档</source>
+        <translation>Neither an OpenDocument text nor a Word document</translation>
+    </message>
+    <message>
+        <source>{{%1}} 不能放在这里</source>
+        <translation>{{%1}} cannot stand here</translation>
+    </message>
+    <message>
+        <source>{{%1}} 没有对应的开头</source>
+        <translation>{{%1}} has no matching start</translation>
+    </message>
+    <message>
+        <source>{{#%1}} 没有结尾 {{/%1}}</source>
+        <translation>{{#%1}} has no end {{/%1}}</translation>
+    </message>
+    <message>
+        <source>模板中有未知字段：%1</source>
+        <translation>The template has unknown fields: %1</translation>
+    </message>
+    <message>
+        <source>这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1</source>
+        <translation>These picture fields must stand between {{#pictures}} and {{/pictures}} (or {{#findings}} and {{/findings}}): %1</translation>
+    </message>
+    <message>
+        <source>已知字段：%1</source>
+        <translation>Known fields: %1</translation>
+    </message>
+    <message>
+        <source>从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。</source>
+        <translation>PDF from a template needs LibreOffice (soffice), which is not installed. The document itself was written.</translation>
+    </message>
+    <message>
+        <source>LibreOffice 没有在时限内完成转换</source>
+        <translation>LibreOffice did not finish the conversion in time</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法转换：%1</source>
+        <translation>LibreOffice could not convert: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2638,33 @@
     <message>
         <source>240 行 × 320 列，从第 4 行 A 列开始</source>
         <translation>240 rows × 320 columns, from row 4, column A</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>文件太大</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>不是 zip 文件，或文件已损坏：%1</source>
+        <translation>Not a zip file, or the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>压缩内容太大</source>
+        <translation>The compressed content is too large</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：文件已损坏</source>
+        <translation>Cannot read %1: the file is damaged</translation>
+    </message>
+    <message>
+        <source>无法写入 zip</source>
+        <translation>Cannot write the zip file</translation>
     </message>
 </context>
 <context>

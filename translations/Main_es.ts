@@ -1801,6 +1801,117 @@
     </message>
 </context>
 <context>
+    <name>ReportSetup</name>
+    <message>
+        <source>文件太大，不是报告设置文件</source>
+        <translation>El archivo es demasiado grande para ser una configuración de informe</translation>
+    </message>
+    <message>
+        <source>文件已损坏或不是报告设置文件：%1</source>
+        <translation>El archivo está dañado o no es una configuración de informe: %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件（缺少 %1）</source>
+        <translation>No es una configuración de informe (falta %1)</translation>
+    </message>
+    <message>
+        <source>报告设置文件已损坏：%1</source>
+        <translation>La configuración de informe está dañada: %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件</source>
+        <translation>No es una configuración de informe</translation>
+    </message>
+    <message>
+        <source>此报告设置文件的版本（%1）不受支持</source>
+        <translation>La versión de esta configuración de informe (%1) no es compatible</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级不完整</source>
+        <translation>La escala de gravedad de la configuración está incompleta</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级无效（界限须逐级递增）</source>
+        <translation>La escala de gravedad de la configuración no es válida (los límites deben subir de clase en clase)</translation>
+    </message>
+    <message>
+        <source>报告设置文件的物体参数无效</source>
+        <translation>Los parámetros de objeto de la configuración no son válidos</translation>
+    </message>
+    <message>
+        <source>报告设置文件的单位无效</source>
+        <translation>Las unidades de la configuración no son válidas</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的公司标志不是可读的图片</source>
+        <translation>El logotipo de la configuración no es una imagen legible</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”缺失或名称无效</source>
+        <translation>La plantilla «%1» de la configuración falta o tiene un nombre no válido</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”无法读取：%2</source>
+        <translation>La plantilla «%1» de la configuración no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1：“%2” → “%3”</source>
+        <translation>%1: «%2» → «%3»</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Unidad de distancia</translation>
+    </message>
+    <message>
+        <source>严重程度等级将被替换</source>
+        <translation>La escala de gravedad se sustituirá</translation>
+    </message>
+    <message>
+        <source>默认物体参数将被替换</source>
+        <translation>Los parámetros de objeto predeterminados se sustituirán</translation>
+    </message>
+    <message>
+        <source>公司标志将被移除</source>
+        <translation>Se quitará el logotipo</translation>
+    </message>
+    <message>
+        <source>公司标志将被替换</source>
+        <translation>Se sustituirá el logotipo</translation>
+    </message>
+    <message>
+        <source>新模板：%1</source>
+        <translation>Plantilla nueva: %1</translation>
+    </message>
+    <message>
+        <source>模板将被替换：%1</source>
+        <translation>Plantilla sustituida: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1</source>
+        <translation>No se puede escribir el archivo de configuración %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportWriter</name>
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
@@ -1923,6 +2034,108 @@
         <translation>No se puede leer esta imagen: %1
 %2</translation>
     </message>
+    <message>
+        <source>自定义模板：%1</source>
+        <translation>Plantillas propias: %1</translation>
+    </message>
+    <message>
+        <source>添加模板…</source>
+        <translation>Añadir plantilla…</translation>
+    </message>
+    <message>
+        <source>移除…</source>
+        <translation>Quitar…</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑…</source>
+        <translation>Guardar plantilla para editar…</translation>
+    </message>
+    <message>
+        <source>导出报告设置…</source>
+        <translation>Exportar configuración de informe…</translation>
+    </message>
+    <message>
+        <source>导入报告设置…</source>
+        <translation>Importar configuración de informe…</translation>
+    </message>
+    <message>
+        <source>撤销导入</source>
+        <translation>Deshacer importación</translation>
+    </message>
+    <message>
+        <source>添加模板</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>报告模板 (*.odt *.docx)</source>
+        <translation>Plantillas de informe (*.odt *.docx)</translation>
+    </message>
+    <message>
+        <source>“%1”是预设模板的名称</source>
+        <translation>«%1» es el nombre de una plantilla predefinida</translation>
+    </message>
+    <message>
+        <source>无法保存模板 %1：%2</source>
+        <translation>No se puede guardar la plantilla %1: %2</translation>
+    </message>
+    <message>
+        <source>移除模板</source>
+        <translation>Quitar plantilla</translation>
+    </message>
+    <message>
+        <source>模板:</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>无法删除 %1</source>
+        <translation>No se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑</source>
+        <translation>Guardar plantilla para editar</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (*.odt);;Word 文档 (*.docx)</source>
+        <translation>Texto OpenDocument (*.odt);;Documento de Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>导出报告设置</source>
+        <translation>Exportar configuración de informe</translation>
+    </message>
+    <message>
+        <source>报告设置 (*.zip)</source>
+        <translation>Configuración de informe (*.zip)</translation>
+    </message>
+    <message>
+        <source>导入报告设置</source>
+        <translation>Importar configuración de informe</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2</source>
+        <translation>No se puede importar %1: %2</translation>
+    </message>
+    <message>
+        <source>此报告设置与当前设置相同，没有需要更改的内容。</source>
+        <translation>Esta configuración de informe ya está en vigor: nada cambia.</translation>
+    </message>
+    <message>
+        <source>导入将更改：
+%1
+
+之后可以用“撤销导入”恢复。是否导入？</source>
+        <translation>La importación cambia:
+%1
+
+«Deshacer importación» restaura la configuración anterior. ¿Importar?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Plantillas</translation>
+    </message>
 </context>
 <context>
     <name>SeverityScheme</name>
@@ -2023,6 +2236,148 @@
     <message>
         <source>平均</source>
         <translation>Media</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePresets</name>
+    <message>
+        <source>公司</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Fecha del informe</translation>
+    </message>
+    <message>
+        <source>天气</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Resumen de hallazgos</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Hora de captura</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Parámetros de objeto</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Ubicación/componente</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Causa probable</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>温差</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotermas</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateReport</name>
+    <message>
+        <source>无法打开模板 %1：%2</source>
+        <translation>No se puede abrir la plantilla %1: %2</translation>
+    </message>
+    <message>
+        <source>模板 %1 太大</source>
+        <translation>La plantilla %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>无法读取模板 %1：%2</source>
+        <translation>No se puede leer la plantilla %1: %2</translation>
+    </message>
+    <message>
+        <source>不是文本文档（%1）</source>
+        <translation>No es un documento de texto (%1)</translation>
+    </message>
+    <message>
+        <source>既不是 OpenDocument 文本也不是 Word 文档</source>
+        <translation>No es ni un texto OpenDocument ni un documento de Word</translation>
+    </message>
+    <message>
+        <source>{{%1}} 不能放在这里</source>
+        <translation>{{%1}} no puede estar aquí</translation>
+    </message>
+    <message>
+        <source>{{%1}} 没有对应的开头</source>
+        <translation>{{%1}} no tiene un inicio correspondiente</translation>
+    </message>
+    <message>
+        <source>{{#%1}} 没有结尾 {{/%1}}</source>
+        <translation>{{#%1}} no tiene final {{/%1}}</translation>
+    </message>
+    <message>
+        <source>模板中有未知字段：%1</source>
+        <translation>La plantilla tiene campos desconocidos: %1</translation>
+    </message>
+    <message>
+        <source>这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1</source>
+        <translation>Estos campos de imagen deben estar entre {{#pictures}} y {{/pictures}} (o {{#findings}} y {{/findings}}): %1</translation>
+    </message>
+    <message>
+        <source>已知字段：%1</source>
+        <translation>Campos conocidos: %1</translation>
+    </message>
+    <message>
+        <source>从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。</source>
+        <translation>El PDF a partir de una plantilla necesita LibreOffice (soffice), que no está instalado. El documento se ha escrito.</translation>
+    </message>
+    <message>
+        <source>LibreOffice 没有在时限内完成转换</source>
+        <translation>LibreOffice no terminó la conversión a tiempo</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法转换：%1</source>
+        <translation>LibreOffice no pudo convertir: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2638,33 @@
     <message>
         <source>240 行 × 320 列，从第 4 行 A 列开始</source>
         <translation>240 filas × 320 columnas, desde la fila 4, columna A</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>文件太大</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>不是 zip 文件，或文件已损坏：%1</source>
+        <translation>No es un archivo zip o el archivo está dañado: %1</translation>
+    </message>
+    <message>
+        <source>压缩内容太大</source>
+        <translation>El contenido comprimido es demasiado grande</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：文件已损坏</source>
+        <translation>No se puede leer %1: el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>无法写入 zip</source>
+        <translation>No se puede escribir el archivo zip</translation>
     </message>
 </context>
 <context>

@@ -1801,6 +1801,117 @@
     </message>
 </context>
 <context>
+    <name>ReportSetup</name>
+    <message>
+        <source>文件太大，不是报告设置文件</source>
+        <translation>Le fichier est trop volumineux pour être une configuration de rapport</translation>
+    </message>
+    <message>
+        <source>文件已损坏或不是报告设置文件：%1</source>
+        <translation>Le fichier est endommagé ou n&apos;est pas une configuration de rapport : %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件（缺少 %1）</source>
+        <translation>Pas une configuration de rapport (%1 manque)</translation>
+    </message>
+    <message>
+        <source>报告设置文件已损坏：%1</source>
+        <translation>La configuration de rapport est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>不是报告设置文件</source>
+        <translation>Pas une configuration de rapport</translation>
+    </message>
+    <message>
+        <source>此报告设置文件的版本（%1）不受支持</source>
+        <translation>La version de cette configuration de rapport (%1) n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级不完整</source>
+        <translation>Le barème de gravité de la configuration est incomplet</translation>
+    </message>
+    <message>
+        <source>报告设置文件的严重程度等级无效（界限须逐级递增）</source>
+        <translation>Le barème de gravité de la configuration est invalide (les limites doivent croître d&apos;une classe à l&apos;autre)</translation>
+    </message>
+    <message>
+        <source>报告设置文件的物体参数无效</source>
+        <translation>Les paramètres d&apos;objet de la configuration sont invalides</translation>
+    </message>
+    <message>
+        <source>报告设置文件的单位无效</source>
+        <translation>Les unités de la configuration sont invalides</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的公司标志不是可读的图片</source>
+        <translation>Le logo de la configuration n&apos;est pas une image lisible</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”缺失或名称无效</source>
+        <translation>Le modèle « %1 » de la configuration manque ou porte un nom invalide</translation>
+    </message>
+    <message>
+        <source>报告设置文件中的模板“%1”无法读取：%2</source>
+        <translation>Le modèle « %1 » de la configuration est illisible : %2</translation>
+    </message>
+    <message>
+        <source>%1：“%2” → “%3”</source>
+        <translation>%1 : « %2 » → « %3 »</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Unité de distance</translation>
+    </message>
+    <message>
+        <source>严重程度等级将被替换</source>
+        <translation>Le barème de gravité sera remplacé</translation>
+    </message>
+    <message>
+        <source>默认物体参数将被替换</source>
+        <translation>Les paramètres d&apos;objet par défaut seront remplacés</translation>
+    </message>
+    <message>
+        <source>公司标志将被移除</source>
+        <translation>Le logo sera supprimé</translation>
+    </message>
+    <message>
+        <source>公司标志将被替换</source>
+        <translation>Le logo sera remplacé</translation>
+    </message>
+    <message>
+        <source>新模板：%1</source>
+        <translation>Nouveau modèle : %1</translation>
+    </message>
+    <message>
+        <source>模板将被替换：%1</source>
+        <translation>Modèle remplacé : %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportWriter</name>
     <message>
         <source>温度由您为 %1 设置的校准得出（%2），经物体参数修正，以 %3 显示；相机文件本身只有原始值。</source>
@@ -1923,6 +2034,108 @@
         <translation>Impossible de lire cette image : %1
 %2</translation>
     </message>
+    <message>
+        <source>自定义模板：%1</source>
+        <translation>Modèles personnels : %1</translation>
+    </message>
+    <message>
+        <source>添加模板…</source>
+        <translation>Ajouter un modèle…</translation>
+    </message>
+    <message>
+        <source>移除…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑…</source>
+        <translation>Enregistrer un modèle à modifier…</translation>
+    </message>
+    <message>
+        <source>导出报告设置…</source>
+        <translation>Exporter la configuration de rapport…</translation>
+    </message>
+    <message>
+        <source>导入报告设置…</source>
+        <translation>Importer une configuration de rapport…</translation>
+    </message>
+    <message>
+        <source>撤销导入</source>
+        <translation>Annuler l&apos;import</translation>
+    </message>
+    <message>
+        <source>添加模板</source>
+        <translation>Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>报告模板 (*.odt *.docx)</source>
+        <translation>Modèles de rapport (*.odt *.docx)</translation>
+    </message>
+    <message>
+        <source>“%1”是预设模板的名称</source>
+        <translation>« %1 » est le nom d&apos;un modèle prédéfini</translation>
+    </message>
+    <message>
+        <source>无法保存模板 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer le modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>移除模板</source>
+        <translation>Supprimer un modèle</translation>
+    </message>
+    <message>
+        <source>模板:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>无法删除 %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>保存模板以编辑</source>
+        <translation>Enregistrer un modèle à modifier</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (*.odt);;Word 文档 (*.docx)</source>
+        <translation>Texte OpenDocument (*.odt);;Document Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>导出报告设置</source>
+        <translation>Exporter la configuration de rapport</translation>
+    </message>
+    <message>
+        <source>报告设置 (*.zip)</source>
+        <translation>Configuration de rapport (*.zip)</translation>
+    </message>
+    <message>
+        <source>导入报告设置</source>
+        <translation>Importer une configuration de rapport</translation>
+    </message>
+    <message>
+        <source>无法导入 %1：%2</source>
+        <translation>Impossible d&apos;importer %1 : %2</translation>
+    </message>
+    <message>
+        <source>此报告设置与当前设置相同，没有需要更改的内容。</source>
+        <translation>Cette configuration de rapport est déjà en vigueur : rien ne change.</translation>
+    </message>
+    <message>
+        <source>导入将更改：
+%1
+
+之后可以用“撤销导入”恢复。是否导入？</source>
+        <translation>L&apos;import modifie :
+%1
+
+« Annuler l&apos;import » rétablit la configuration précédente. Importer ?</translation>
+    </message>
+    <message>
+        <source>报告模板</source>
+        <translation>Modèles</translation>
+    </message>
 </context>
 <context>
     <name>SeverityScheme</name>
@@ -2023,6 +2236,148 @@
     <message>
         <source>平均</source>
         <translation>Moyenne</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePresets</name>
+    <message>
+        <source>公司</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>检测员</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>报告日期</source>
+        <translation>Date du rapport</translation>
+    </message>
+    <message>
+        <source>天气</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>检测结果汇总</source>
+        <translation>Synthèse des constats</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Heure de prise de vue</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>物体参数</source>
+        <translation>Paramètres d&apos;objet</translation>
+    </message>
+    <message>
+        <source>位置/部件</source>
+        <translation>Emplacement/composant</translation>
+    </message>
+    <message>
+        <source>严重程度</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>可能原因</source>
+        <translation>Cause probable</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Recommandation</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>温差</source>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isothermes</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateReport</name>
+    <message>
+        <source>无法打开模板 %1：%2</source>
+        <translation>Impossible d&apos;ouvrir le modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>模板 %1 太大</source>
+        <translation>Le modèle %1 est trop volumineux</translation>
+    </message>
+    <message>
+        <source>无法读取模板 %1：%2</source>
+        <translation>Impossible de lire le modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>不是文本文档（%1）</source>
+        <translation>Pas un document texte (%1)</translation>
+    </message>
+    <message>
+        <source>既不是 OpenDocument 文本也不是 Word 文档</source>
+        <translation>Ni un texte OpenDocument ni un document Word</translation>
+    </message>
+    <message>
+        <source>{{%1}} 不能放在这里</source>
+        <translation>{{%1}} ne peut pas se trouver ici</translation>
+    </message>
+    <message>
+        <source>{{%1}} 没有对应的开头</source>
+        <translation>{{%1}} n&apos;a pas de début correspondant</translation>
+    </message>
+    <message>
+        <source>{{#%1}} 没有结尾 {{/%1}}</source>
+        <translation>{{#%1}} n&apos;a pas de fin {{/%1}}</translation>
+    </message>
+    <message>
+        <source>模板中有未知字段：%1</source>
+        <translation>Le modèle contient des champs inconnus : %1</translation>
+    </message>
+    <message>
+        <source>这些照片字段须放在 {{#pictures}} 与 {{/pictures}} 之间（或 {{#findings}} 与 {{/findings}} 之间）：%1</source>
+        <translation>Ces champs d&apos;image doivent se trouver entre {{#pictures}} et {{/pictures}} (ou {{#findings}} et {{/findings}}) : %1</translation>
+    </message>
+    <message>
+        <source>已知字段：%1</source>
+        <translation>Champs connus : %1</translation>
+    </message>
+    <message>
+        <source>从模板生成 PDF 需要 LibreOffice（soffice），但未安装。文档本身已写好。</source>
+        <translation>Le PDF à partir d&apos;un modèle nécessite LibreOffice (soffice), qui n&apos;est pas installé. Le document lui-même a été écrit.</translation>
+    </message>
+    <message>
+        <source>LibreOffice 没有在时限内完成转换</source>
+        <translation>LibreOffice n&apos;a pas terminé la conversion à temps</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法转换：%1</source>
+        <translation>LibreOffice n&apos;a pas pu convertir : %1</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2638,33 @@
     <message>
         <source>240 行 × 320 列，从第 4 行 A 列开始</source>
         <translation>240 lignes × 320 colonnes, à partir de la ligne 4, colonne A</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>文件太大</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>不是 zip 文件，或文件已损坏：%1</source>
+        <translation>Pas un fichier zip, ou le fichier est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>压缩内容太大</source>
+        <translation>Le contenu compressé est trop volumineux</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：文件已损坏</source>
+        <translation>Impossible de lire %1 : le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>无法写入 zip</source>
+        <translation>Impossible d&apos;écrire le fichier zip</translation>
     </message>
 </context>
 <context>

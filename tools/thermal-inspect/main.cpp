@@ -10,6 +10,7 @@
 #include "mediainspector.h"
 #include "trendinspector.h"
 #include "radiometryoptions.h"
+#include "templateoptions.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 
@@ -500,7 +501,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietMessages);
     bool reportWanted = false;
     for (int i = 1; i < argc && strcmp(argv[i], "--") != 0; ++i)
-        reportWanted = reportWanted || isReportOption(argv[i]);
+        reportWanted = reportWanted || isReportOption(argv[i]) || TemplateOptions::isOption(argv[i]);
     // Reports lay out text and pictures, which needs the GUI library (but
     // no screen).
     std::unique_ptr<QCoreApplication> application;
@@ -511,6 +512,8 @@ int main(int argc, char *argv[])
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (TemplateOptions::isRequested(args))
+        return TemplateOptions::run(args);
     QList<QPair<QString, QString>> reportOutputs;
 
     QString exportDir;
@@ -528,6 +531,7 @@ int main(int argc, char *argv[])
             fputs(TrendInspector::helpText(), stdout);
             fputs("\nFindings (with --measure):\n", stdout);
             fputs(FindingOptions::helpText(), stdout);
+            fputs(TemplateOptions::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
