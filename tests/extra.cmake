@@ -144,3 +144,9 @@ endforeach()
 if(TARGET tst_findingcli)
     add_dependencies(tst_findingcli thermal-inspect)
 endif()
+
+# Numbers people read: reports read back, thermal-inspect in each language.
+if(TARGET tst_numberlocale)
+    target_link_libraries(tst_numberlocale PRIVATE velk_fixtures)
+    add_dependencies(tst_numberlocale thermal-inspect translations)
+endif()

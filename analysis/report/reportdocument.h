@@ -66,7 +66,11 @@ private:
     QString headerHtml() const;
     // The summary of findings goes after the header once all pictures are in.
     void insertSummary() const;
-    void append(const QString &html, bool newPage = false);
+    // Returns where the inserted HTML starts.
+    int append(const QString &html, bool newPage = false);
+    // Appends HTML that must not be split over two pages: when it would be,
+    // it starts on the next page (unless it is taller than a page).
+    void appendWhole(const QString &html);
 
     ReportHeader header;
     QString templateName;

@@ -548,6 +548,7 @@ void AnalysisView::refreshAll()
     profile->setLabelFormat([shown](double raw) { return shown.text(raw); });
     refreshProfile();
     refreshUnitNote();
+    refreshDetails();
     refreshFinding();
     if (hoveredPixel.x() < 0)
         clearReadout();
@@ -613,9 +614,10 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
 void AnalysisView::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : state.shownIsotherms(valueDisplay()))
+    const QList<Isotherm> resolved = state.shownIsotherms(valueDisplay());
+    for (const Isotherm &iso : resolved)
         shares << iso.share(thermalFrame.raw);
-    isothermPanel->setIsotherms(state.isotherms, shares);
+    isothermPanel->setIsotherms(state.isotherms, shares, resolved);
 }
 
 void AnalysisView::refreshExtremes()
@@ -641,6 +643,20 @@ void AnalysisView::refreshProfile()
     const Measurement &m = state.measurements.at(line);
     profile->setProfile(QCoreApplication::translate("AnalysisView", "%1 的剖面（%2 个像素）").arg(m.label).arg(stats.value(line).count),
                         MeasurementStatistics::profile(thermalFrame.raw, FrameSize, m));
+}
+
+// The extremes among the details follow the calibration and the parameters.
+void AnalysisView::refreshDetails()
+{
+    while (details->rowCount() > 0)
+        details->removeRow(0);
+    for (const auto &row : ReportWriter::detailRows(thermalFrame, true, display)) {
+        auto *value = new QLabel(row.second, this);
+        value->setWordWrap(true);
+        value->setMaximumWidth(ThermalFrame::Width - 100);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        details->addRow(row.first, value);
+    }
 }
 
 void AnalysisView::refreshUnitNote()
@@ -702,15 +718,7 @@ void AnalysisView::retranslate()
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
     photo->setText(thermalFrame.photo.isNull() ? QCoreApplication::translate("ImageAnalysisK52", "没有可见光照片") : QString());
 
-    while (details->rowCount() > 0)
-        details->removeRow(0);
-    for (const auto &row : ReportWriter::detailRows(thermalFrame, true)) {
-        auto *value = new QLabel(row.second, this);
-        value->setWordWrap(true);
-        value->setMaximumWidth(ThermalFrame::Width - 100);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        details->addRow(row.first, value);
-    }
+    refreshDetails();
     if (stateUnusable)
         status->setText(QCoreApplication::translate("AnalysisView", "此照片保存的测量无法读取，已忽略：%1")
                             .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));

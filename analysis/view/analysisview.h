@@ -132,6 +132,7 @@ private:
     void reflectedFromSelection();
     void emissivityFromSelection(double trueCelsius);
     void rebuildDisplay();
+    void refreshDetails();
     void refreshMeasurementTable();
     QImage palettePicture() const;
     bool hotIsLowRaw() const;

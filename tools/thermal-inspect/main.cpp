@@ -10,6 +10,7 @@
 #include "mediainspector.h"
 #include "trendinspector.h"
 #include "radiometryoptions.h"
+#include "reportlanguage.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 
@@ -111,7 +112,8 @@ const char *const HelpText =
     "                row 4, column A (unit in B2)\n"
     "                These three print the path written, one per line. An\n"
     "                existing file is never replaced: OUT_1.pdf, OUT_2.pdf, ...\n"
-    "                is written instead. They go with no other option.\n"
+    "                is written instead. They go with no other option than\n"
+    "                --language (see below).\n"
     "  -h, --help    show this text\n"
     "  --            end of options\n"
     "\n"
@@ -517,6 +519,7 @@ int main(int argc, char *argv[])
     MediaInspector media(jsonString);
     TrendInspector trend(jsonString);
     MeasureRequest measure;
+    ReportLanguage reportLanguage;
     bool calibrationGiven = false, unitGiven = false;
     QStringList files;
     bool optionsDone = false;
@@ -528,6 +531,8 @@ int main(int argc, char *argv[])
             fputs(TrendInspector::helpText(), stdout);
             fputs("\nFindings (with --measure):\n", stdout);
             fputs(FindingOptions::helpText(), stdout);
+            fputs("\nReports:\n", stdout);
+            fputs(ReportLanguage::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -557,6 +562,12 @@ int main(int argc, char *argv[])
                 return 2;
             }
             reportOutputs << qMakePair(name, value);
+        } else if (!optionsDone && ReportLanguage::isOption(arg)) {
+            QString languageError;
+            if (!reportLanguage.parse(args, &i, &languageError)) {
+                fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(languageError));
+                return 2;
+            }
         } else if (!optionsDone && isMeasureOption(arg)) {
             // "--measure SPEC" or "--measure=SPEC", likewise the other two.
             const int equals = arg.indexOf(QLatin1Char('='));
@@ -636,7 +647,12 @@ int main(int argc, char *argv[])
             fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
             return 2;
         }
+        reportLanguage.apply();
         return writeReports(reportOutputs, files);
+    }
+    if (reportLanguage.isGiven()) {
+        fputs("thermal-inspect: --language applies to --report, --odt and --xlsx\n", stderr);
+        return 2;
     }
 
     if (const int status = checkRadiometry(measure, calibrationGiven, files))
