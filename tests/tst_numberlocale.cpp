@@ -481,13 +481,18 @@ print(json.dumps({"numbers": numbers, "texts": texts}))
     void notesBoxKeptWhole_data()
     {
         QTest::addColumn<int>("lines");
-        for (int lines : {8, 16, 24, 32, 40})
-            QTest::addRow("%d lines", lines) << lines;
+        QTest::addColumn<QString>("templateName");
+        // The electrical preset puts its summary above, once all pictures are in.
+        for (const char *name : {"PDF 1", "Electrical"}) {
+            for (int lines : {8, 16, 24, 32, 40})
+                QTest::addRow("%s, %d lines", name, lines) << lines << QString(name);
+        }
     }
 
     void notesBoxKeptWhole()
     {
         QFETCH(int, lines);
+        QFETCH(QString, templateName);
         if (!haveTool("pdftotext") || !haveTool("pdfinfo"))
             QSKIP("poppler-utils is not installed");
         PictureState state = setUp();
@@ -502,6 +507,7 @@ print(json.dumps({"numbers": numbers, "texts": texts}))
         options.pdf = true;
         options.header.weather = "Overcast";
         options.header.wind = "3 m/s NW";
+        options.templateName = templateName;
         options.folder = freshFolder("notes");
         options.reportName = "report";
         QCOMPARE(ExportEngine({path}, options).run().written.size(), 1);

@@ -128,6 +128,8 @@ void ReportDocument::insertSummary() const
     cursor.setPosition(summaryPosition);
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertHtml(FindingReport::summaryHtml(summary));
+    for (const WholePart &part : wholeParts)
+        keepWhole(part);
 }
 
 int ReportDocument::append(const QString &html, bool newPage)
@@ -157,20 +159,26 @@ int ReportDocument::append(const QString &html, bool newPage)
 void ReportDocument::appendWhole(const QString &html)
 {
     const int start = append(html);
-    QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    const QTextBlock first = doc->findBlock(start);
-    const double top = layout->blockBoundingRect(first).top();
-    double bottom = top;
-    // Blocks inside a table report their place within it: measure the
-    // tables' frames and the top-level blocks.
+    WholePart part;
+    part.start = QTextCursor(doc->findBlock(start));
     for (QTextFrame *frame : doc->rootFrame()->childFrames()) {
         if (frame->firstPosition() >= start)
-            bottom = qMax(bottom, layout->frameBoundingRect(frame).bottom());
+            part.tables << frame;
     }
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (!QTextCursor(block).currentFrame() || QTextCursor(block).currentFrame() == doc->rootFrame())
-            bottom = qMax(bottom, layout->blockBoundingRect(block).bottom());
-    }
+    wholeParts << part;
+    keepWhole(part);
+}
+
+void ReportDocument::keepWhole(const WholePart &part) const
+{
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const QTextBlock first = part.start.block();
+    const double top = layout->blockBoundingRect(first).top();
+    double bottom = top;
+    // The part ends with its tables (a block inside a table reports its
+    // place within the table, not the page).
+    for (QTextFrame *frame : part.tables)
+        bottom = qMax(bottom, layout->frameBoundingRect(frame).bottom());
     const double page = doc->pageSize().height();
     if (bottom - top >= page || int(top / page) == int((bottom - 1) / page))
         return;
