@@ -2,6 +2,7 @@
 
 #include "currentsettings.h"
 #include "dynamiclabel.h"
+#include "numberlocale.h"
 #include "voicenotefile.h"
 #include "voicenoteplayer.h"
 
@@ -116,7 +117,7 @@ void DetailsMediaRows::showValues()
     switch (shown.voiceNote) {
     case SoundNote::Present:
         if (shown.voiceNoteIsWave && shown.voiceNoteMs >= 0)
-            voice = tr("%1 秒").arg(QString::number(shown.voiceNoteMs / 1000.0, 'f', 1));
+            voice = tr("%1 秒").arg(NumberLocale::fixed(NumberLocale::shown(), shown.voiceNoteMs / 1000.0, 1));
         else if (shown.voiceNoteIsWave)
             voice = tr("%1 字节").arg(shown.voiceNoteBytes);
         else

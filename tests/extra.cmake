@@ -150,3 +150,9 @@ if(TARGET tst_templatereport)
     target_link_libraries(tst_templatereport PRIVATE velk_fixtures)
     add_dependencies(tst_templatereport thermal-inspect)
 endif()
+
+# Numbers people read: reports read back, thermal-inspect in each language.
+if(TARGET tst_numberlocale)
+    target_link_libraries(tst_numberlocale PRIVATE velk_fixtures)
+    add_dependencies(tst_numberlocale thermal-inspect translations)
+endif()

@@ -1,9 +1,11 @@
 #include "testsupport.h"
 
 #include "assethistory.h"
+#include "analysisview.h"
 #include "assethistoryview.h"
 #include "calibration.h"
 #include "fixturewriter.h"
+#include "measurementtable.h"
 #include "picturestate.h"
 #include "trendplot.h"
 #include "velkconstants.h"
@@ -14,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -200,6 +203,61 @@ private slots:
         QVERIFY2(book.contains("<v>7109</v>") && book.contains("<v>7309</v>"), qPrintable(book.left(3000)));
         QVERIFY(book.contains("PUMP-07"));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
+    }
+
+    // Each visit's value is the one the page's table shows for the picture:
+    // its own object parameters, the camera type's calibration, the same
+    // digits in the interface language.
+    void trendAgreesWithThePage_data()
+    {
+        QTest::addColumn<int>("stat");
+        QTest::addColumn<int>("column");
+        QTest::newRow("max") << int(AssetHistory::Maximum) << int(MeasurementTable::MaxColumn);
+        QTest::newRow("mean") << int(AssetHistory::Mean) << int(MeasurementTable::MeanColumn);
+        QTest::newRow("min") << int(AssetHistory::Minimum) << int(MeasurementTable::MinColumn);
+    }
+
+    void trendAgreesWithThePage()
+    {
+        QFETCH(int, stat);
+        QFETCH(int, column);
+        QTemporaryDir folder;
+        QSettings ini(TestSupport::documentsPath() + "/VELKThermal/SystemCON/IniFormat.ini", QSettings::IniFormat);
+        ini.setValue("setting/language", "German");
+        ini.sync();
+        Calibration::save("Q4815", Calibration(0.01, -50));
+        QStringList files;
+        const double emissivities[] = {0.95, 0.8, 1.0};
+        for (int i = 0; i < 3; ++i) {
+            const QString path = writeVisit(folder.path(), {QStringLiteral("tank_%1.jpg").arg(i), "TANK-1",
+                                                            1000 * (i + 1), 7300 + 150 * i, true});
+            PictureState state;
+            state.load(PictureState::keyForFile(path), QSize(ThermalFrame::Width, ThermalFrame::Height));
+            ObjectParameters own;
+            own.emissivity = emissivities[i];
+            own.reflected = 35;
+            own.distance = 2;
+            state.parameters = own;
+            QVERIFY(state.save(PictureState::keyForFile(path)));
+            files << path;
+        }
+        AssetHistoryView history(files);
+        history.selectAsset("TANK-1");
+        history.setQuantity("Bx1", AssetHistory::Statistic(stat));
+        auto *trendTable = history.findChild<QTableWidget *>("trendTable");
+        QVERIFY(trendTable);
+        QCOMPARE(trendTable->rowCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            AnalysisView page(files.at(i));
+            auto *table = page.findChild<MeasurementTable *>("measurementTable");
+            QVERIFY(table);
+            QCOMPARE(table->item(0, MeasurementTable::LabelColumn)->text(), QString("Bx1"));
+            const QString shown = table->item(0, column)->text();
+            QVERIFY2(shown.contains(','), qPrintable(shown));
+            QCOMPARE(trendTable->item(i, 2)->text(), shown);
+        }
+        ini.remove("setting/language");
+        Calibration::remove("Q4815");
     }
 
     void commandLineTrend()

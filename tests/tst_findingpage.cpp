@@ -369,10 +369,12 @@ for row in sheet.iter_rows(values_only=True):
         QVERIFY2(view.writeReportTo(pdf, &error), qPrintable(error));
         const QString first = pdfText(pdf, 1);
         const QString all = pdfText(pdf);
-        // The finding's texts are in the notes box on the picture's page.
+        // The finding's texts are in the notes box, whole, on the picture's
+        // page or, where it does not fit there, at the top of the next.
+        const QString notesPage = pdfText(pdf, first.contains("Load steady during the scan") ? 1 : 2);
         for (const char *text : {"Panel 3 lug L2", "Loose bolted connection", "Retighten at next shutdown",
                                   "Load steady during the scan", "60 %"})
-            QVERIFY2(first.contains(text), qPrintable(text + (": " + first)));
+            QVERIFY2(notesPage.contains(text), qPrintable(text + (": " + notesPage)));
         // Differences and their classes.
         QVERIFY2(all.contains("Sp1.max-Sp2.max") && all.contains("Sp1.max-ref:20"), qPrintable(all));
         QVERIFY(all.contains("3.5 K") && all.contains("20.0 K"));
@@ -400,7 +402,8 @@ for row in sheet.iter_rows(values_only=True):
             // The summary of findings on the first page.
             QVERIFY2(first.contains(QCoreApplication::translate("FindingReport", "检测结果汇总")), qPrintable(first));
         }
-        QCOMPARE(all.contains("Overcast, dry") && all.contains("2 m/s NW"), templateName == "Building");
+        // The weather and wind of the header in every preset.
+        QVERIFY(all.contains("Overcast, dry") && all.contains("2 m/s NW"));
     }
 
     void compareWithNumbers()

@@ -198,10 +198,6 @@
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
-        <source>%1（%2 次）</source>
-        <translation>%1 (%2 Besuche)</translation>
-    </message>
-    <message>
         <source>（无二维码）</source>
         <translation>(kein QR-Text)</translation>
     </message>
@@ -240,6 +236,13 @@
     <message>
         <source>所选资产的照片中没有保存的测量。</source>
         <translation>Die Bilder der gewählten Anlage haben keine gespeicherten Messungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 次）</source>
+        <translation>
+            <numerusform>%1 (%n Besuch)</numerusform>
+            <numerusform>%1 (%n Besuche)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -883,6 +886,10 @@
         <source>最大温差</source>
         <translation>Größte Differenz</translation>
     </message>
+    <message>
+        <source>建筑风险</source>
+        <translation>Bauphysikalische Risiken</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>
@@ -1020,6 +1027,10 @@
     <message>
         <source>黑热</source>
         <translation>Schwarz heiß</translation>
+    </message>
+    <message>
+        <source>温度范围</source>
+        <translation>Temperaturbereich</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2197,14 @@
     <message>
         <source>重大缺陷，立即维修</source>
         <translation>Schwerer Mangel; sofort reparieren</translation>
+    </message>
+    <message>
+        <source>结露风险（表面低于露点）</source>
+        <translation>Tauwasserrisiko (Oberfläche unter dem Taupunkt)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Schimmelrisiko (f_Rsi unter dem Grenzwert)</translation>
     </message>
 </context>
 <context>

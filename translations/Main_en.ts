@@ -198,10 +198,6 @@
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <source>%1（%2 次）</source>
-        <translation>%1 (%2 visits)</translation>
-    </message>
-    <message>
         <source>（无二维码）</source>
         <translation>(no QR text)</translation>
     </message>
@@ -240,6 +236,13 @@
     <message>
         <source>所选资产的照片中没有保存的测量。</source>
         <translation>The pictures of the chosen asset have no saved measurements.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 次）</source>
+        <translation>
+            <numerusform>%1 (%n visit)</numerusform>
+            <numerusform>%1 (%n visits)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -883,6 +886,10 @@
         <source>最大温差</source>
         <translation>Largest difference</translation>
     </message>
+    <message>
+        <source>建筑风险</source>
+        <translation>Building risks</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>
@@ -1020,6 +1027,10 @@
     <message>
         <source>黑热</source>
         <translation>Black hot</translation>
+    </message>
+    <message>
+        <source>温度范围</source>
+        <translation>Temperature range</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2197,14 @@
     <message>
         <source>重大缺陷，立即维修</source>
         <translation>Major discrepancy; repair immediately</translation>
+    </message>
+    <message>
+        <source>结露风险（表面低于露点）</source>
+        <translation>Condensation risk (surface below the dew point)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Mould risk (f_Rsi below its limit)</translation>
     </message>
 </context>
 <context>

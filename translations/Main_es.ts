@@ -198,10 +198,6 @@
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <source>%1（%2 次）</source>
-        <translation>%1 (%2 visitas)</translation>
-    </message>
-    <message>
         <source>（无二维码）</source>
         <translation>(sin texto QR)</translation>
     </message>
@@ -240,6 +236,13 @@
     <message>
         <source>所选资产的照片中没有保存的测量。</source>
         <translation>Las fotos del activo elegido no tienen mediciones guardadas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 次）</source>
+        <translation>
+            <numerusform>%1 (%n visita)</numerusform>
+            <numerusform>%1 (%n visitas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -883,6 +886,10 @@
         <source>最大温差</source>
         <translation>Mayor diferencia</translation>
     </message>
+    <message>
+        <source>建筑风险</source>
+        <translation>Riesgos del edificio</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>
@@ -1020,6 +1027,10 @@
     <message>
         <source>黑热</source>
         <translation>Negro caliente</translation>
+    </message>
+    <message>
+        <source>温度范围</source>
+        <translation>Rango de temperaturas</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2197,14 @@
     <message>
         <source>重大缺陷，立即维修</source>
         <translation>Discrepancia grave; reparar de inmediato</translation>
+    </message>
+    <message>
+        <source>结露风险（表面低于露点）</source>
+        <translation>Riesgo de condensación (superficie bajo el punto de rocío)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Riesgo de moho (f_Rsi bajo su límite)</translation>
     </message>
 </context>
 <context>

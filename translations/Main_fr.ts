@@ -198,10 +198,6 @@
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <source>%1（%2 次）</source>
-        <translation>%1 (%2 visites)</translation>
-    </message>
-    <message>
         <source>（无二维码）</source>
         <translation>(sans texte QR)</translation>
     </message>
@@ -240,6 +236,13 @@
     <message>
         <source>所选资产的照片中没有保存的测量。</source>
         <translation>Les photos de l&apos;équipement choisi n&apos;ont aucune mesure enregistrée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 次）</source>
+        <translation>
+            <numerusform>%1 (%n visite)</numerusform>
+            <numerusform>%1 (%n visites)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -883,6 +886,10 @@
         <source>最大温差</source>
         <translation>Écart le plus grand</translation>
     </message>
+    <message>
+        <source>建筑风险</source>
+        <translation>Risques du bâtiment</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>
@@ -1020,6 +1027,10 @@
     <message>
         <source>黑热</source>
         <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>温度范围</source>
+        <translation>Plage de températures</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2197,14 @@
     <message>
         <source>重大缺陷，立即维修</source>
         <translation>Anomalie majeure ; réparer immédiatement</translation>
+    </message>
+    <message>
+        <source>结露风险（表面低于露点）</source>
+        <translation>Risque de condensation (surface sous le point de rosée)</translation>
+    </message>
+    <message>
+        <source>霉变风险（f_Rsi 低于限值）</source>
+        <translation>Risque de moisissure (f_Rsi sous sa limite)</translation>
     </message>
 </context>
 <context>

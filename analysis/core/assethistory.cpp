@@ -4,6 +4,7 @@
 #include "camerafilereader.h"
 #include "picturestate.h"
 #include "thermalframe.h"
+#include "valuedisplay.h"
 #include "velkconstants.h"
 
 #include <QDateTime>
@@ -20,13 +21,18 @@ namespace {
 
 const QSize FrameSize(ThermalFrame::Width, ThermalFrame::Height);
 
-QList<Measurement> storedMeasurements(const QString &path)
+PictureState storedState(const QString &path)
 {
     PictureState state;
     const QString key = PictureState::keyForFile(path);
     if (!key.isEmpty())
         state.load(key, FrameSize);
-    return state.measurements;
+    return state;
+}
+
+QList<Measurement> storedMeasurements(const QString &path)
+{
+    return storedState(path).measurements;
 }
 
 QByteArray csvField(const QString &text)
@@ -124,6 +130,13 @@ AssetHistory::Point AssetHistory::value(const ThermalFrame &frame, const QList<M
                                         const QString &label, Statistic stat, const Calibration &calibration,
                                         TemperatureUnit::Unit unit, const QString &minusLabel)
 {
+    return value(frame, measurements, label, stat, ValueDisplay(calibration, unit), minusLabel);
+}
+
+AssetHistory::Point AssetHistory::value(const ThermalFrame &frame, const QList<Measurement> &measurements,
+                                        const QString &label, Statistic stat, const ValueDisplay &display,
+                                        const QString &minusLabel)
+{
     Point point;
     point.path = frame.path;
     point.captureTimeMs = frame.captureTimeMs;
@@ -140,9 +153,9 @@ AssetHistory::Point AssetHistory::value(const ThermalFrame &frame, const QList<M
     const Measurement *second = minusLabel.isEmpty() ? nullptr : find(minusLabel);
     if (!first || (!minusLabel.isEmpty() && !second))
         return point;
-    point.value = pick(calibration.convert(MeasurementStatistics::compute(frame, *first), unit), stat);
+    point.value = pick(display.statistics(frame, *first), stat);
     if (second)
-        point.value -= pick(calibration.convert(MeasurementStatistics::compute(frame, *second), unit), stat);
+        point.value -= pick(display.statistics(frame, *second), stat);
     point.hasValue = std::isfinite(point.value);
     return point;
 }
@@ -153,8 +166,9 @@ QList<AssetHistory::Point> AssetHistory::trend(const QList<Visit> &visits, const
     QList<Point> points;
     for (const Visit &visit : visits) {
         const ThermalFrame frame = ThermalFrame::load(visit.path);
-        Point point = value(frame, storedMeasurements(visit.path), label, stat,
-                            Calibration::load(frame.cameraType), unit, minusLabel);
+        const PictureState state = storedState(visit.path);
+        const ValueDisplay display(Calibration::load(frame.cameraType), state.objectParameters(), unit, &frame);
+        Point point = value(frame, state.measurements, label, stat, display, minusLabel);
         point.path = visit.path;
         point.captureTimeMs = visit.captureTimeMs;
         points << point;

@@ -13,6 +13,7 @@
 
 class Calibration;
 class ThermalFrame;
+class ValueDisplay;
 
 // Inspectors tag a machine with a QR code and picture it at every visit:
 // the QR text is the asset. This gathers the pictures of each asset,
@@ -58,7 +59,14 @@ public:
     static Point value(const ThermalFrame &frame, const QList<Measurement> &measurements,
                        const QString &label, Statistic stat, const Calibration &calibration,
                        TemperatureUnit::Unit unit, const QString &minusLabel = QString());
-    // value() over the visits, with the measurements kept for each picture
+    // The same as the page shows it: object temperatures of the display's
+    // calibration and parameters, pixel by pixel, each measurement with its
+    // own parameters.
+    static Point value(const ThermalFrame &frame, const QList<Measurement> &measurements,
+                       const QString &label, Statistic stat, const ValueDisplay &display,
+                       const QString &minusLabel = QString());
+    // value() over the visits, each picture as the page shows it: its
+    // stored set-up and object parameters (the defaults where it has none)
     // and its camera type's calibration.
     static QList<Point> trend(const QList<Visit> &visits, const QString &label, Statistic stat,
                               TemperatureUnit::Unit unit, const QString &minusLabel = QString());

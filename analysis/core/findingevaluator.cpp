@@ -130,6 +130,60 @@ SeverityScheme::Class FindingEvaluator::worstClass() const
     return worst;
 }
 
+QVector<double> FindingEvaluator::surfaceCelsius() const
+{
+    QVector<double> out;
+    if (!state.building.isSet || state.building.problem() != BuildingCheck::NoProblem || !display.isTemperature())
+        return out;
+    for (const MeasurementStatistics &s : shown) {
+        if (!s.isEmpty() && std::isfinite(s.minimum))
+            out << celsius(s.minimum);
+    }
+    const double coldest = display.frameColdest();
+    if (std::isfinite(coldest))
+        out << celsius(coldest);
+    return out;
+}
+
+bool FindingEvaluator::condensationRisk() const
+{
+    const double dew = dewPoint();
+    for (double surface : surfaceCelsius()) {
+        if (surface < dew)
+            return true;
+    }
+    return false;
+}
+
+bool FindingEvaluator::mouldRisk() const
+{
+    for (double surface : surfaceCelsius()) {
+        if (state.building.mouldRisk(surface))
+            return true;
+    }
+    return false;
+}
+
+SeverityScheme::Class FindingEvaluator::riskClass() const
+{
+    SeverityScheme::Class cls = SeverityScheme::None;
+    if (condensationRisk())
+        cls = qMax(cls, scheme.riskClass(SeverityScheme::CondensationRisk));
+    if (mouldRisk())
+        cls = qMax(cls, scheme.riskClass(SeverityScheme::MouldRisk));
+    return cls;
+}
+
+SeverityScheme::Class FindingEvaluator::automaticClass() const
+{
+    return qMax(worstClass(), riskClass());
+}
+
+SeverityScheme::Class FindingEvaluator::severity(const Finding &finding) const
+{
+    return qMax(finding.severityFor(automaticClass()), riskClass());
+}
+
 int FindingEvaluator::alarm(int measurement) const
 {
     if (measurement < 0 || measurement >= state.measurements.size() || shown.value(measurement).isEmpty())

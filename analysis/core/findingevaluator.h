@@ -56,6 +56,18 @@ public:
     DifferenceResult difference(int index) const { return difference(state.differences.value(index)); }
     // The worst class of the differences.
     SeverityScheme::Class worstClass() const;
+    // The building risks: a surface colder than the dew point, or one whose
+    // f_Rsi is under its limit. A surface is a measurement's minimum or the
+    // frame's coldest pixel, so a risk isotherm that covers anything is one.
+    bool condensationRisk() const;
+    bool mouldRisk() const;
+    // The class the scheme gives the risks found (None without).
+    SeverityScheme::Class riskClass() const;
+    // The automatic severity: the worst of the differences and the risks.
+    SeverityScheme::Class automaticClass() const;
+    // The finding's severity: the one chosen, or the automatic one, but
+    // never below the class of a risk it lists.
+    SeverityScheme::Class severity(const Finding &finding) const;
     // MeasurementAlarm::Breach flags of a measurement (none without
     // temperatures or limits).
     int alarm(int measurement) const;
@@ -75,6 +87,9 @@ public:
 
 private:
     double celsius(double shown) const;
+    // Celsius of the coldest surfaces checked: measurement minimums and
+    // the frame's coldest pixel.
+    QVector<double> surfaceCelsius() const;
 
     ValueDisplay display;
     PictureState state;

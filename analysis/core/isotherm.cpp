@@ -96,6 +96,15 @@ bool Isotherm::operator==(const Isotherm &other) const
     return mode == other.mode && low == other.low && high == other.high && colour == other.colour;
 }
 
+QColor Isotherm::riskColour(Mode mode)
+{
+    if (mode == Condensation)
+        return QColor(0x00, 0xB0, 0xFF); // water blue
+    if (mode == MouldRisk)
+        return QColor(0x9A, 0xCD, 0x32); // mould green
+    return QColor();
+}
+
 QString Isotherm::buildingCheckText(Mode mode)
 {
     if (mode == Condensation)

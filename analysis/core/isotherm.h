@@ -61,6 +61,10 @@ public:
     // "Condensation risk (below the dew point)" and the like, translated;
     // empty for the other modes.
     static QString buildingCheckText(Mode mode);
+    // The colour a new band of a building-check kind starts with: one for
+    // each kind, so the two risks tell apart on the picture. Invalid for
+    // the other kinds.
+    static QColor riskColour(Mode mode);
     static bool modeFromName(const QString &name, Mode *mode);
 
     bool operator==(const Isotherm &other) const;

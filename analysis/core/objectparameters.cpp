@@ -31,11 +31,6 @@ bool aboveAbsoluteZero(double celsius)
     return std::isfinite(celsius) && celsius > -273.15;
 }
 
-QString numberText(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 } // namespace
 
 ObjectParameters::Problem ObjectParameters::check() const
@@ -166,9 +161,11 @@ void ObjectParameters::saveDefaults(const ObjectParameters &parameters)
     settings.sync();
 }
 
-QList<QPair<QString, QString>> ObjectParameters::describe(TemperatureUnit::Unit unit, const QString &distanceUnit) const
+QList<QPair<QString, QString>> ObjectParameters::describe(TemperatureUnit::Unit unit, const QString &distanceUnit,
+                                                          const QLocale &locale) const
 {
-    const auto temperature = [unit](double celsius) {
+    const auto numberText = [&locale](double value, int decimals) { return NumberLocale::fixed(locale, value, decimals); };
+    const auto temperature = [unit, &numberText](double celsius) {
         return numberText(TemperatureUnit::fromCelsius(celsius, unit), 1) + QLatin1Char(' ') + TemperatureUnit::symbol(unit);
     };
     const QString metreOrFoot = distanceUnit == QLatin1String("ft") ? QStringLiteral("ft") : QStringLiteral("m");
@@ -185,13 +182,13 @@ QList<QPair<QString, QString>> ObjectParameters::describe(TemperatureUnit::Unit 
 }
 
 QString ObjectParameters::overridesText(const Measurement &measurement, TemperatureUnit::Unit unit,
-                                       const QString &distanceUnit)
+                                       const QString &distanceUnit, const QLocale &locale)
 {
     if (!measurement.emissivity && !measurement.reflected && !measurement.distance)
         return QString();
     // The rows of describe() for the three a measurement may have.
     ObjectParameters own = ObjectParameters().forMeasurement(measurement);
-    const QList<QPair<QString, QString>> rows = own.describe(unit, distanceUnit);
+    const QList<QPair<QString, QString>> rows = own.describe(unit, distanceUnit, locale);
     QStringList parts;
     if (measurement.emissivity)
         parts << rows.at(0).first + QLatin1Char(' ') + rows.at(0).second;

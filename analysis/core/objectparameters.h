@@ -2,10 +2,12 @@
 #define OBJECTPARAMETERS_H
 
 #include "imageanalysisk52_global.h"
+#include "numberlocale.h"
 #include "temperatureunit.h"
 
 #include <QJsonObject>
 #include <QList>
+#include <QLocale>
 #include <QPair>
 #include <QString>
 
@@ -69,12 +71,14 @@ public:
     static void saveDefaults(const ObjectParameters &parameters);
 
     // Label and value of each parameter, for reports and the page.
-    QList<QPair<QString, QString>> describe(TemperatureUnit::Unit unit, const QString &distanceUnit) const;
+    QList<QPair<QString, QString>> describe(TemperatureUnit::Unit unit, const QString &distanceUnit,
+                                            const QLocale &locale = NumberLocale::shown()) const;
 
     // A measurement's own parameters in words ("Sp1: emissivity 0.900; ..."),
     // empty when it has none.
     static QString overridesText(const Measurement &measurement, TemperatureUnit::Unit unit,
-                                 const QString &distanceUnit);
+                                 const QString &distanceUnit,
+                                 const QLocale &locale = NumberLocale::shown());
 
     bool operator==(const ObjectParameters &other) const;
     bool operator!=(const ObjectParameters &other) const { return !(*this == other); }

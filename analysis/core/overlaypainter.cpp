@@ -70,7 +70,9 @@ void OverlayPainter::paintMeasurements(QPainter &painter, const QRectF &target, 
     painter.setRenderHint(QPainter::Antialiasing);
     const OverlayMapping map{target, QSizeF(frameSize)};
     QFont font = painter.font();
-    font.setPixelSize(12);
+    // 12 px on screen; a larger font chosen by the caller (a picture drawn
+    // larger for print) is kept.
+    font.setPixelSize(qMax(12, font.pixelSize()));
     font.setBold(true);
     painter.setFont(font);
     const QFontMetricsF metrics(font);

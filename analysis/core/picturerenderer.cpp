@@ -3,6 +3,7 @@
 #include "colourbarpainter.h"
 #include "findingevaluator.h"
 #include "isotherm.h"
+#include "numberlocale.h"
 #include "overlaypainter.h"
 #include "valuedisplay.h"
 
@@ -52,11 +53,18 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
     }
     scale = qMax(1, scale);
     const QSize pictureSize = frameSize * scale;
-    QImage out(pictureSize.width() + BarWidth, pictureSize.height(), QImage::Format_RGB32);
+    // A report prints the twice-size picture 480 px wide on A4: labels of
+    // 9 px per scale step and a bar wide enough for them stay at least 7 pt.
+    const int barWidth = qMax(int(BarWidth), 90 * scale);
+    QImage out(pictureSize.width() + barWidth, pictureSize.height(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter painter(&out);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(12, 9 * scale));
+    painter.setFont(font);
     const QRect target(QPoint(0, 0), pictureSize);
-    const ValueDisplay display(calibration, state.objectParameters(), unit, &frame);
+    ValueDisplay display(calibration, state.objectParameters(), unit, &frame);
+    display.setLocale(NumberLocale::shown());
     QImage picture = palettePicture(frame, state, kind, display);
     if (overlay.isActive(frame.photo))
         picture = overlay.compose(picture, frame.photo, frame.raw, state.shownIsotherms(display), frameSize, scale);
@@ -72,7 +80,7 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
                                                        SeverityScheme::load()).labelMarks());
     double axisLow = 0, axisHigh = 0;
     axis(frame, state.scale, &axisLow, &axisHigh);
-    ColourBarPainter::paintScale(painter, QRect(pictureSize.width() + 8, 0, BarWidth - 8, pictureSize.height()), kind,
+    ColourBarPainter::paintScale(painter, QRect(pictureSize.width() + 8, 0, barWidth - 8, pictureSize.height()), kind,
                           axisLow, axisHigh, state.scale.lowFor(frame), state.scale.highFor(frame),
                           ColourBarPainter::histogram(frame.raw, axisLow, axisHigh, HistogramBins),
                           [display](double raw) { return display.text(raw); });

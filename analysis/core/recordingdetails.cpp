@@ -1,5 +1,7 @@
 #include "recordingdetails.h"
 
+#include "numberlocale.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -13,7 +15,7 @@ QString tr(const char *text)
 
 QString RecordingDetails::durationText(qint64 ms)
 {
-    return tr("%1 秒").arg(ms / 1000.0, 0, 'f', 1);
+    return tr("%1 秒").arg(NumberLocale::fixed(NumberLocale::shown(), ms / 1000.0, 1));
 }
 
 QString RecordingDetails::voiceNoteText(const SoundNote &note)

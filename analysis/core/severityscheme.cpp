@@ -57,6 +57,27 @@ bool SeverityScheme::uses(Kind kind, Class cls) const
     return cls != None && !std::isnan(limits[kind][cls]);
 }
 
+SeverityScheme::Class SeverityScheme::riskClass(Risk risk) const
+{
+    return risks[risk];
+}
+
+void SeverityScheme::setRiskClass(Risk risk, Class cls)
+{
+    risks[risk] = cls;
+}
+
+QString SeverityScheme::riskName(Risk risk)
+{
+    return risk == CondensationRisk ? QStringLiteral("condensation") : QStringLiteral("mould");
+}
+
+QString SeverityScheme::riskText(Risk risk)
+{
+    return risk == CondensationRisk ? QCoreApplication::translate("SeverityScheme", "结露风险（表面低于露点）")
+                                    : QCoreApplication::translate("SeverityScheme", "霉变风险（f_Rsi 低于限值）");
+}
+
 QColor SeverityScheme::colour(Class cls) const
 {
     return colours[cls];
@@ -174,6 +195,11 @@ SeverityScheme SeverityScheme::load()
         scheme.setColour(Class(cls), QColor(settings.value(QStringLiteral("colour_") + name).toString()));
         scheme.setAction(Class(cls), settings.value(QStringLiteral("action_") + name).toString());
     }
+    for (Risk risk : {CondensationRisk, MouldRisk}) {
+        Class cls = None;
+        if (classFromName(settings.value(QStringLiteral("risk_") + riskName(risk)).toString(), &cls))
+            scheme.setRiskClass(risk, cls);
+    }
     // Limits edited by hand into a wrong order would grade nonsense.
     return scheme.isValid() ? scheme : SeverityScheme();
 }
@@ -194,6 +220,8 @@ void SeverityScheme::save() const
         else
             settings.setValue(QStringLiteral("action_") + name, actions[cls]);
     }
+    for (Risk risk : {CondensationRisk, MouldRisk})
+        settings.setValue(QStringLiteral("risk_") + riskName(risk), className(risks[risk]));
 }
 
 bool SeverityScheme::operator==(const SeverityScheme &other) const
@@ -207,5 +235,5 @@ bool SeverityScheme::operator==(const SeverityScheme &other) const
         if (colours[cls] != other.colours[cls] || actions[cls] != other.actions[cls])
             return false;
     }
-    return true;
+    return risks[CondensationRisk] == other.risks[CondensationRisk] && risks[MouldRisk] == other.risks[MouldRisk];
 }

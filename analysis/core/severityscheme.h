@@ -18,6 +18,9 @@ public:
     // In rising order, so a worse class compares greater.
     enum Class { None, Possible, Probable, Monitor, Major };
     static constexpr int ClassCount = 5;
+    // Building risks, graded by a class of their own rather than a limit.
+    enum Risk { CondensationRisk, MouldRisk };
+    static constexpr int RiskCount = 2;
 
     // The common electrical inspection practice.
     SeverityScheme();
@@ -31,6 +34,13 @@ public:
     double limit(Kind kind, Class cls) const;
     void setLimit(Kind kind, Class cls, double kelvin);
     bool uses(Kind kind, Class cls) const;
+
+    // The class a building risk gets: by default "probable" for
+    // condensation, "possible" for mould.
+    Class riskClass(Risk risk) const;
+    void setRiskClass(Risk risk, Class cls);
+    static QString riskName(Risk risk);  // "condensation", "mould"
+    static QString riskText(Risk risk);  // translated
 
     QColor colour(Class cls) const;
     void setColour(Class cls, const QColor &colour);
@@ -60,6 +70,7 @@ private:
     double limits[2][ClassCount];
     QColor colours[ClassCount];
     QString actions[ClassCount];
+    Class risks[RiskCount] = {Probable, Possible};
 };
 
 #endif // SEVERITYSCHEME_H

@@ -31,8 +31,20 @@ ValueDisplay::ValueDisplay(const Calibration &calibration, const ObjectParameter
     , m_unit(unit)
     , conversion(calibration, parameters)
 {
-    if (frame && frame->raw.size() == ThermalFrame::Width * ThermalFrame::Height && calibration.isValid())
-        table = QSharedPointer<const ObjectTemperatureTable>::create(conversion, frame->minimum, frame->maximum);
+    if (frame && frame->raw.size() == ThermalFrame::Width * ThermalFrame::Height) {
+        m_hasFrame = true;
+        m_frameMinimum = frame->minimum;
+        m_frameMaximum = frame->maximum;
+        if (calibration.isValid())
+            table = QSharedPointer<const ObjectTemperatureTable>::create(conversion, frame->minimum, frame->maximum);
+    }
+}
+
+double ValueDisplay::frameColdest() const
+{
+    if (!m_hasFrame)
+        return std::nan("");
+    return shown(!isTemperature() || increasing() ? m_frameMinimum : m_frameMaximum);
 }
 
 double ValueDisplay::shownCelsius(double celsiusValue) const
@@ -80,7 +92,7 @@ QString ValueDisplay::noValueReason(double raw) const
 
 QString ValueDisplay::noValueText()
 {
-    return QCoreApplication::translate("ValueDisplay", "无值");
+    return NumberLocale::noValueText();
 }
 
 QString ValueDisplay::number(double rawValue, int extraDecimals) const
@@ -90,14 +102,14 @@ QString ValueDisplay::number(double rawValue, int extraDecimals) const
 
 QString ValueDisplay::shownNumber(double shownValue, int extraDecimals) const
 {
-    if (!std::isfinite(shownValue))
-        return noValueText();
-    return m_locale.toString(shownValue, 'f', decimals() + extraDecimals);
+    return NumberLocale::fixed(m_locale, shownValue, decimals() + extraDecimals);
 }
 
 QString ValueDisplay::localNumber(double value, char format, int precision) const
 {
-    return m_locale.toString(value, format, precision);
+    if (format == 'f')
+        return NumberLocale::fixed(m_locale, value, precision);
+    return NumberLocale::significant(m_locale, value, precision);
 }
 
 QString ValueDisplay::text(double rawValue, int extraDecimals) const

@@ -69,6 +69,9 @@ public:
     QVector<double> profile(const ThermalFrame &frame, const Measurement &measurement) const;
     // Every pixel as shown, row by row.
     QVector<double> shownFrame(const ThermalFrame &frame) const;
+    // The coldest value of the frame the display was made for, as shown
+    // (NaN without a frame or where it has no value).
+    double frameColdest() const;
 
     // A value typed or shown in the unit to degrees Celsius as stored, and
     // back; without temperatures both are raw values and pass unchanged.
@@ -86,6 +89,8 @@ private:
     ObjectTemperature conversion;
     QSharedPointer<const ObjectTemperatureTable> table;
     QLocale m_locale = cLocale();
+    bool m_hasFrame = false;
+    double m_frameMinimum = 0, m_frameMaximum = 0;
 
     static QLocale cLocale();
 };

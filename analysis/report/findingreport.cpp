@@ -2,6 +2,7 @@
 
 #include "analysissettings.h"
 #include "findingevaluator.h"
+#include "numberlocale.h"
 #include "reportdocument.h"
 #include "reportitem.h"
 #include "reportwriter.h"
@@ -38,8 +39,7 @@ QString classCell(const SeverityScheme &scheme, SeverityScheme::Class cls)
 QString temperatureText(const ReportItem &item, double celsius)
 {
     const TemperatureUnit::Unit unit = item.calibration.isValid() ? item.unit : TemperatureUnit::Celsius;
-    return QString::number(TemperatureUnit::fromCelsius(celsius, unit), 'f', 1) + QLatin1Char(' ')
-        + TemperatureUnit::symbol(unit);
+    return NumberLocale::withUnit(item.locale, TemperatureUnit::fromCelsius(celsius, unit), 1, TemperatureUnit::symbol(unit));
 }
 
 } // namespace
@@ -64,8 +64,8 @@ QString FindingReport::calibrationText(const ReportItem &item)
         return ReportWriter::rawValueNote(TemperatureUnit::symbol(item.unit), AnalysisSettings::unitDistence());
     if (item.calibration.model() == Calibration::Radiance)
         return QCoreApplication::translate("FindingReport", "温度按用户为相机型号 %1 设置的辐射校准（%2–%3 µm 波段）得出，经物体参数修正，以 %4 显示。")
-            .arg(item.frame.cameraType, QString::number(item.calibration.band().bandMin()),
-                 QString::number(item.calibration.band().bandMax()), TemperatureUnit::symbol(item.unit));
+            .arg(item.frame.cameraType, NumberLocale::significant(item.locale, item.calibration.band().bandMin()),
+                 NumberLocale::significant(item.locale, item.calibration.band().bandMax()), TemperatureUnit::symbol(item.unit));
     return QCoreApplication::translate("FindingReport", "温度按用户为相机型号 %1 设置的线性校准（由原始值换算）得出，经物体参数修正，以 %2 显示。")
         .arg(item.frame.cameraType, TemperatureUnit::symbol(item.unit));
 }
@@ -73,8 +73,8 @@ QString FindingReport::calibrationText(const ReportItem &item)
 QString FindingReport::differenceText(const ReportItem &item, double value)
 {
     const ValueDisplay display = item.display();
-    return QString::number(value, 'f', display.isTemperature() ? 1 : 0) + QLatin1Char(' ')
-        + FindingEvaluator::differenceUnitText(display);
+    return NumberLocale::withUnit(item.locale, value, display.isTemperature() ? 1 : 0,
+                                  FindingEvaluator::differenceUnitText(display));
 }
 
 QString FindingReport::conditionsHtml(const ReportItem &item, Preset preset, const ReportHeader &header)
@@ -85,11 +85,11 @@ QString FindingReport::conditionsHtml(const ReportItem &item, Preset preset, con
     if (item.calibration.isValid()) {
         // One row, so the notes below keep to the picture's page.
         QStringList parameters;
-        for (const auto &parameter : item.parameters.describe(item.unit, AnalysisSettings::unitDistence()))
+        for (const auto &parameter : item.parameters.describe(item.unit, AnalysisSettings::unitDistence(), item.locale))
             parameters << parameter.first + QStringLiteral(" ") + parameter.second;
         rows += row(QCoreApplication::translate("AnalysisView", "物体参数"), parameters.join(QStringLiteral(", ")));
         for (const Measurement &m : item.state.measurements) {
-            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence());
+            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence(), item.locale);
             if (!own.isEmpty())
                 rows += row(m.label, own);
         }
@@ -98,21 +98,23 @@ QString FindingReport::conditionsHtml(const ReportItem &item, Preset preset, con
                     temperatureText(item, FindingEvaluator::atmosphereCelsius(item.state)));
     }
     if (item.state.finding.hasLoad)
-        rows += row(QCoreApplication::translate("FindingReport", "负载"), QStringLiteral("%1 %").arg(item.state.finding.loadPercent, 0, 'f', 0));
+        rows += row(QCoreApplication::translate("FindingReport", "负载"), NumberLocale::withUnit(item.locale, item.state.finding.loadPercent, 0, QStringLiteral("%")));
     const BuildingCheck &b = item.state.building;
     if (b.isSet) {
         rows += row(QCoreApplication::translate("FindingReport", "室内温度 T_i"), temperatureText(item, b.insideCelsius));
         rows += row(QCoreApplication::translate("FindingReport", "室外温度 T_e"), temperatureText(item, b.outsideCelsius));
-        rows += row(QCoreApplication::translate("FindingReport", "室内相对湿度 RH_i"), QStringLiteral("%1 %").arg(b.humidity, 0, 'f', 1));
+        rows += row(QCoreApplication::translate("FindingReport", "室内相对湿度 RH_i"), NumberLocale::withUnit(item.locale, b.humidity, 1, QStringLiteral("%")));
         if (b.problem() == BuildingCheck::NoProblem)
             rows += row(QCoreApplication::translate("FindingReport", "露点"), temperatureText(item, b.dewPoint()));
         else
             rows += row(QCoreApplication::translate("FindingReport", "露点"), BuildingCheck::problemText(b.problem()));
-        rows += row(QCoreApplication::translate("FindingReport", "f_Rsi 限值（霉变风险）"), QString::number(b.fRsiLimit, 'f', 2));
+        rows += row(QCoreApplication::translate("FindingReport", "f_Rsi 限值（霉变风险）"), NumberLocale::fixed(item.locale, b.fRsiLimit, 2));
     } else if (preset == Building) {
         rows += row(QCoreApplication::translate("FindingReport", "建筑检测条件"), QCoreApplication::translate("FindingReport", "未填写"));
     }
-    if (preset == Building) {
+    // Every preset: outdoor electrical work depends on the wind as much as
+    // a building survey on the weather.
+    {
         if (!header.weather.trimmed().isEmpty())
             rows += row(QCoreApplication::translate("ReportDocument", "天气"), header.weather);
         if (!header.wind.trimmed().isEmpty())
@@ -126,18 +128,24 @@ QString FindingReport::notesHtml(const ReportItem &item)
 {
     const Finding &f = item.state.finding;
     const FindingEvaluator evaluator = item.evaluator();
-    const SeverityScheme::Class severity = f.severityFor(evaluator.worstClass());
+    const SeverityScheme::Class severity = evaluator.severity(f);
     QString body;
     const auto line = [&body](const QString &label, const QString &value) {
         if (!value.trimmed().isEmpty())
             body += QStringLiteral("<b>%1:</b> %2<br>").arg(esc(label), esc(value));
     };
     line(QCoreApplication::translate("FindingReport", "位置/部件"), f.location);
-    if (!f.isEmpty() || !item.state.differences.isEmpty())
+    if (!f.isEmpty() || !item.state.differences.isEmpty() || severity != SeverityScheme::None)
         line(QCoreApplication::translate("FindingReport", "严重程度"), SeverityScheme::classText(severity) + QStringLiteral(" — ")
                                 + evaluator.severityScheme().action(severity));
+    QStringList risks;
+    if (evaluator.condensationRisk())
+        risks << SeverityScheme::riskText(SeverityScheme::CondensationRisk);
+    if (evaluator.mouldRisk())
+        risks << SeverityScheme::riskText(SeverityScheme::MouldRisk);
+    line(QCoreApplication::translate("FindingReport", "建筑风险"), risks.join(QStringLiteral("; ")));
     if (f.hasLoad)
-        line(QCoreApplication::translate("FindingReport", "负载"), QStringLiteral("%1 %").arg(f.loadPercent, 0, 'f', 0));
+        line(QCoreApplication::translate("FindingReport", "负载"), NumberLocale::withUnit(item.locale, f.loadPercent, 0, QStringLiteral("%")));
     line(QCoreApplication::translate("FindingReport", "可能原因"), f.cause);
     line(QCoreApplication::translate("FindingReport", "建议"), f.recommendation);
     if (!f.notes.trimmed().isEmpty())
@@ -184,7 +192,7 @@ FindingReport::SummaryRow FindingReport::summaryRow(const ReportItem &item, int 
     if (!item.isReadable())
         return summary;
     const FindingEvaluator evaluator = item.evaluator();
-    summary.severity = item.state.finding.severityFor(evaluator.worstClass());
+    summary.severity = evaluator.severity(item.state.finding);
     summary.location = item.state.finding.location;
     summary.recommendation = item.state.finding.recommendation.isEmpty() && summary.severity != SeverityScheme::None
         ? evaluator.severityScheme().action(summary.severity)

@@ -22,6 +22,7 @@
 #include <QTextImageFormat>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextFrame>
 
 #include <cmath>
 
@@ -127,9 +128,11 @@ void ReportDocument::insertSummary() const
     cursor.setPosition(summaryPosition);
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertHtml(FindingReport::summaryHtml(summary));
+    for (const WholePart &part : wholeParts)
+        keepWhole(part);
 }
 
-void ReportDocument::append(const QString &html, bool newPage)
+int ReportDocument::append(const QString &html, bool newPage)
 {
     QTextCursor cursor(doc.get());
     cursor.movePosition(QTextCursor::End);
@@ -149,6 +152,40 @@ void ReportDocument::append(const QString &html, bool newPage)
     }
     // Laid out now, a picture at a time: printing a long report then starts
     // at once instead of laying out everything in one go.
+    doc->pageCount();
+    return start;
+}
+
+void ReportDocument::appendWhole(const QString &html)
+{
+    const int start = append(html);
+    WholePart part;
+    part.start = QTextCursor(doc->findBlock(start));
+    for (QTextFrame *frame : doc->rootFrame()->childFrames()) {
+        if (frame->firstPosition() >= start)
+            part.tables << frame;
+    }
+    wholeParts << part;
+    keepWhole(part);
+}
+
+void ReportDocument::keepWhole(const WholePart &part) const
+{
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const QTextBlock first = part.start.block();
+    const double top = layout->blockBoundingRect(first).top();
+    double bottom = top;
+    // The part ends with its tables (a block inside a table reports its
+    // place within the table, not the page).
+    for (QTextFrame *frame : part.tables)
+        bottom = qMax(bottom, layout->frameBoundingRect(frame).bottom());
+    const double page = doc->pageSize().height();
+    if (bottom - top >= page || int(top / page) == int((bottom - 1) / page))
+        return;
+    QTextCursor cursor(first);
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.mergeBlockFormat(format);
     doc->pageCount();
 }
 
@@ -220,7 +257,8 @@ void ReportDocument::addPicture(const ReportItem &item)
                     .arg(esc(QCoreApplication::translate("ImageAnalysisK52", "没有可见光照片")));
     }
     html += QStringLiteral("<td width=\"12\"></td><td><table class=\"details\" cellspacing=\"0\" cellpadding=\"2\">");
-    for (const auto &row : ReportWriter::detailRows(item.frame, true))
+    const ValueDisplay display = item.display();
+    for (const auto &row : ReportWriter::detailRows(item.frame, true, display))
         html += QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>").arg(esc(row.first), esc(row.second));
     html += QStringLiteral("</table></td></tr></table>");
 
@@ -228,12 +266,13 @@ void ReportDocument::addPicture(const ReportItem &item)
     html += QStringLiteral("<p class=\"note\">%1</p>").arg(esc(FindingReport::calibrationText(item)));
     summary << FindingReport::summaryRow(item, number);
     html += FindingReport::conditionsHtml(item, preset, header);
+    append(html, newPage);
     // The notes go right after the picture, before the tables that may run
-    // on over pages, so they stay on the picture's page.
-    html += FindingReport::notesHtml(item);
-    html += FindingReport::differencesHtml(item);
+    // on over pages, so they stay on the picture's page, or go whole, with
+    // their title, to the next one.
+    appendWhole(FindingReport::notesHtml(item));
+    html = FindingReport::differencesHtml(item);
 
-    const ValueDisplay display = item.display();
     const auto number2 = [&display](double value, int extra) { return display.shownNumber(value, extra); };
     if (!item.state.measurements.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(QCoreApplication::translate("AnalysisView", "测量")));
@@ -266,19 +305,20 @@ void ReportDocument::addPicture(const ReportItem &item)
             }
             if (!s.problem.isEmpty()) {
                 html += QStringLiteral("<td colspan=\"3\">%1</td>").arg(esc(s.problem)) + cell(pointText(s.minAt), "right")
-                    + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right")
+                    + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(item.locale.toString(s.count), "right")
                     + QStringLiteral("</tr>");
                 continue;
             }
             html += cell(number2(s.mean, spot ? 0 : 1), "right") + cell(spot ? QString() : number2(s.minimum, 0), "right")
                 + cell(spot ? QString() : number2(s.maximum, 0), "right") + cell(pointText(s.minAt), "right")
-                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(QString::number(s.count), "right");
+                + cell(spot ? QString() : pointText(s.maxAt), "right") + cell(item.locale.toString(s.count), "right");
             if (withFRsi) {
                 const double f = evaluator.fRsi(i);
                 const bool risk = std::isfinite(f) && f < item.state.building.fRsiLimit;
+                const QString fText = NumberLocale::fixed(item.locale, f, 2);
                 html += cell(std::isfinite(f) ? (risk ? QStringLiteral("<font color=\"#C00000\">%1 %2</font>")
-                                                            .arg(f, 0, 'f', 2).arg(esc(QCoreApplication::translate("FindingPanel", "有霉变风险")))
-                                                      : QString::number(f, 'f', 2))
+                                                            .arg(fText, esc(QCoreApplication::translate("FindingPanel", "有霉变风险")))
+                                                      : fText)
                                               : QString(), "right");
             }
             html += QStringLiteral("</tr>");
@@ -311,14 +351,16 @@ void ReportDocument::addPicture(const ReportItem &item)
                     + QStringLiteral(" – ") + display.text(iso.high);
                 break;
             }
-            html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3 %</td></tr>")
-                        .arg(iso.colour.name(), esc(range))
-                        .arg(shownBands.at(band).share(item.frame.raw) * 100, 0, 'f', 1);
+            html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3</td></tr>")
+                        .arg(iso.colour.name(), esc(range),
+                             NumberLocale::withUnit(item.locale, shownBands.at(band).share(item.frame.raw) * 100, 1,
+                                                    QStringLiteral("%")));
         }
         html += QStringLiteral("</table>");
     }
 
-    append(html, newPage);
+    if (!html.isEmpty())
+        append(html);
 }
 
 bool ReportDocument::writePdf(QIODevice *device, const Progress &progress, QString *error) const

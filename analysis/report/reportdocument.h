@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTextCursor>
 #include <QUrl>
 
 #include <functional>
@@ -19,6 +20,7 @@
 class QDateTime;
 class QIODevice;
 class QTextDocument;
+class QTextFrame;
 class ReportItem;
 
 // The report "PDF 1" as a document: the header, then per picture its
@@ -66,7 +68,17 @@ private:
     QString headerHtml() const;
     // The summary of findings goes after the header once all pictures are in.
     void insertSummary() const;
-    void append(const QString &html, bool newPage = false);
+    // Returns where the inserted HTML starts.
+    int append(const QString &html, bool newPage = false);
+    // Appends HTML that must not be split over two pages: when it would be,
+    // it starts on the next page (unless it is taller than a page).
+    void appendWhole(const QString &html);
+    struct WholePart
+    {
+        QTextCursor start;          // its first block; follows insertions before it
+        QList<QTextFrame *> tables; // where it ends
+    };
+    void keepWhole(const WholePart &part) const;
 
     ReportHeader header;
     QString templateName;
@@ -77,6 +89,8 @@ private:
     QList<FindingReport::SummaryRow> summary;
     int summaryPosition = 0;
     mutable bool summaryInserted = false;
+    // Checked again once the summary has pushed them down.
+    QList<WholePart> wholeParts;
 };
 
 #endif // REPORTDOCUMENT_H

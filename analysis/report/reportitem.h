@@ -10,10 +10,12 @@
 #include "temperatureunit.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
+#include "numberlocale.h"
 #include "valuedisplay.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 // One picture as the exports see it: the frame, what the user set up on it
@@ -33,6 +35,7 @@ public:
     QByteArray photoJpeg;               // the photo's bytes as stored
     QString notes;
     PhotoOverlay overlay;               // the photo over the infrared, as chosen on the page
+    QLocale locale = NumberLocale::shown(); // numbers people read: the report's language
 
     // Reads the file, its stored set-up and the calibration of its camera
     // type (from the settings file). Safe off the GUI thread.
@@ -45,7 +48,12 @@ public:
     bool isReadable() const { return frame.isValid(); }
     // Why it cannot be read, naming the file; empty when it can.
     QString problemText() const;
-    ValueDisplay display() const { return ValueDisplay(calibration, parameters, unit, &frame); }
+    ValueDisplay display() const
+    {
+        ValueDisplay shown(calibration, parameters, unit, &frame);
+        shown.setLocale(locale);
+        return shown;
+    }
     // Value of a raw number in the item's unit (raw without calibration).
     double shown(double raw) const { return ValueDisplay(calibration, parameters, unit).shown(raw); }
     MeasurementStatistics shownStatistics(int index) const;

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString pointText(const QPoint &pixel, qint32 value)
+QString pointText(const QPoint &pixel, const QString &value)
 {
     return QStringLiteral("x %1, y %2: %3").arg(pixel.x()).arg(pixel.y()).arg(value);
 }
@@ -136,7 +136,8 @@ QString ReportWriter::captureTimeText(qint64 captureTimeMs)
     return ReportDocument::localTimeText(QDateTime::fromMSecsSinceEpoch(captureTimeMs, Qt::UTC));
 }
 
-QList<QPair<QString, QString>> ReportWriter::detailRows(const ThermalFrame &frame, bool withRemark)
+QList<QPair<QString, QString>> ReportWriter::detailRows(const ThermalFrame &frame, bool withRemark,
+                                                        const ValueDisplay &display)
 {
     QList<QPair<QString, QString>> rows;
     const auto add = [&rows](const char *label, const QString &value) {
@@ -149,10 +150,23 @@ QList<QPair<QString, QString>> ReportWriter::detailRows(const ThermalFrame &fram
         add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "备注"), frame.remark);
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "语音备注"), RecordingDetails::voiceNoteText(frame.voiceNote));
     add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "二维码"), RecordingDetails::qrText(frame.qrContent));
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "原始值范围"),
-        QStringLiteral("%1 – %2").arg(frame.minimum).arg(frame.maximum));
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最高点"), pointText(frame.hottest, frame.maximum));
-    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最低点"), pointText(frame.coldest, frame.minimum));
+    if (!display.isTemperature()) {
+        const QString raw = QLatin1Char(' ') + display.unitText();
+        add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "原始值范围"),
+            QStringLiteral("%1 – %2").arg(frame.minimum).arg(frame.maximum));
+        add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最高点"), pointText(frame.hottest, QString::number(frame.maximum) + raw));
+        add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最低点"), pointText(frame.coldest, QString::number(frame.minimum) + raw));
+        return rows;
+    }
+    // A calibration that falls with the raw value puts the hottest object
+    // temperature where the raw value is smallest.
+    const bool rising = display.increasing();
+    const QPoint hot = rising ? frame.hottest : frame.coldest, cold = rising ? frame.coldest : frame.hottest;
+    const double hotRaw = rising ? frame.maximum : frame.minimum, coldRaw = rising ? frame.minimum : frame.maximum;
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "温度范围"),
+        QStringLiteral("%1 – %2").arg(display.text(coldRaw), display.text(hotRaw)));
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最高点"), pointText(hot, display.text(hotRaw)));
+    add(QT_TRANSLATE_NOOP("ImageAnalysisK52", "最低点"), pointText(cold, display.text(coldRaw)));
     return rows;
 }
 

@@ -41,8 +41,12 @@ public:
     static QString temperatureNote(const QString &cameraType, const Calibration &calibration,
                                    TemperatureUnit::Unit unit, const QLocale &locale = QLocale::c());
     static QString captureTimeText(qint64 captureTimeMs);
-    // Label and value of each detail; the remark only when asked for.
-    static QList<QPair<QString, QString>> detailRows(const ThermalFrame &frame, bool withRemark);
+    // Label and value of each detail; the remark only when asked for. The
+    // range and the hottest and coldest points as the display shows them:
+    // object temperatures in its unit with a calibration, else raw values
+    // labelled so.
+    static QList<QPair<QString, QString>> detailRows(const ThermalFrame &frame, bool withRemark,
+                                                     const ValueDisplay &display);
     // Says the values are raw and shows the chosen units, which do not apply.
     static QString rawValueNote(const QString &unitTemp, const QString &unitDistence);
 };

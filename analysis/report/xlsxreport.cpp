@@ -137,7 +137,7 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
     // Temperatures keep every digit in the cell and show two; raw values
     // keep the general format.
     lxw_format *temperature = display.isTemperature() ? fixed2 : nullptr;
-    for (const auto &row : ReportWriter::detailRows(item.frame, true)) {
+    for (const auto &row : ReportWriter::detailRows(item.frame, true, display)) {
         writeText(summary, summaryRow, 0, row.first);
         writeText(summary, summaryRow++, 1, row.second);
     }
@@ -145,13 +145,13 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
     writeText(summary, summaryRow++, 1, unit);
     if (display.isTemperature()) {
         writeText(summary, summaryRow, 0, QCoreApplication::translate("ReportDocument", "校准"));
-        writeText(summary, summaryRow++, 1, item.calibration.formulaText());
-        for (const auto &row : item.parameters.describe(item.unit, AnalysisSettings::unitDistence())) {
+        writeText(summary, summaryRow++, 1, item.calibration.formulaText(item.locale));
+        for (const auto &row : item.parameters.describe(item.unit, AnalysisSettings::unitDistence(), item.locale)) {
             writeText(summary, summaryRow, 0, row.first);
             writeText(summary, summaryRow++, 1, row.second);
         }
         for (const Measurement &m : item.state.measurements) {
-            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence());
+            const QString own = ObjectParameters::overridesText(m, item.unit, AnalysisSettings::unitDistence(), item.locale);
             if (!own.isEmpty())
                 writeText(summary, summaryRow++, 1, own);
         }
@@ -227,10 +227,12 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
             const char *mode = iso.mode == Isotherm::Above ? "高于" : iso.mode == Isotherm::Below ? "低于" : "区间";
             writeText(summary, int(row), 0, iso.isBuildingCheck() ? Isotherm::buildingCheckText(iso.mode)
                                                                   : QCoreApplication::translate("IsothermPanel", mode));
-            const double low = item.shown(iso.low), high = item.shown(iso.high);
-            if (iso.mode != Isotherm::Below && std::isfinite(low))
+            // A risk band's limit is the one its conditions give now.
+            const Isotherm &limits = iso.isBuildingCheck() ? shownBands.at(band) : iso;
+            const double low = item.shown(limits.low), high = item.shown(limits.high);
+            if (limits.mode != Isotherm::Below && std::isfinite(low))
                 worksheet_write_number(summary, row, 1, low, temperature);
-            if (iso.mode != Isotherm::Above && std::isfinite(high))
+            if (limits.mode != Isotherm::Above && std::isfinite(high))
                 worksheet_write_number(summary, row, 2, high, temperature);
             worksheet_write_number(summary, row, 3, shownBands.at(band).share(item.frame.raw) * 100, fixed2);
             writeText(summary, int(row), 4, iso.colour.name());
@@ -265,7 +267,7 @@ bool XlsxReport::addPicture(const ReportItem &item, QString *error)
         const Finding &f = item.state.finding;
         const QList<QPair<QString, QString>> texts = {
             {QCoreApplication::translate("FindingPanel", "位置/部件"), f.location},
-            {QCoreApplication::translate("FindingPanel", "严重程度"), SeverityScheme::classText(f.severityFor(evaluator.worstClass()))},
+            {QCoreApplication::translate("FindingPanel", "严重程度"), SeverityScheme::classText(evaluator.severity(f))},
             {QCoreApplication::translate("FindingPanel", "可能原因"), f.cause},
             {QCoreApplication::translate("FindingPanel", "建议"), f.recommendation},
             {QCoreApplication::translate("FindingPanel", "注释"), f.notes}};

@@ -153,6 +153,7 @@ void AnalysisPanels::refreshAll()
     tabs->profile->setLabelFormat([shown](double raw) { return shown.text(raw); });
     refreshProfile();
     refreshUnitNote();
+    tabs->showDetails(doc->frame(), display);
     refreshFinding();
     if (hoveredPixel.x() < 0)
         clearReadout();
@@ -190,9 +191,10 @@ void AnalysisPanels::refreshColourBar()
 void AnalysisPanels::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : doc->state().shownIsotherms(doc->valueDisplay()))
+    const QList<Isotherm> resolved = doc->state().shownIsotherms(doc->valueDisplay());
+    for (const Isotherm &iso : resolved)
         shares << iso.share(doc->frame().raw);
-    tabs->isothermPanel->setIsotherms(doc->state().isotherms, shares);
+    tabs->isothermPanel->setIsotherms(doc->state().isotherms, shares, resolved);
 }
 
 void AnalysisPanels::refreshExtremes()

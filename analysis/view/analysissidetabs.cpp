@@ -149,9 +149,15 @@ void AnalysisSideTabs::retranslate(const ThermalFrame &frame)
     profile->setHint(QCoreApplication::translate("AnalysisView", "画一条线即可在此看到沿线的数值。"));
     photo->setText(frame.photo.isNull() ? QCoreApplication::translate("ImageAnalysisK52", "没有可见光照片") : QString());
 
+    showDetails(frame, detailsDisplay);
+}
+
+void AnalysisSideTabs::showDetails(const ThermalFrame &frame, const ValueDisplay &display)
+{
+    detailsDisplay = display;
     while (details->rowCount() > 0)
         details->removeRow(0);
-    for (const auto &row : ReportWriter::detailRows(frame, true)) {
+    for (const auto &row : ReportWriter::detailRows(frame, true, display)) {
         auto *value = new QLabel(row.second, this);
         value->setWordWrap(true);
         value->setMaximumWidth(ThermalFrame::Width - 100);

@@ -1,6 +1,8 @@
 #ifndef ANALYSISSIDETABS_H
 #define ANALYSISSIDETABS_H
 
+#include "valuedisplay.h"
+
 #include <QTabWidget>
 
 class CalibrationPanel;
@@ -32,6 +34,9 @@ public:
     // Another picture: its camera type, photo, details and voice note.
     void showFrame(const ThermalFrame &frame);
     void retranslate(const ThermalFrame &frame);
+    // The details with the extremes as the display shows them (object
+    // temperatures with a calibration).
+    void showDetails(const ThermalFrame &frame, const ValueDisplay &display);
 
     MeasurementTable *table = nullptr;
     ProfilePlot *profile = nullptr;
@@ -53,6 +58,7 @@ private:
     QFormLayout *details = nullptr;
     QVBoxLayout *detailsLayout = nullptr;
     VoiceNoteBar *voiceNote = nullptr;
+    ValueDisplay detailsDisplay;
 };
 
 #endif // ANALYSISSIDETABS_H

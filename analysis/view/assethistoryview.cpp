@@ -2,6 +2,7 @@
 
 #include "analysissettings.h"
 #include "calibration.h"
+#include "numberlocale.h"
 #include "trendplot.h"
 #include "trendworkbook.h"
 #include "velkconstants.h"
@@ -72,6 +73,9 @@ AssetHistoryView::AssetHistoryView(const QStringList &files, QWidget *parent)
     table->setObjectName(QStringLiteral("trendTable"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
+    // File and time columns as wide as their titles and texts, in any language.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     right->addWidget(table, 1);
     auto *buttons = new QHBoxLayout;
@@ -191,8 +195,15 @@ void AssetHistoryView::recompute()
     current = label.isEmpty() ? QList<AssetHistory::Point>()
                               : AssetHistory::trend(groups.value(asset), label, stat, AnalysisSettings::temperatureUnit(),
                                                     minusBox->currentData().toString());
-    plot->setPoints(label.isEmpty() ? QString() : valueTitle(), current);
     const QList<AssetHistory::Visit> visits = groups.value(asset);
+    // As many digits as the page's table shows for the statistic, in the
+    // interface language and the unit.
+    const Calibration calibration = visits.isEmpty() ? Calibration() : Calibration::load(visits.first().cameraType);
+    const int decimals = (calibration.isValid() ? 2 : 0) + (stat == AssetHistory::Mean ? 1 : 0);
+    const QLocale locale = NumberLocale::shown();
+    const QString unit = calibration.isValid() ? calibration.unitText(AnalysisSettings::temperatureUnit()) : QString();
+    plot->setLabelFormat([locale, decimals, unit](double v) { return NumberLocale::withUnit(locale, v, decimals, unit); });
+    plot->setPoints(label.isEmpty() ? QString() : valueTitle(), current);
     table->setRowCount(visits.size());
     for (int row = 0; row < visits.size(); ++row) {
         const AssetHistory::Visit &visit = visits.at(row);
@@ -201,7 +212,7 @@ void AssetHistoryView::recompute()
         table->item(row, 0)->setToolTip(QDir::toNativeSeparators(visit.path));
         table->setItem(row, 1, new QTableWidgetItem(QDateTime::fromMSecsSinceEpoch(visit.captureTimeMs, Qt::UTC)
                                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-        table->setItem(row, 2, new QTableWidgetItem(point.hasValue ? QString::number(point.value, 'f', 2)
+        table->setItem(row, 2, new QTableWidgetItem(point.hasValue ? NumberLocale::fixed(locale, point.value, decimals)
                                                                    : tr("无此测量")));
     }
     csvButton->setEnabled(!current.isEmpty());
@@ -248,8 +259,8 @@ void AssetHistoryView::retranslate()
     for (int i = 0; i < assetList->count(); ++i) {
         QListWidgetItem *item = assetList->item(i);
         const QString text = item->data(Qt::UserRole).toString();
-        item->setText(tr("%1（%2 次）").arg(text.isEmpty() ? tr("（无二维码）") : text)
-                          .arg(groups.value(text).size()));
+        item->setText(tr("%1（%n 次）", nullptr, groups.value(text).size())
+                          .arg(text.isEmpty() ? tr("（无二维码）") : text));
     }
     labelTitle->setText(tr("测量"));
     statBox->setItemText(statBox->findData(int(AssetHistory::Maximum)), tr("最大值"));

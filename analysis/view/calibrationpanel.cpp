@@ -183,7 +183,7 @@ void CalibrationPanel::showResiduals(const Calibration &calibration, const QVect
     const QVector<double> residuals = calibration.residuals(used, display.unit());
     for (int i = 0; i < rows.size() && i < residuals.size(); ++i)
         residualLabels[rows[i]]->setText(tr("残差 %1 %2")
-                                             .arg(residuals[i], 0, 'f', 2)
+                                             .arg(NumberLocale::fixed(display.locale(), residuals[i], 2))
                                              .arg(TemperatureUnit::symbol(display.unit())));
 }
 

@@ -1,6 +1,7 @@
 #include "compareview.h"
 
 #include "analysisview.h"
+#include "numberlocale.h"
 #include "colourbar.h"
 #include "findingevaluator.h"
 #include "picturecomparison.h"
@@ -197,7 +198,7 @@ void CompareView::fillNumbers()
     table->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const PictureComparison::Row &row = rows.at(r);
-        const auto number = [decimals](double value) { return QString::number(value, 'f', decimals); };
+        const auto number = [&display, decimals](double value) { return NumberLocale::fixed(display.locale(), value, decimals); };
         const QStringList texts = {
             row.label,
             row.inFirst ? number(row.first.maximum) : QString(), row.inSecond ? number(row.second.maximum) : QString(),
@@ -217,7 +218,7 @@ void CompareView::fillNumbers()
                                       QCoreApplication::translate("CompareView", "最大差 (%1)").arg(delta), QCoreApplication::translate("CompareView", "左图平均 (%1)").arg(unit),
                                       QCoreApplication::translate("CompareView", "右图平均 (%1)").arg(unit), QCoreApplication::translate("CompareView", "平均差 (%1)").arg(delta)});
     differenceNote->setText(QCoreApplication::translate("CompareView", "左图 − 右图：蓝 −%1，白 0，红 +%1 %2")
-                                .arg(QString::number(limit, 'f', decimals), delta));
+                                .arg(NumberLocale::fixed(display.locale(), limit, decimals), delta));
 }
 
 void CompareView::retranslate()

@@ -274,7 +274,7 @@ void DifferencePanel::fillTable()
             expression += display.isTemperature() ? TemperatureUnit::symbol(display.unit()) : QString();
         const bool graded = r.valid && display.isTemperature();
         const QStringList texts = {expression,
-                                   r.valid ? QString::number(r.value, 'f', display.isTemperature() ? 2 : 0) : r.problem,
+                                   r.valid ? NumberLocale::fixed(display.locale(), r.value, display.isTemperature() ? 2 : 0) : r.problem,
                                    graded ? SeverityScheme::classText(r.severity) : QStringLiteral("—"),
                                    graded ? scheme.action(r.severity) : QString()};
         for (int column = 0; column < texts.size(); ++column) {

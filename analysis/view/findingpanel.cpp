@@ -188,7 +188,7 @@ void FindingPanel::setState(const PictureState &value, const FindingEvaluator &e
     const QScopedValueRollback<bool> guard(filling, true);
     state = value;
     display = evaluator.valueDisplay();
-    worst = evaluator.worstClass();
+    worst = evaluator.automaticClass();
     fRsi.clear();
     for (int i = 0; i < state.measurements.size(); ++i)
         fRsi << evaluator.fRsi(i);
@@ -233,12 +233,12 @@ void FindingPanel::showChecks()
                                                  : TemperatureUnit::symbol(TemperatureUnit::Celsius);
     QStringList lines;
     lines << QCoreApplication::translate("FindingPanel", "露点：%1")
-                 .arg(QString::number(fromCelsius(dewPoint), 'f', 1) + QLatin1Char(' ') + unit);
+                 .arg(NumberLocale::withUnit(display.locale(), fromCelsius(dewPoint), 1, unit));
     for (int i = 0; i < fRsi.size(); ++i) {
         if (!std::isfinite(fRsi.at(i)))
             continue;
         QString line = QStringLiteral("%1: f_Rsi %2").arg(state.measurements.at(i).label)
-                           .arg(fRsi.at(i), 0, 'f', 2);
+                           .arg(NumberLocale::fixed(display.locale(), fRsi.at(i), 2));
         if (fRsi.at(i) < b.fRsiLimit)
             line += QStringLiteral(" — ") + QCoreApplication::translate("FindingPanel", "有霉变风险");
         lines << line;

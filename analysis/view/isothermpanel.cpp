@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "valuespinbox.h"
+#include "numberlocale.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -77,9 +78,11 @@ IsothermPanel::IsothermPanel(QWidget *parent)
     connect(colourButton, &QPushButton::clicked, this, &IsothermPanel::chooseColour);
     connect(addButton, &QPushButton::clicked, this, [this] {
         // A limit without a value (a temperature no raw value gives) is no band.
-        const Isotherm iso = edited();
+        Isotherm iso = edited();
         if (!std::isfinite(iso.low) || !std::isfinite(iso.high))
             return;
+        if (iso.isBuildingCheck())
+            iso.colour = Isotherm::riskColour(iso.mode);
         bands << iso;
         colour = QColor(BandColours[bands.size() % (sizeof(BandColours) / sizeof(BandColours[0]))]);
         showColour();
@@ -165,10 +168,12 @@ void IsothermPanel::setFrameRange(qint32 minimum, qint32 maximum)
     highSpin->setValue(qMax(one, other));
 }
 
-void IsothermPanel::setIsotherms(const QList<Isotherm> &list, const QVector<double> &values)
+void IsothermPanel::setIsotherms(const QList<Isotherm> &list, const QVector<double> &values,
+                                 const QList<Isotherm> &resolved)
 {
     bands = list;
     shares = values;
+    resolvedBands = resolved;
     fillTable();
 }
 
@@ -203,7 +208,7 @@ void IsothermPanel::fillTable()
         swatch->setBackground(bands.at(row).colour);
         table->setItem(row, 0, swatch);
         table->setItem(row, 1, new QTableWidgetItem(describe(bands.at(row), display)));
-        auto *share = new QTableWidgetItem(display.localNumber(shares.value(row) * 100, 'f', 1) + QStringLiteral(" %"));
+        auto *share = new QTableWidgetItem(NumberLocale::withUnit(display.locale(), shares.value(row) * 100, 1, QStringLiteral("%")));
         share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, 2, share);
     }
@@ -225,9 +230,14 @@ void IsothermPanel::loadControls(int row)
     modeBox->setCurrentIndex(modeBox->findData(int(mode)));
     lowSpin->setEnabled(mode == Isotherm::Above || mode == Isotherm::Interval);
     highSpin->setEnabled(mode == Isotherm::Below || mode == Isotherm::Interval);
-    const double one = display.shown(iso.low), other = display.shown(iso.high);
-    lowSpin->setValue(qMin(one, other));
-    highSpin->setValue(qMax(one, other));
+    // A risk band keeps no limits of its own: show the one it uses now
+    // (the dew point, or the surface temperature of the f_Rsi limit).
+    const Isotherm limits = iso.isBuildingCheck() ? resolvedBands.value(row, iso) : iso;
+    const double one = display.shown(limits.low), other = display.shown(limits.high);
+    if (!iso.isBuildingCheck() || (std::isfinite(one) && std::isfinite(other))) {
+        lowSpin->setValue(qMin(one, other));
+        highSpin->setValue(qMax(one, other));
+    }
     colour = iso.colour;
     showColour();
 }
@@ -241,7 +251,10 @@ void IsothermPanel::controlsEdited()
     const int row = table->currentRow();
     if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty())
         return;
-    const Isotherm iso = edited();
+    Isotherm iso = edited();
+    // A new kind or new limits keep the band's colour; the colour button
+    // changes it.
+    iso.colour = bands.at(row).colour;
     if (iso == bands.at(row) || !std::isfinite(iso.low) || !std::isfinite(iso.high))
         return;
     bands[row] = iso;
@@ -255,7 +268,11 @@ void IsothermPanel::chooseColour()
         return;
     colour = chosen;
     showColour();
-    controlsEdited();
+    const int row = table->currentRow();
+    if (row < 0 || row >= bands.size() || table->selectedItems().isEmpty() || bands.at(row).colour == chosen)
+        return;
+    bands[row].colour = chosen;
+    emit isothermsChanged(bands);
 }
 
 void IsothermPanel::showColour()

@@ -111,7 +111,7 @@ void MeasurementTable::updateRow(int row, const Measurement &m, const Measuremen
     // A measurement with parameters of its own says which, beside its alarm.
     if (QTableWidgetItem *cell = item(row, LabelColumn))
         cell->setData(OverridesRole, m.emissivity || m.reflected || m.distance
-                                         ? ObjectParameters::overridesText(m, display.unit(), AnalysisSettings::unitDistence())
+                                         ? ObjectParameters::overridesText(m, display.unit(), AnalysisSettings::unitDistence(), display.locale())
                                          : QString());
     applyMark(row);
     if (s.isEmpty()) {

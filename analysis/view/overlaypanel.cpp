@@ -1,6 +1,7 @@
 #include "overlaypanel.h"
 
 #include "alignmentview.h"
+#include "numberlocale.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -166,7 +167,9 @@ void OverlayPanel::showValues()
     alphaSlider->setValue(qRound(current.alpha * 100));
     insetSlider->setValue(qRound(current.inset * 100));
     scaleBox->setValue(current.alignment.scale);
-    shiftLabel->setText(tr("偏移 x %1, y %2 像素").arg(current.alignment.dx, 0, 'f', 1).arg(current.alignment.dy, 0, 'f', 1));
+    const QLocale shown = NumberLocale::shown();
+    shiftLabel->setText(tr("偏移 x %1, y %2 像素")
+                            .arg(NumberLocale::fixed(shown, current.alignment.dx, 1), NumberLocale::fixed(shown, current.alignment.dy, 1)));
 }
 
 void OverlayPanel::changed(bool saveAlignment)

@@ -1,6 +1,8 @@
 #include "severityschemedialog.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,6 +44,17 @@ SeveritySchemeDialog::SeveritySchemeDialog(QWidget *parent)
         if (column == ColourColumn)
             chooseColour(row);
     });
+    // Building risks have no size in kelvin: each gets a class of its own.
+    auto *risks = new QFormLayout;
+    for (SeverityScheme::Risk risk : {SeverityScheme::CondensationRisk, SeverityScheme::MouldRisk}) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(SeverityScheme::riskName(risk) + QStringLiteral("RiskClass"));
+        for (int cls = SeverityScheme::None; cls < SeverityScheme::ClassCount; ++cls)
+            box->addItem(SeverityScheme::classText(SeverityScheme::Class(cls)), cls);
+        risks->addRow(SeverityScheme::riskText(risk), box);
+        riskBoxes[risk] = box;
+    }
+    layout->addLayout(risks);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
     buttons->button(QDialogButtonBox::RestoreDefaults)->setText(tr("恢复默认"));
     connect(buttons, &QDialogButtonBox::accepted, this, &SeveritySchemeDialog::accept);
@@ -76,6 +89,8 @@ void SeveritySchemeDialog::setScheme(const SeverityScheme &scheme)
         grid->setItem(row, ColourColumn, colour);
         grid->setItem(row, ActionColumn, new QTableWidgetItem(scheme.action(cls)));
     }
+    for (SeverityScheme::Risk risk : {SeverityScheme::CondensationRisk, SeverityScheme::MouldRisk})
+        riskBoxes[risk]->setCurrentIndex(riskBoxes[risk]->findData(int(scheme.riskClass(risk))));
 }
 
 SeverityScheme SeveritySchemeDialog::scheme() const
@@ -94,6 +109,8 @@ SeverityScheme SeveritySchemeDialog::scheme() const
         scheme.setColour(cls, QColor(grid->item(row, ColourColumn)->text()));
         scheme.setAction(cls, grid->item(row, ActionColumn)->text());
     }
+    for (SeverityScheme::Risk risk : {SeverityScheme::CondensationRisk, SeverityScheme::MouldRisk})
+        scheme.setRiskClass(risk, SeverityScheme::Class(riskBoxes[risk]->currentData().toInt()));
     return scheme;
 }
 

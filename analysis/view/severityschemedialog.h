@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QTableWidget;
 
 // Edits the severity scheme: per class its limits in kelvin for both
@@ -31,6 +32,8 @@ public slots:
 private:
     void chooseColour(int row);
 
+    // The class of each building risk, by SeverityScheme::Risk.
+    QComboBox *riskBoxes[SeverityScheme::RiskCount] = {};
     QTableWidget *grid = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "videoview.h"
 
 #include "analysissettings.h"
+#include "numberlocale.h"
 #include "videoframewidget.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,12 @@ QString tr(const char *text)
 
 QString clockText(qint64 ms)
 {
+    // mm:ss and tenths, with the interface language's decimal separator.
     const qint64 tenths = ms / 100;
-    return QStringLiteral("%1:%2.%3")
+    return QStringLiteral("%1:%2%3%4")
         .arg(tenths / 600, 2, 10, QLatin1Char('0'))
         .arg((tenths / 10) % 60, 2, 10, QLatin1Char('0'))
+        .arg(NumberLocale::shown().decimalPoint())
         .arg(tenths % 10);
 }
 
@@ -156,7 +159,7 @@ void VideoView::retranslate()
     playButton->setText(isPlaying() ? tr("暂停") : tr("播放"));
     frameButton->setText(tr("导出当前帧 PNG"));
     rangeButton->setText(tr("导出帧范围…"));
-    const QString rate = decoder.fps() > 0 ? tr("%1 帧/秒").arg(decoder.fps(), 0, 'g', 4) : tr("帧率未知");
+    const QString rate = decoder.fps() > 0 ? tr("%1 帧/秒").arg(NumberLocale::significant(NumberLocale::shown(), decoder.fps(), 4)) : tr("帧率未知");
     info->setText(tr("%1 × %2 · %3 · %4 帧 · 时长 %5")
                       .arg(decoder.frameSize().width())
                       .arg(decoder.frameSize().height())

@@ -11,6 +11,7 @@
 #include "trendinspector.h"
 #include "radiometryoptions.h"
 #include "templateoptions.h"
+#include "reportlanguage.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 
@@ -112,7 +113,8 @@ const char *const HelpText =
     "                row 4, column A (unit in B2)\n"
     "                These three print the path written, one per line. An\n"
     "                existing file is never replaced: OUT_1.pdf, OUT_2.pdf, ...\n"
-    "                is written instead. They go with no other option.\n"
+    "                is written instead. They go with no other option than\n"
+    "                --language (see below).\n"
     "  -h, --help    show this text\n"
     "  --            end of options\n"
     "\n"
@@ -520,6 +522,7 @@ int main(int argc, char *argv[])
     MediaInspector media(jsonString);
     TrendInspector trend(jsonString);
     MeasureRequest measure;
+    ReportLanguage reportLanguage;
     bool calibrationGiven = false, unitGiven = false;
     QStringList files;
     bool optionsDone = false;
@@ -532,6 +535,8 @@ int main(int argc, char *argv[])
             fputs("\nFindings (with --measure):\n", stdout);
             fputs(FindingOptions::helpText(), stdout);
             fputs(TemplateOptions::helpText(), stdout);
+            fputs("\nReports:\n", stdout);
+            fputs(ReportLanguage::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -561,6 +566,12 @@ int main(int argc, char *argv[])
                 return 2;
             }
             reportOutputs << qMakePair(name, value);
+        } else if (!optionsDone && ReportLanguage::isOption(arg)) {
+            QString languageError;
+            if (!reportLanguage.parse(args, &i, &languageError)) {
+                fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(languageError));
+                return 2;
+            }
         } else if (!optionsDone && isMeasureOption(arg)) {
             // "--measure SPEC" or "--measure=SPEC", likewise the other two.
             const int equals = arg.indexOf(QLatin1Char('='));
@@ -640,7 +651,12 @@ int main(int argc, char *argv[])
             fputs("thermal-inspect: --report, --odt and --xlsx go with no other option\n", stderr);
             return 2;
         }
+        reportLanguage.apply();
         return writeReports(reportOutputs, files);
+    }
+    if (reportLanguage.isGiven()) {
+        fputs("thermal-inspect: --language applies to --report, --odt and --xlsx\n", stderr);
+        return 2;
     }
 
     if (const int status = checkRadiometry(measure, calibrationGiven, files))

@@ -2,6 +2,7 @@
 
 #include "exportengine.h"
 #include "reportitem.h"
+#include "reportlanguage.h"
 #include "reportsetup.h"
 #include "templatereport.h"
 #include "thermalframe.h"
@@ -116,6 +117,7 @@ int TemplateOptions::run(const QStringList &args)
 {
     QString templatePath, odtOut, docxOut, pdfOut, exportPath, importPath;
     QStringList files;
+    ReportLanguage language;
     bool optionsDone = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
@@ -125,6 +127,12 @@ int TemplateOptions::run(const QStringList &args)
         }
         if (arg == QLatin1String("--")) {
             optionsDone = true;
+            continue;
+        }
+        if (ReportLanguage::isOption(arg)) {
+            QString error;
+            if (!language.parse(args, &i, &error))
+                return fail(error, 2);
             continue;
         }
         QString name, value;
@@ -152,6 +160,8 @@ int TemplateOptions::run(const QStringList &args)
 
     if (files.isEmpty())
         return fail(QStringLiteral("no file given (see --help)"), 2);
+    // The filled document speaks the settings' language, or --language's.
+    language.apply();
     if (odtOut.isEmpty() == docxOut.isEmpty())
         return fail(QStringLiteral("--template needs one of --odt OUT.odt or --docx OUT.docx"), 2);
     TemplateReport report;
