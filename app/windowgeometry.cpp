@@ -1,5 +1,6 @@
 #include "windowgeometry.h"
 
+#include "settingswriter.h"
 #include "velkconstants.h"
 
 #include <QGuiApplication>
@@ -38,5 +39,5 @@ void WindowGeometry::save(const QWidget *window)
 {
     QSettings settings(VelkConstants::settingsFilePath(), QSettings::IniFormat);
     settings.setValue(QLatin1String(GeometryKey), window->saveGeometry());
-    settings.sync();
+    SettingsWriter::sync(settings);
 }

@@ -188,6 +188,8 @@ void ImageSys::removeStaleTemporaryFiles()
     QtConcurrent::run([folders]() {
         for (const QString &folder : folders)
             StaleTemporaryFiles::removeStale(folder);
+        // What a camera delete killed midway left in the home trash.
+        DesktopTrash::removeLeftovers(&FileOperations::onCameraCard);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "archiveoptions.h"
 
+#include "settingswriter.h"
 #include "velkconstants.h"
 
 #include <QSettings>
@@ -22,4 +23,5 @@ void ArchiveOptions::setShowVideosAndBitmaps(bool show)
 {
     QSettings settings(VelkConstants::settingsFilePath(), QSettings::IniFormat);
     settings.setValue(QLatin1String(ShowVideosAndBitmapsKey), show);
+    SettingsWriter::sync(settings);
 }

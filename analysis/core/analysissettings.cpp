@@ -1,5 +1,6 @@
 #include "analysissettings.h"
 
+#include "settingswriter.h"
 #include "velkconstants.h"
 
 #include <QSettings>
@@ -62,6 +63,7 @@ void AnalysisSettings::setPalette(ThermalPalette::Kind kind)
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("analysis/palette"), ThermalPalette::key(kind));
+    SettingsWriter::sync(settings);
 }
 
 QString AnalysisSettings::reportLogo()
@@ -74,6 +76,7 @@ void AnalysisSettings::setReportLogo(const QString &path)
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("report/logo"), path);
+    SettingsWriter::sync(settings);
 }
 
 QString AnalysisSettings::lastReportFolder()
@@ -87,4 +90,5 @@ void AnalysisSettings::setLastReportFolder(const QString &folder)
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("report/lastFolder"), folder);
+    SettingsWriter::sync(settings);
 }

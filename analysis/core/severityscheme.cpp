@@ -1,6 +1,7 @@
 #include "severityscheme.h"
 
 #include "analysissettings.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -194,6 +195,8 @@ void SeverityScheme::save() const
         else
             settings.setValue(QStringLiteral("action_") + name, actions[cls]);
     }
+    settings.endGroup();
+    SettingsWriter::sync(settings);
 }
 
 bool SeverityScheme::operator==(const SeverityScheme &other) const

@@ -1,5 +1,6 @@
 #include "analysisview.h"
 
+#include "atomicfilewriter.h"
 #include "analysissettings.h"
 #include "assethistoryview.h"
 #include "calibrationpanel.h"
@@ -45,7 +46,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -966,9 +966,11 @@ void AnalysisView::applyState(const PictureState &restored)
     refreshAll();
     emit pictureChanged();
     // What is stored follows the history; it is no new step.
-    if (!stateKey.isEmpty() && !state.save(stateKey))
+    QString why;
+    if (!stateKey.isEmpty() && !state.save(stateKey, &why))
         status->setText(QCoreApplication::translate("AnalysisView", "无法保存此照片的测量：%1")
-                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
+                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey)))
+                        + QStringLiteral(": ") + why);
 }
 
 void AnalysisView::pixelPicked(const QPoint &pixel)
@@ -989,9 +991,11 @@ void AnalysisView::saveState()
     // A file that could not be read stays until the user sets up the
     // picture anew.
     stateUnusable = false;
-    if (!state.save(stateKey))
+    QString why;
+    if (!state.save(stateKey, &why))
         status->setText(QCoreApplication::translate("AnalysisView", "无法保存此照片的测量：%1")
-                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey))));
+                            .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey)))
+                        + QStringLiteral(": ") + why);
 }
 
 QImage AnalysisView::shownPicture(int scale) const
@@ -1006,8 +1010,7 @@ bool AnalysisView::exportPng(const QString &path) const
     const QImage picture = shownPicture();
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    return AtomicFileWriter::writeImage(path, picture, "PNG");
 }
 
 bool AnalysisView::exportCsv(const QString &path) const
@@ -1015,8 +1018,7 @@ bool AnalysisView::exportCsv(const QString &path) const
     if (!thermalFrame.isValid())
         return false;
     const QByteArray csv = ReportWriter::csvText(thermalFrame, display);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+    return AtomicFileWriter::writeFile(path, csv);
 }
 
 bool AnalysisView::exportTemperatureTiff(const QString &path) const
