@@ -395,13 +395,19 @@ QStringList DesktopTrash::removeLeftovers(const std::function<bool(const QString
             continue;
         const QByteArray text = file.readAll();
         file.close();
+        const QString copy = files.filePath(name.chopped(int(strlen(".trashinfo"))));
+        struct stat st;
+        const bool hasFile = ::lstat(QFile::encodeName(copy).constData(), &st) == 0;
+        // Every program makes the .trashinfo first and writes it at once: an
+        // empty one without its file is a delete killed in between.
+        if (text.isEmpty() && !hasFile) {
+            remove(infoPath);
+            continue;
+        }
         const QString original = originalPath(text);
         if (original.isEmpty())
             continue;
         const bool ours = text.contains(CopyMark);
-        const QString copy = files.filePath(name.chopped(int(strlen(".trashinfo"))));
-        struct stat st;
-        const bool hasFile = ::lstat(QFile::encodeName(copy).constData(), &st) == 0;
         // Older entries carry no mark: only a copy from a card still there
         // can be ours, as nothing else puts a card's file in this trash.
         const bool cardFileThere = QFileInfo::exists(original) && onCard && onCard(original);

@@ -110,11 +110,16 @@ private slots:
 
     void hiddenPartCopiesAreRemoved()
     {
+        // And an empty entry without its file: a delete killed between
+        // making the .trashinfo and writing it.
+        QVERIFY(write(trash() + "/info/IR_0009.jpg.trashinfo", ""));
         QVERIFY(write(trash() + "/files/.velk-trash-abc123", "part"));
         QVERIFY(write(trash() + "/files/.hidden-of-someone", "kept"));
         QVERIFY(write(trash() + "/info/.hidden-of-someone.trashinfo", info("/x/.hidden-of-someone", false)));
         DesktopTrash::removeLeftovers(onCardCheck());
         QCOMPARE(QDir(trash() + "/files").entryList(QDir::Files | QDir::Hidden), QStringList{".hidden-of-someone"});
+        QCOMPARE(QDir(trash() + "/info").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{".hidden-of-someone.trashinfo"});
     }
 
     void copyLeavesOnlyTheEntry()

@@ -445,7 +445,9 @@ private slots:
         const QString infos = DesktopTrash::trashFolder() + "/info";
         for (int delayUs : {0, 200, 1000, 3000, 8000, 15000, 30000, 60000, 120000, 250000}) {
             QVERIFY(QDir(DesktopTrash::trashFolder()).removeRecursively());
-            QVERIFY(FixtureWriter::writeBytes(original, bytes));
+            // Written anew: fusefat does not truncate a file that is there.
+            QFile::remove(original);
+            QVERIFY2(FixtureWriter::writeBytes(original, bytes), qPrintable(QString::number(delayUs)));
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
