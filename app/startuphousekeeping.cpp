@@ -1,6 +1,8 @@
 #include "startuphousekeeping.h"
 
 #include "cutjournal.h"
+#include "desktoptrash.h"
+#include "fileoperations.h"
 #include "currentsettings.h"
 #include "picturestate.h"
 #include "resultlistdialog.h"
@@ -17,6 +19,8 @@ void StartupHousekeeping::removeStaleTemporaryFiles()
     QtConcurrent::run([folders]() {
         for (const QString &folder : folders)
             StaleTemporaryFiles::removeStale(folder);
+        // What a camera delete killed midway left in the home trash.
+        DesktopTrash::removeLeftovers(&FileOperations::onCameraCard);
     });
 }
 

@@ -1,9 +1,10 @@
 #include "cutjournal.h"
 
+#include "atomicfilewriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
@@ -56,8 +57,7 @@ CutJournal::CutJournal(const QVector<Move> &moves)
     QByteArray text;
     for (const Move &move : moves)
         text += QUrl::toPercentEncoding(move.source, "/") + '\t' + QUrl::toPercentEncoding(move.target, "/") + '\n';
-    QSaveFile file(journal);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    if (AtomicFileWriter::writeFile(journal, text))
         path = journal;
 }
 

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,9 +33,25 @@ bool makeTrashFolders(QString *error)
     // is missing; make it so that the file lands where the desktop looks.
     // When they cannot be made, Qt would still "succeed" into files/ and
     // info/ below the working folder: refuse instead.
+    // What is deleted is private: the folders made here are the owner's
+    // only, as the trash standard asks. Folders that exist are left as
+    // they are.
     const QString trash = DesktopTrash::trashFolder();
-    if (trash.isEmpty() || !QDir::isAbsolutePath(trash) || !QDir().mkpath(trash + QStringLiteral("/files"))
-        || !QDir().mkpath(trash + QStringLiteral("/info"))) {
+    const auto makePrivate = [](const QString &folder) {
+        if (QFileInfo(folder).isDir())
+            return true;
+        if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+            return false;
+#ifndef Q_OS_WIN
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+            return errno == EEXIST && QFileInfo(folder).isDir();
+        return ::chmod(QFile::encodeName(folder).constData(), 0700) == 0;
+#else
+        return QDir().mkdir(folder);
+#endif
+    };
+    if (trash.isEmpty() || !QDir::isAbsolutePath(trash) || !makePrivate(trash)
+        || !makePrivate(trash + QStringLiteral("/files")) || !makePrivate(trash + QStringLiteral("/info"))) {
         if (error)
             *error = DesktopTrash::tr("The trash folder %1 cannot be made").arg(QDir::toNativeSeparators(trash));
         return false;
@@ -125,6 +143,12 @@ bool sameBytes(const QByteArray &a, const QByteArray &b, int *error)
     }
 }
 
+// The mark in our .trashinfo files of a copy from a card; other programs
+// ignore keys they do not know, as the trash standard asks of them.
+const char CopyMark[] = "X-VELK-CardCopy=true";
+// A copy being written: hidden, so no file manager offers it meanwhile.
+const char CopyPrefix[] = ".velk-trash-";
+
 // Path= of a .trashinfo: the absolute path, percent-encoded as a URI path.
 QByteArray trashInfo(const QString &original)
 {
@@ -132,7 +156,55 @@ QByteArray trashInfo(const QString &original)
         + QFile::encodeName(original).toPercentEncoding("/")
         + QByteArrayLiteral("\nDeletionDate=")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1()
-        + '\n';
+        + '\n' + CopyMark + '\n';
+}
+
+// The original path of a .trashinfo, or "" when it names none.
+QString originalPath(const QByteArray &info)
+{
+    for (const QByteArray &line : info.split('\n')) {
+        if (line.startsWith("Path="))
+            return QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(5).trimmed()));
+    }
+    return QString();
+}
+
+// True when the file at copy is shorter than the one at original and
+// holds its first bytes: a copy cut off midway.
+bool isCutCopyOf(const QByteArray &copy, const QByteArray &original)
+{
+    struct stat a, b;
+    if (::lstat(copy.constData(), &a) != 0 || ::stat(original.constData(), &b) != 0 || !S_ISREG(a.st_mode)
+        || !S_ISREG(b.st_mode) || a.st_size >= b.st_size)
+        return false;
+    Fd fa(::open(copy.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd fb(::open(original.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fa.fd < 0 || fb.fd < 0)
+        return false;
+    const size_t block = 256 * 1024;
+    std::vector<char> ba(block), bb(block);
+    for (;;) {
+        const ssize_t na = readFull(fa.fd, ba.data(), block);
+        if (na <= 0)
+            return na == 0;
+        if (readFull(fb.fd, bb.data(), size_t(na)) != na || std::memcmp(ba.data(), bb.data(), size_t(na)) != 0)
+            return false;
+    }
+}
+
+// Locked while a copy is on its way, so that another instance's start does
+// not take it for a leftover: the trash folder itself, so no file of ours
+// lies in the trash for it.
+int openLock()
+{
+    return ::open(QFile::encodeName(DesktopTrash::trashFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+void syncFolder(const QByteArray &folder)
+{
+    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
 }
 
 #endif
@@ -189,6 +261,12 @@ bool DesktopTrash::copyToTrash(const QString &path, QString *error)
     if (!makeTrashFolders(error))
         return false;
 
+    // Held shared until the copy is done: a start's sweep of another
+    // instance leaves this copy's entry alone meanwhile.
+    Fd lock(openLock());
+    if (lock.fd >= 0)
+        ::flock(lock.fd, LOCK_SH);
+
     // The .trashinfo is made first, exclusively: it reserves the name in
     // files/ as the freedesktop trash standard has every program do.
     const QString trash = trashFolder();
@@ -214,12 +292,16 @@ bool DesktopTrash::copyToTrash(const QString &path, QString *error)
     if (info.fd < 0)
         return fail(DesktopTrash::tr("无法写入回收站 %1：%2").arg(QDir::toNativeSeparators(trash), systemText(EEXIST)));
 
-    // Whatever goes wrong from here leaves nothing half in the trash.
+    // Whatever goes wrong from here leaves nothing half in the trash. The
+    // bytes go to a hidden name first and get the entry's name only once
+    // they are on the disk and compared: a kill midway leaves no picture
+    // that a file manager would offer to restore.
+    QByteArray partPath;
     bool copied = false;
     auto undo = [&](const QString &why) {
         info.close();
         if (copied)
-            ::unlink(copyPath.constData());
+            ::unlink(partPath.constData());
         ::unlink(infoPath.constData());
         return fail(why);
     };
@@ -239,9 +321,16 @@ bool DesktopTrash::copyToTrash(const QString &path, QString *error)
         Fd in(::open(source.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (in.fd < 0)
             return undo(systemText(errno));
-        Fd out(::open(copyPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+        Fd out;
+        for (int n = 0; n < 100 && out.fd < 0; ++n) {
+            partPath = QFile::encodeName(trash + QStringLiteral("/files/") + QLatin1String(CopyPrefix)
+                                         + QString::number(QRandomGenerator::global()->generate64() % 1000000000000ULL, 36));
+            out.fd = ::open(partPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+            if (out.fd < 0 && errno != EEXIST)
+                return undo(trashProblem(errno));
+        }
         if (out.fd < 0)
-            return undo(trashProblem(errno));
+            return undo(trashProblem(EEXIST));
         copied = true;
         std::vector<char> block(256 * 1024);
         for (;;) {
@@ -265,11 +354,73 @@ bool DesktopTrash::copyToTrash(const QString &path, QString *error)
             return undo(trashProblem(e));
     }
     int compareError = 0;
-    if (!sameBytes(source, copyPath, &compareError))
+    if (!sameBytes(source, partPath, &compareError))
         return undo(compareError ? systemText(compareError)
                                  : DesktopTrash::tr("回收站中的副本与相机中的文件不一致"));
+    if (::rename(partPath.constData(), copyPath.constData()) != 0)
+        return undo(trashProblem(errno));
+    partPath = copyPath;
+    syncFolder(QFile::encodeName(trash + QStringLiteral("/files")));
     if (::unlink(source.constData()) != 0 && errno != ENOENT)
         return undo(systemText(errno));
     return true;
 #endif
+}
+
+QStringList DesktopTrash::removeLeftovers(const std::function<bool(const QString &)> &onCard)
+{
+    QStringList removed;
+#ifndef Q_OS_WIN
+    const QString trash = trashFolder();
+    const QDir files(trash + QStringLiteral("/files"));
+    const QDir infos(trash + QStringLiteral("/info"));
+    if (trash.isEmpty() || !infos.exists())
+        return removed;
+    // A copy of another instance still at work holds the lock shared.
+    Fd lock(openLock());
+    if (lock.fd < 0 || ::flock(lock.fd, LOCK_EX | LOCK_NB) != 0)
+        return removed;
+    const auto remove = [&](const QString &path) {
+        if (::unlink(QFile::encodeName(path).constData()) == 0)
+            removed << path;
+    };
+    for (const QString &name : files.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(QLatin1String(CopyPrefix)))
+            remove(files.filePath(name));
+    }
+    for (const QString &name : infos.entryList({QStringLiteral("*.trashinfo")}, QDir::Files | QDir::Hidden)) {
+        const QString infoPath = infos.filePath(name);
+        QFile file(infoPath);
+        if (file.size() > 64 * 1024 || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        file.close();
+        const QString copy = files.filePath(name.chopped(int(strlen(".trashinfo"))));
+        struct stat st;
+        const bool hasFile = ::lstat(QFile::encodeName(copy).constData(), &st) == 0;
+        // Every program makes the .trashinfo first and writes it at once: an
+        // empty one without its file is a delete killed in between.
+        if (text.isEmpty() && !hasFile) {
+            remove(infoPath);
+            continue;
+        }
+        const QString original = originalPath(text);
+        if (original.isEmpty())
+            continue;
+        const bool ours = text.contains(CopyMark);
+        // Older entries carry no mark: only a copy from a card still there
+        // can be ours, as nothing else puts a card's file in this trash.
+        const bool cardFileThere = QFileInfo::exists(original) && onCard && onCard(original);
+        if (!hasFile) {
+            if (ours || cardFileThere)
+                remove(infoPath);
+        } else if (cardFileThere && isCutCopyOf(QFile::encodeName(copy), QFile::encodeName(original))) {
+            remove(copy);
+            remove(infoPath);
+        }
+    }
+#else
+    Q_UNUSED(onCard);
+#endif
+    return removed;
 }

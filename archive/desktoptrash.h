@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The desktop's trash (freedesktop trash on Linux, the recycle bin on
 // Windows): files and folders deleted from the PC's album go there, so that
@@ -26,6 +29,11 @@ public:
     // card; nothing of it is left in the trash then. A link is removed as a
     // link: it holds no picture.
     static bool copyToTrash(const QString &path, QString *error = nullptr);
+    // At start: removes what a copy killed midway left in the home trash,
+    // and only that: our hidden part copies, our .trashinfo files without
+    // a file, and copies cut short of a file still on a card (onCard says
+    // whether a path is on a camera's card). Returns the paths removed.
+    static QStringList removeLeftovers(const std::function<bool(const QString &)> &onCard);
 };
 
 #endif // DESKTOPTRASH_H

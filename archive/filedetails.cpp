@@ -43,7 +43,7 @@ void FileDetails::readVideoOrBitmap(const QString &path, FileDetails *details)
         QImageReader reader(&file);
         size = reader.size();
         // Decoded at the panel's size: a bitmap may be large.
-        if (size.isValid()) {
+        if (size.isValid() && CameraFileReader::isDecodableSize(size, file.size())) {
             reader.setScaledSize(size.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio));
             details->infrared = reader.read();
         }
@@ -74,14 +74,15 @@ FileDetails FileDetails::read(const QString &path, const QString &name)
         return details;
     details.isPicture = true;
     details.qrText = CameraFileReader::readQrText(file, CameraPicture);
-    const SoundNote note = CameraFileReader::readSoundNote(file);
+    // The note's head only: it may declare any length.
+    const SoundNote note = CameraFileReader::readSoundNoteHead(file);
     details.voiceNote = note.state;
-    details.voiceNoteBytes = note.state == SoundNote::Present ? note.bytes.size() : note.declaredLength;
+    details.voiceNoteBytes = note.declaredLength;
     details.voiceNoteBlockBytes = note.blockLength;
     details.voiceNoteIsWave = CameraFileReader::isRiffWave(note.bytes);
-    details.voiceNoteMs = CameraFileReader::waveDurationMs(note.bytes);
+    details.voiceNoteMs = CameraFileReader::waveDurationMs(note.bytes, note.declaredLength);
     details.infrared = fitted(CameraFileReader::readInfraredImage(file));
-    const QImage photo = CameraFileReader::readVisiblePhoto(file);
+    const QImage photo = CameraFileReader::readVisiblePhoto(file, QSize(PictureWidth, PictureHeight));
     if (photo.isNull())
         return details;
     details.photo = fitted(photo);

@@ -364,8 +364,15 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
             return k.captureTime != run->captureTime;
         });
         if (runEnd - run > 1) {
-            for (auto k = run; k != runEnd; ++k)
-                k->modified = wallClockMs(k->file->mtimeNs);
+            // Copies and links of one picture share their time: one lookup.
+            qint64 lastNs = 0, lastWall = 0;
+            for (auto k = run; k != runEnd; ++k) {
+                if (k == run || k->file->mtimeNs != lastNs) {
+                    lastNs = k->file->mtimeNs;
+                    lastWall = wallClockMs(lastNs);
+                }
+                k->modified = lastWall;
+            }
             std::sort(run, runEnd, [](const Keyed &a, const Keyed &b) {
                 return a.modified != b.modified ? a.modified > b.modified
                                                 : a.file->name.compare(b.file->name) < 0;

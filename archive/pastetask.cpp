@@ -381,8 +381,10 @@ Outcome copyContent(const QString &source, const QString &target, bool replace)
 
     const bool replaceLink = replace && QFileInfo(target).isSymLink();
     if (replace && !replaceLink) {
+        // Unbuffered, and copyAll() flushes and syncs before commit():
+        // QSaveFile can commit after its last buffered write failed.
         QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly))
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return failedWith(in, out);
         if (!copyAll(in, out)) {
             out.cancelWriting();

@@ -9,9 +9,10 @@
 
 // Temporary files that the program's own writers leave behind when they are
 // killed or lose power mid-write: a paste's ".velk-paste-XXXXXX", an
-// export's ".<name>.XXXXXX.part" and write test ".velk-write-test.XXXXXX",
-// and QSaveFile's "<name>.XXXXXX" of a picture's stored set-up or of the
-// settings file (where the file system has no unnamed temporary files).
+// export's and every replaced file's ".<name>.XXXXXX.part" (see
+// AtomicFileWriter), write test ".velk-write-test.XXXXXX", and the
+// "<name>.XXXXXX" that QSaveFile left of a picture's stored set-up or of the
+// settings file in earlier versions.
 // The listing hides them, so nobody would ever remove them. Only these
 // exact patterns, only regular files, and only those untouched for a day:
 // a writer still at work keeps its file's time fresh.

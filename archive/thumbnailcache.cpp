@@ -134,8 +134,9 @@ bool writeAtomically(const QString &target, const QByteArray &bytes)
     if (bytes.isEmpty() || !makeFolder(QFileInfo(target).absolutePath()))
         return false;
 #ifdef Q_OS_WIN
+    // Unbuffered: Qt's QSaveFile can commit after its last buffered write failed.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
         return false;
     return file.commit();
 #else

@@ -212,7 +212,7 @@ void writeCacheEntry(const QString &path, const Stamp &seen)
     QImageReader reader(&file);
     const QSize fullSize = reader.size();
     QImage large;
-    if (fullSize.isValid()) {
+    if (CameraFileReader::isDecodableSize(fullSize, file.size())) {
         reader.setScaledSize(ThumbnailCache::largeSize(fullSize));
         large = reader.read();
     }
@@ -269,7 +269,9 @@ Built buildPicture(const QString &path, const Stamp &stamp, bool useCaches)
         // JPEG reader scales smoothly, as scaling afterwards would.
         QImageReader reader(&file);
         const QSize fullSize = reader.size();
-        if (fullSize.isValid()) {
+        // Scaled while decoding, and only a size the file can really hold:
+        // a small file may declare a huge picture.
+        if (CameraFileReader::isDecodableSize(fullSize, file.size())) {
             reader.setScaledSize(ThumbnailMaker::fittedSize(fullSize));
             scaled = reader.read();
         }

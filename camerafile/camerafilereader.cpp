@@ -280,7 +280,7 @@ QByteArray CameraFileReader::readVisiblePhotoBytes(QIODevice &file)
     return bytes;
 }
 
-QImage CameraFileReader::readVisiblePhoto(QIODevice &file)
+QImage CameraFileReader::readVisiblePhoto(QIODevice &file, const QSize &fitInto)
 {
     QByteArray bytes = readVisiblePhotoBytes(file);
     if (bytes.isEmpty())
@@ -290,11 +290,19 @@ QImage CameraFileReader::readVisiblePhoto(QIODevice &file)
         return QImage();
     QImageReader reader(&buffer, "JPEG");
     const QSize declared = reader.size();
-    const qint64 pixels = qint64(declared.width()) * declared.height();
-    if (declared.isEmpty() || pixels > MaxPhotoPixels
-        || pixels > MaxPixelsPerPhotoByte * bytes.size())
+    if (!isDecodableSize(declared, bytes.size()))
         return QImage();
+    // The JPEG decoder scales while it decodes: a large photo shown small
+    // never exists at full size.
+    if (fitInto.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
+        reader.setScaledSize(declared.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
+}
+
+bool CameraFileReader::isDecodableSize(const QSize &declared, qint64 bytes)
+{
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    return !declared.isEmpty() && pixels <= MaxPhotoPixels && pixels <= MaxPixelsPerPhotoByte * bytes;
 }
 
 QString CameraFileReader::readResolutionText(QIODevice &file)
@@ -361,12 +369,42 @@ SoundNote CameraFileReader::readSoundNote(QIODevice &file)
     return note;
 }
 
+SoundNote CameraFileReader::readSoundNoteHead(QIODevice &file, int headBytes)
+{
+    SoundNote note;
+    const qint64 size = file.size();
+    const qint32 n = trailingCount(file, size);
+    if (n <= 0 || qint64(n) > size - 4)
+        return note;
+    note.state = SoundNote::BadLength;
+    note.blockLength = qint64(n) - 4;
+    if (n < 4)
+        return note;
+    const qint64 lengthAt = size - 4 - qint64(n);
+    const qint32 l = readInt32(file, size, lengthAt);
+    note.declaredLength = l;
+    if (qint64(l) + 4 != qint64(n) || qint64(l) > std::numeric_limits<int>::max() - 32)
+        return note;
+    const int head = qBound(0, qMin(l, headBytes), l);
+    QByteArray bytes(head, Qt::Uninitialized);
+    if (!readInto(file, size, lengthAt + 4, bytes.data(), head))
+        return note;
+    note.state = SoundNote::Present;
+    note.bytes = bytes;
+    return note;
+}
+
 bool CameraFileReader::isRiffWave(const QByteArray &bytes)
 {
     return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }
 
 qint64 CameraFileReader::waveDurationMs(const QByteArray &bytes)
+{
+    return waveDurationMs(bytes, bytes.size());
+}
+
+qint64 CameraFileReader::waveDurationMs(const QByteArray &bytes, qint64 totalBytes)
 {
     if (!isRiffWave(bytes))
         return -1;
@@ -383,7 +421,7 @@ qint64 CameraFileReader::waveDurationMs(const QByteArray &bytes)
             byteRate = qFromLittleEndian<quint32>(data + body + 8);
         else if (id == "data")
             // A recording cut short keeps the size it was meant to have.
-            dataBytes = qMin(chunk, size - body);
+            dataBytes = qMin(chunk, totalBytes - body);
         if (byteRate != 0 && dataBytes >= 0)
             break;
         at = body + chunk + (chunk & 1);

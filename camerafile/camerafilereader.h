@@ -73,8 +73,9 @@ public:
     // Grey mapping of raw values; `raw` must hold FramePixels values.
     static QImage infraredImageFromRaw(const QVector<qint32> &raw);
 
-    // The visible-light photo decoded as JPEG; null when it cannot be.
-    static QImage readVisiblePhoto(QIODevice &file);
+    // The visible-light photo decoded as JPEG; null when it cannot be. With
+    // fitInto, a larger photo is decoded scaled to fit into it.
+    static QImage readVisiblePhoto(QIODevice &file, const QSize &fitInto = QSize());
     // The photo's bytes exactly as stored; empty when its length prefix
     // does not fit inside the file.
     static QByteArray readVisiblePhotoBytes(QIODevice &file);
@@ -90,11 +91,20 @@ public:
     // cut or padded. A trailing count that reaches outside the file gives
     // Absent, as does none.
     static SoundNote readSoundNote(QIODevice &file);
+    // The same, but bytes holds at most the note's first headBytes: its
+    // length and format without reading a note that may be huge.
+    static SoundNote readSoundNoteHead(QIODevice &file, int headBytes = 4096);
     // Whether bytes start as a RIFF/WAVE file ("RIFF", size, "WAVE").
     static bool isRiffWave(const QByteArray &bytes);
     // Length of a RIFF/WAVE sound from its "fmt " byte rate and its "data"
     // size (cut to the bytes present); -1 when it cannot be told.
     static qint64 waveDurationMs(const QByteArray &bytes);
+    // The same from the sound's first bytes and its whole size.
+    static qint64 waveDurationMs(const QByteArray &head, qint64 totalBytes);
+    // Whether a picture of declared size, stored in bytes, is worth
+    // decoding: at most 50 megapixels, and no more pixels than its bytes
+    // can hold. A size is checked before anything is allocated for it.
+    static bool isDecodableSize(const QSize &declared, qint64 bytes);
 };
 
 #endif // CAMERAFILEREADER_H

@@ -1,9 +1,10 @@
 #include "videodecoder.h"
 
+#include "atomicfilewriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
@@ -60,6 +61,14 @@ bool VideoDecoder::open(const QString &path)
         error = tr("OpenCV 无法打开此视频：%1").arg(QDir::toNativeSeparators(path));
         return false;
     }
+    if (!declaredSizeAllowed()) {
+        capture.reset();
+        error = tr("此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3")
+                    .arg(declared.width())
+                    .arg(declared.height())
+                    .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     rate = capture->video.get(cv::CAP_PROP_FPS);
     if (!std::isfinite(rate) || rate <= 0 || rate > 1000)
         rate = 0;
@@ -97,6 +106,7 @@ void VideoDecoder::close()
     count = 0;
     rate = 0;
     size = QSize();
+    declared = QSize();
     current = -1;
     nextRead = 0;
 }
@@ -119,9 +129,20 @@ QImage VideoDecoder::firstFrame(const QString &path)
     decoder.filePath = path;
     decoder.capture = std::make_unique<Capture>();
     cv::Mat frame;
-    if (!decoder.reopen() || !decoder.readAt(0, &frame))
+    if (!decoder.reopen() || !decoder.declaredSizeAllowed() || !decoder.readAt(0, &frame))
         return QImage();
     return matToImage(frame);
+}
+
+bool VideoDecoder::declaredSizeAllowed()
+{
+    // The container's header says it before a frame is decoded.
+    const double width = capture->video.get(cv::CAP_PROP_FRAME_WIDTH);
+    const double height = capture->video.get(cv::CAP_PROP_FRAME_HEIGHT);
+    declared = std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0 && width < 1e9 && height < 1e9
+        ? QSize(int(width), int(height))
+        : QSize();
+    return !isTooLarge();
 }
 
 bool VideoDecoder::reopen()
@@ -198,10 +219,10 @@ bool VideoDecoder::exportFrame(int index, const QString &path, QString *why)
             *why = tr("无法读取第 %1 帧").arg(index);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    QString reason;
+    if (!AtomicFileWriter::writeImage(path, image, "PNG", &reason)) {
         if (why)
-            *why = tr("无法保存文件：%1").arg(QDir::toNativeSeparators(path));
+            *why = tr("无法保存文件：%1").arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ") + reason;
         return false;
     }
     return true;

@@ -22,6 +22,10 @@ class Mat;
 class CAMERAFILE_EXPORT VideoDecoder
 {
 public:
+    // The photos' limit: a small file may declare frames of any size, and
+    // decoding one costs several bytes per pixel.
+    static constexpr qint64 MaxFramePixels = 50 * 1000 * 1000;
+
     VideoDecoder();
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder &) = delete;
@@ -38,6 +42,9 @@ public:
     int frameCount() const { return count; }
     double fps() const { return rate; }
     QSize frameSize() const { return size; }
+    // The frame size the file declares, also of a video refused for it.
+    QSize declaredFrameSize() const { return declared; }
+    bool isTooLarge() const { return qint64(declared.width()) * declared.height() > MaxFramePixels; }
     // Length from the frame count and rate; 0 when the rate is unknown.
     qint64 durationMs() const;
 
@@ -63,6 +70,8 @@ public:
 
 private:
     bool reopen();
+    // Reads the declared size; false when it is beyond MaxFramePixels.
+    bool declaredSizeAllowed();
     bool readAt(int index, cv::Mat *frame);
 
     struct Capture;
@@ -72,6 +81,7 @@ private:
     int count = 0;
     double rate = 0;
     QSize size;
+    QSize declared;
     int current = -1;
     // Where the capture would read next, to avoid a seek for the next frame.
     int nextRead = 0;

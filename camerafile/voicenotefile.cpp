@@ -1,7 +1,8 @@
 #include "voicenotefile.h"
 
+#include "atomicfilewriter.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString VoiceNoteFile::format(const SoundNote &note)
 {
@@ -21,13 +22,7 @@ bool VoiceNoteFile::write(const SoundNote &note, const QString &path, QString *e
             *error = problem(note);
         return false;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(note.bytes) != note.bytes.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::writeFile(path, note.bytes, error);
 }
 
 QString VoiceNoteFile::problem(const SoundNote &note)

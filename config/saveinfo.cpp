@@ -1,5 +1,7 @@
 #include "saveinfo.h"
 
+#include "settingswriter.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -46,6 +48,7 @@ void SaveInfo::writeInfo(QString groupName, QString settingName, QString info)
     settings->beginGroup(groupName);
     settings->setValue(settingName, info);
     settings->endGroup();
+    SettingsWriter::sync(*settings);
 }
 
 QString SaveInfo::groupNameAt(quint8 index) const

@@ -1,11 +1,11 @@
 #include "livecapture.h"
 
+#include "atomicfilewriter.h"
 #include "liveframesource.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
@@ -94,10 +94,10 @@ QString LiveCapture::snapshot(const QString &folder, QString *error)
     }
     const QString path = freeName(folder, QStringLiteral("Snapshot"), QStringLiteral(".png"),
                                   QDateTime::currentDateTime());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || !lastFrame.save(&out, "PNG") || !out.commit()) {
+    QString why;
+    if (!AtomicFileWriter::writeImage(path, lastFrame, "PNG", &why)) {
         if (error)
-            *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), out.errorString());
+            *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), why);
         return QString();
     }
     return path;

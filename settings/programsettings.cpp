@@ -1,5 +1,6 @@
 #include "programsettings.h"
 
+#include "settingswriter.h"
 #include "velkconstants.h"
 
 #include <QCoreApplication>
@@ -233,12 +234,10 @@ QSettings *ProgramSettings::handle()
 
 void ProgramSettings::write(const QString &keyPath, const QVariant &newValue)
 {
-    // Every value goes through here; QSettings writes it back from the
-    // event loop, or at once for a flush (an empty key).
+    // Every value goes through here and reaches the file at once, through
+    // the checked sync: QSettings' own write-back from the event loop could
+    // empty the file on a full disk and say nothing.
     if (!keyPath.isEmpty())
         handle()->setValue(keyPath, newValue);
-    // Without an application no event loop writes it back, and nothing
-    // deletes the program's store at the end.
-    if (keyPath.isEmpty() || !QCoreApplication::instance())
-        handle()->sync();
+    SettingsWriter::sync(*handle());
 }

@@ -40,6 +40,11 @@ endforeach()
 
 target_link_libraries(tst_picturestate PRIVATE velk_fixtures)
 target_link_libraries(tst_picturedocument PRIVATE velk_fixtures)
+# A full disk under every writer, thermal-inspect's outputs included.
+if(TARGET tst_fullvolume)
+    target_link_libraries(tst_fullvolume PRIVATE velk_fixtures)
+    add_dependencies(tst_fullvolume thermal-inspect)
+endif()
 target_link_libraries(tst_analysispage PRIVATE velk_fixtures)
 # Camera volumes on real file systems; they write camera pictures too.
 if(TARGET tst_realvolumes)

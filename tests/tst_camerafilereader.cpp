@@ -1,13 +1,18 @@
 #include "testsupport.h"
 
 #include "camerafilereader.h"
+#include "filedetails.h"
 #include "fixturewriter.h"
+#include "thumbnailmaker.h"
+#include "videodecoder.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <sys/resource.h>
 
 using namespace FixtureWriter;
 
@@ -120,6 +125,8 @@ private slots:
     void photoBytes();
     void hostileFiles_data();
     void hostileFiles();
+    void declaredSizes_data();
+    void declaredSizes();
     void truncatedPicture_data();
     void truncatedPicture();
     void memoryReadsAsFile_data();
@@ -672,6 +679,108 @@ void TestCameraFileReader::hostileFiles()
         QVERIFY(photo.isEmpty());
         QCOMPARE(ir.pixel(0, 0), qRgb(0, 0, 0));
     }
+}
+
+// A JPEG whose frame header declares another size than it holds.
+QByteArray jpegDeclaring(QSize declared)
+{
+    QByteArray jpeg = makeJpeg(QSize(16, 16));
+    for (int at = 2; at + 9 < jpeg.size(); ++at) {
+        const uchar m = uchar(jpeg.at(at + 1));
+        if (uchar(jpeg.at(at)) == 0xFF && (m == 0xC0 || m == 0xC2)) {
+            qToBigEndian<quint16>(quint16(declared.height()), jpeg.data() + at + 5);
+            qToBigEndian<quint16>(quint16(declared.width()), jpeg.data() + at + 7);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+// The process's peak resident size so far, in MB.
+qint64 peakMegabytes()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void TestCameraFileReader::declaredSizes_data()
+{
+    // Small files that declare huge contents: each is refused or read by
+    // its head, never allocated at the declared size.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("preview JPEG of 65500 x 65500") << "preview";
+    QTest::newRow("photo of 65500 x 65500") << "photo";
+    QTest::newRow("voice note of 1.5 GB") << "voice";
+    QTest::newRow("video frames of 12000 x 12000") << "video";
+}
+
+void TestCameraFileReader::declaredSizes()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath(kind == "video" ? "huge.avi" : "huge.jpg");
+    CameraPictureSpec spec;
+    spec.photoSize = QSize(32, 32);
+    if (kind == "preview") {
+        spec.previewJpeg = jpegDeclaring(QSize(65500, 65500));
+        QVERIFY(writeCameraPicture(path, spec));
+    } else if (kind == "photo") {
+        spec.photo = jpegDeclaring(QSize(65500, 65500));
+        QVERIFY(writeCameraPicture(path, spec));
+    } else if (kind == "voice") {
+        // A wave head that promises 1.5 GB, the rest a hole in the file.
+        const qint64 length = Q_INT64_C(1500000000);
+        QByteArray head = makeWave(100).left(44);
+        qToLittleEndian<quint32>(quint32(length - 8), head.data() + 4);
+        qToLittleEndian<quint32>(quint32(length - 44), head.data() + 40);
+        const QByteArray picture = cameraPictureBytes(spec);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture + int32BE(qint32(length)) + head);
+        QVERIFY(file.seek(picture.size() + 4 + length));
+        file.write(int32BE(qint32(length + 4)));
+        file.close();
+    } else {
+        VideoSpec video;
+        video.frameSize = QSize(32, 24);
+        QVERIFY(writeVideo(path, video));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // The container's header: the main header and the stream's format.
+        const int avih = bytes.indexOf("avih");
+        const int strf = bytes.indexOf("strf");
+        QVERIFY(avih > 0 && strf > 0);
+        qToLittleEndian<quint32>(12000, bytes.data() + avih + 8 + 32);
+        qToLittleEndian<quint32>(12000, bytes.data() + avih + 8 + 36);
+        qToLittleEndian<quint32>(12000, bytes.data() + strf + 8 + 4);
+        qToLittleEndian<quint32>(12000, bytes.data() + strf + 8 + 8);
+        file.seek(0);
+        file.write(bytes);
+    }
+
+    const FileDetails details = FileDetails::read(path, QFileInfo(path).fileName());
+    QVERIFY(details.exists);
+    if (kind == "voice") {
+        QCOMPARE(details.voiceNote, SoundNote::Present);
+        QCOMPARE(details.voiceNoteBytes, Q_INT64_C(1500000000));
+        QVERIFY(details.voiceNoteIsWave);
+        const quint32 byteRate = qFromLittleEndian<quint32>(makeWave(100).constData() + 28);
+        QCOMPARE(details.voiceNoteMs, (Q_INT64_C(1500000000) - 44) * 1000 / byteRate);
+    }
+    if (kind == "photo")
+        QVERIFY(details.photo.isNull());
+    if (kind == "video") {
+        VideoDecoder decoder;
+        // Refused before a frame of the declared size is made: by the
+        // declared size where the backend reports it before decoding,
+        // else because no frame decodes.
+        QVERIFY(!decoder.open(path));
+        QVERIFY(!decoder.errorString().isEmpty());
+        QVERIFY(VideoDecoder::firstFrame(path).isNull());
+    }
+    ThumbnailMaker::image(path, kind == "video" ? 2 : 1);
+    QVERIFY2(peakMegabytes() < 300, qPrintable(QString::number(peakMegabytes())));
 }
 
 void TestCameraFileReader::truncatedPicture_data()

@@ -227,6 +227,13 @@ void TestFindingCli::refusals_data()
     QTest::newRow("RH zero") << (measure + QStringList{"--building", "20,0,0"}) << "--building";
     QTest::newRow("RH above 100") << (measure + QStringList{"--building", "20,0,100.5"}) << "--building";
     QTest::newRow("RH negative") << (measure + QStringList{"--building", "20,0,-3"}) << "--building";
+    // Air temperatures are temperatures, with a calibration or without.
+    QTest::newRow("TI below absolute zero") << (measure + QStringList{"--building", "-300,-5,50"}) << "--building";
+    QTest::newRow("TE below 0 K") << (measure + QStringList{"--calibration", "0.01,-50", "--unit", "K", "--building",
+                                                            "-10,-20,50"}) << "--building";
+    QTest::newRow("empty building") << (measure + QStringList{"--building", ""}) << "--building";
+    QTest::newRow("reference below absolute zero")
+        << (measure + QStringList{"--calibration", "0.01,-50", "--delta", "Sp1.max-ref:-300"}) << "--delta";
     QTest::newRow("two numbers") << (measure + QStringList{"--building", "20,0"}) << "--building";
     QTest::newRow("without measure") << QStringList{"--delta", "Sp1.max-ref:20"} << "--measure";
     QTest::newRow("with a report") << QStringList{"--report", m_dir.filePath("r.pdf"), "--building", "20,0,50"}

@@ -681,6 +681,23 @@ void TestRadiometry::badInputIsRefused_data()
     QTest::newRow("outside the frame") << QStringList{"--calibration-points", "0,0=0;320,5=100"} << "--calibration-points";
     QTest::newRow("band reversed") << (points + QStringList{"--band", "14,8"}) << "--band";
     QTest::newRow("band from 0") << (points + QStringList{"--band", "0,14"}) << "--band";
+    // Values beyond what can exist or what the radiance model covers.
+    QTest::newRow("reflected 1e300") << (points + QStringList{"--reflected", "1e300"}) << "--reflected";
+    QTest::newRow("reflected below 0 K") << (points + QStringList{"--reflected", "-300"}) << "--reflected";
+    QTest::newRow("reflected below 0 K in K") << (points + QStringList{"--unit", "K", "--reflected", "-1"})
+                                              << "--reflected";
+    QTest::newRow("atmosphere 1e6") << (points + QStringList{"--atmosphere", "1e6"}) << "--atmosphere";
+    QTest::newRow("window at 5000") << (points + QStringList{"--window", "0.9,5000"}) << "--window";
+    QTest::newRow("empty emissivity") << (points + QStringList{"--emissivity", ""}) << "--emissivity";
+    QTest::newRow("empty reflected") << (points + QStringList{"--reflected", ""}) << "--reflected";
+    QTest::newRow("point at 5000") << QStringList{"--calibration-points", "0,0=0;319,239=5000"}
+                                   << "--calibration-points";
+    QTest::newRow("band of picometres") << (points + QStringList{"--band", "1e-12,1e-11"}) << "--band";
+    QTest::newRow("calibration gain 1e300") << QStringList{"--calibration", "1e300,0"} << "--calibration";
+    QTest::newRow("calibration offset 1e308") << QStringList{"--calibration", "0.01,1e308"} << "--calibration";
+    QTest::newRow("calibration to below 0 K") << QStringList{"--calibration", "0.01,-500"} << "--calibration";
+    QTest::newRow("item reflected 1e300") << QStringList{"--calibration-points", "0,0=0;319,239=150", "--measure",
+                                                         "box:1,1,2,2@reflected=1e300"} << "--measure";
     QTest::newRow("item emissivity") << QStringList{"--calibration-points", "0,0=0;319,239=150", "--measure",
                                                     "box:1,1,2,2@emissivity=2"} << "--measure";
 }

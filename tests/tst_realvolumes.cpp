@@ -23,6 +23,10 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // The camera-volume cases on the kinds of file system a camera card really
 // is (exFAT, FAT32 through FUSE) as well as on tmpfs.
 namespace {
@@ -422,6 +426,53 @@ private slots:
         const QByteArray info = ArchiveTest::fileBytes(DesktopTrash::trashFolder() + "/info/a.jpg.trashinfo");
         QVERIFY2(info.contains("\nPath=" + QFile::encodeName(original).toPercentEncoding("/") + "\n"),
                  info.constData());
+    }
+
+    void killedCardDeleteLeavesNothingPartial_data() { addKindColumn(); }
+
+    void killedCardDeleteLeavesNothingPartial()
+    {
+        // A delete killed at any moment, then the next start: the trash holds
+        // the picture whole, or nothing of it; never a part of one.
+        FETCH_KIND(volumeKind);
+        RealVolume card(volumeKind);
+        QVERIFY(makeCamera(card, {}));
+        const QString original = card.mountPoint() + "/DCIM/IR_0001.jpg";
+        QByteArray bytes(6 * 1024 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 131) >> 3);
+        const QString files = DesktopTrash::trashFolder() + "/files";
+        const QString infos = DesktopTrash::trashFolder() + "/info";
+        for (int delayUs : {0, 200, 1000, 3000, 8000, 15000, 30000, 60000, 120000, 250000}) {
+            QVERIFY(QDir(DesktopTrash::trashFolder()).removeRecursively());
+            // Written anew: fusefat does not truncate a file that is there.
+            QFile::remove(original);
+            QVERIFY2(FixtureWriter::writeBytes(original, bytes), qPrintable(QString::number(delayUs)));
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                DesktopTrash::copyToTrash(original);
+                _exit(0);
+            }
+            usleep(useconds_t(delayUs));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+
+            DesktopTrash::removeLeftovers(&FileOperations::onCameraCard);
+            const QString row = QStringLiteral("after %1 us").arg(delayUs);
+            const QStringList copies = QDir(files).entryList(QDir::Files | QDir::Hidden);
+            const QStringList entries = QDir(infos).entryList({"*.trashinfo"}, QDir::Files | QDir::Hidden);
+            QVERIFY2(copies.size() <= 1 && copies.size() == entries.size(), qPrintable(row + ": " + copies.join(',')));
+            if (!copies.isEmpty()) {
+                QCOMPARE(copies.first() + ".trashinfo", entries.first());
+                QVERIFY2(ArchiveTest::fileBytes(files + "/" + copies.first()) == bytes, qPrintable(row));
+            }
+            // The picture is on the card, or whole in the trash.
+            QVERIFY2(QFileInfo::exists(original) || copies.size() == 1, qPrintable(row));
+            if (QFileInfo::exists(original))
+                QVERIFY2(ArchiveTest::fileBytes(original) == bytes, qPrintable(row));
+        }
     }
 
     void cutOntoItselfUnderOtherSpelling_data() { addKindColumn(); }

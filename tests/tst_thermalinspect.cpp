@@ -2,6 +2,7 @@
 
 #include "fixturewriter.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,8 @@ private slots:
     void fields();
     void missingFileDoesNotStopTheRest();
     void exportFiles();
+    void leftoversAreSwept_data();
+    void leftoversAreSwept();
     void usage_data();
     void usage();
     void measure_data();
@@ -258,6 +261,42 @@ double fahrenheit(double raw)
 
 } // namespace
 
+void TestThermalInspect::leftoversAreSwept_data()
+{
+    // What killed runs left in the folders a run writes to: only our own
+    // names a day old go, whatever else lies there stays.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageHours");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("part file, two days") << ".IMG_0001.ir.png.Ab3xYz.part" << 48 << true;
+    QTest::newRow("report part file, two days") << ".r.Qw12Er.part" << 48 << true;
+    QTest::newRow("part file, an hour") << ".IMG_0001.ir.png.Ab3xYz.part" << 1 << false;
+    QTest::newRow("older version's frame") << "clip.000004.png.x1Y2z3" << 30 << true;
+    QTest::newRow("older version's csv") << "IMG_0001.ir.csv.AAAAAA" << 30 << true;
+    QTest::newRow("older version's csv, fresh") << "IMG_0001.ir.csv.AAAAAA" << 0 << false;
+    QTest::newRow("someone's file") << "notes.txt.AAAAAA" << 48 << false;
+    QTest::newRow("someone's hidden file") << ".config" << 48 << false;
+}
+
+void TestThermalInspect::leftoversAreSwept()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageHours);
+    QFETCH(bool, removed);
+    QTemporaryDir out;
+    const QString left = out.filePath(name);
+    QVERIFY(writeBytes(left, "left"));
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * ageHours),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    const QString picture = m_dir.filePath("swept.jpg");
+    QVERIFY(writeCameraPicture(picture));
+    QCOMPARE(run({"--export", out.path(), picture}).status, 0);
+    QCOMPARE(QFile::exists(left), !removed);
+}
+
 void TestThermalInspect::measure_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -285,11 +324,13 @@ void TestThermalInspect::measure_data()
     QTest::newRow("kelvin") << QStringList{"--measure", "spot:3,4", "--calibration", "0.01,-50", "--unit", "K"}
         << QJsonArray{measurement("spot:3,4", 1, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15,
                                   {3, 4}, {3, 4}, "K")};
-    QTest::newRow("celsius by default") << QStringList{"--measure", "spot:3,4", "--calibration", "2,1"}
-        << QJsonArray{measurement("spot:3,4", 1, 69, 69, 69, {3, 4}, {3, 4}, "C")};
+    // Calibrations that keep the whole picture within what the radiance
+    // model covers (raw 0 to 3429 here).
+    QTest::newRow("celsius by default") << QStringList{"--measure", "spot:3,4", "--calibration", "0.5,1"}
+        << QJsonArray{measurement("spot:3,4", 1, 18, 18, 18, {3, 4}, {3, 4}, "C")};
     // The hottest raw value is the coldest temperature here.
-    QTest::newRow("negative gain") << QStringList{"--measure", "box:2,3,4,5", "--calibration", "-1,100"}
-        << QJsonArray{measurement("box:2,3,4,5", 20, 43, 77, 60, {5, 7}, {2, 3}, "C")};
+    QTest::newRow("negative gain") << QStringList{"--measure", "box:2,3,4,5", "--calibration", "-0.0625,100"}
+        << QJsonArray{measurement("box:2,3,4,5", 20, 96.4375, 98.5625, 97.5, {5, 7}, {2, 3}, "C")};
     QTest::newRow("with equals signs") << QStringList{"--measure=spot:3,4", "--calibration=0.01,-50", "--unit=K"}
         << QJsonArray{measurement("spot:3,4", 1, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15, 0.34 - 50 + 273.15,
                                   {3, 4}, {3, 4}, "K")};

@@ -2486,6 +2486,10 @@
         <source>无法创建文件夹：%1</source>
         <translation>Der Ordner kann nicht angelegt werden: %1</translation>
     </message>
+    <message>
+        <source>此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3</source>
+        <translation>Die Bilder dieses Videos sind zu groß (%1 x %2 Pixel, die Grenze liegt bei 50 Megapixeln): %3</translation>
+    </message>
 </context>
 <context>
     <name>VideoView</name>

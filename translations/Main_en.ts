@@ -2486,6 +2486,10 @@
         <source>无法创建文件夹：%1</source>
         <translation>Cannot create the folder: %1</translation>
     </message>
+    <message>
+        <source>此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3</source>
+        <translation>The frames of this video are too large (%1 x %2 pixels, the limit is 50 megapixels): %3</translation>
+    </message>
 </context>
 <context>
     <name>VideoView</name>

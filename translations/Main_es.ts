@@ -2486,6 +2486,10 @@
         <source>无法创建文件夹：%1</source>
         <translation>No se puede crear la carpeta: %1</translation>
     </message>
+    <message>
+        <source>此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3</source>
+        <translation>Los fotogramas de este vídeo son demasiado grandes (%1 x %2 píxeles, el límite es de 50 megapíxeles): %3</translation>
+    </message>
 </context>
 <context>
     <name>VideoView</name>

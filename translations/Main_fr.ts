@@ -2486,6 +2486,10 @@
         <source>无法创建文件夹：%1</source>
         <translation>Impossible de créer le dossier : %1</translation>
     </message>
+    <message>
+        <source>此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3</source>
+        <translation>Les images de cette vidéo sont trop grandes (%1 x %2 pixels, la limite est de 50 mégapixels) : %3</translation>
+    </message>
 </context>
 <context>
     <name>VideoView</name>

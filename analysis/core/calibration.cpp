@@ -1,6 +1,7 @@
 #include "calibration.h"
 
 #include "analysissettings.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -321,14 +322,14 @@ void Calibration::save(const QString &cameraType, const Calibration &calibration
     settings.setValue(QLatin1String(BandMinKey), exactText(calibration.band().bandMin()));
     settings.setValue(QLatin1String(BandMaxKey), exactText(calibration.band().bandMax()));
     settings.endGroup();
-    settings.sync();
+    SettingsWriter::sync(settings);
 }
 
 void Calibration::remove(const QString &cameraType)
 {
     QSettings settings(AnalysisSettings::settingsFile(), QSettings::IniFormat);
     settings.remove(settingsGroup(cameraType));
-    settings.sync();
+    SettingsWriter::sync(settings);
 }
 
 bool Calibration::operator==(const Calibration &other) const

@@ -2,6 +2,7 @@
 
 #include "analysissettings.h"
 #include "measurement.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -158,7 +159,7 @@ void ObjectParameters::saveDefaults(const ObjectParameters &parameters)
     for (const Key &key : Keys)
         settings.setValue(QLatin1String(key.name), QString::number(parameters.*key.member, 'g', 17));
     settings.endGroup();
-    settings.sync();
+    SettingsWriter::sync(settings);
 }
 
 QList<QPair<QString, QString>> ObjectParameters::describe(TemperatureUnit::Unit unit, const QString &distanceUnit,

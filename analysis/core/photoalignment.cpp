@@ -1,6 +1,7 @@
 #include "photoalignment.h"
 
 #include "analysissettings.h"
+#include "settingswriter.h"
 
 #include <QSettings>
 
@@ -78,7 +79,7 @@ void PhotoAlignment::save(const QString &cameraType, const PhotoAlignment &align
     settings.setValue(QStringLiteral("dy"), QString::number(value.dy, 'g', 17));
     settings.setValue(QStringLiteral("scale"), QString::number(value.scale, 'g', 17));
     settings.endGroup();
-    settings.sync();
+    SettingsWriter::sync(settings);
 }
 
 bool PhotoAlignment::operator==(const PhotoAlignment &other) const

@@ -1,6 +1,7 @@
 #include "photooverlay.h"
 
 #include "analysissettings.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -183,5 +184,5 @@ void PhotoOverlay::saveChoice() const
     settings.setValue(QLatin1String(ModeKey), modeKey(mode));
     settings.setValue(QLatin1String(AlphaKey), QString::number(alpha, 'g', 17));
     settings.setValue(QLatin1String(InsetKey), QString::number(inset, 'g', 17));
-    settings.sync();
+    SettingsWriter::sync(settings);
 }

@@ -55,12 +55,15 @@ void PictureDocument::store()
 {
     if (stateKey.isEmpty())
         return;
-    if (pictureState.save(stateKey)) {
+    QString why;
+    if (pictureState.save(stateKey, &why)) {
         lastSaveProblem.clear();
         return;
     }
+    // The system's reason (a full disk, a read-only folder) after our sentence.
     lastSaveProblem = QCoreApplication::translate("AnalysisView", "无法保存此照片的测量：%1")
-                          .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey)));
+                          .arg(QDir::toNativeSeparators(PictureState::storePath(stateKey)))
+        + QStringLiteral(": ") + why;
     emit saveFailed(lastSaveProblem);
 }
 

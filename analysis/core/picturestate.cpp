@@ -1,5 +1,7 @@
 #include "picturestate.h"
 
+#include "atomicfilewriter.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -318,7 +319,7 @@ PictureState::LoadResult PictureState::load(const QString &key, const QSize &fra
     return fromJson(file.readAll(), frameSize) ? Loaded : Unusable;
 }
 
-bool PictureState::save(const QString &key) const
+bool PictureState::save(const QString &key, QString *error) const
 {
     if (key.isEmpty())
         return false;
@@ -327,9 +328,7 @@ bool PictureState::save(const QString &key) const
         return !QFile::exists(path) || QFile::remove(path);
     if (!QDir().mkpath(storeFolder()))
         return false;
-    QSaveFile file(path);
-    const QByteArray bytes = toJson();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return AtomicFileWriter::writeFile(path, toJson(), error);
 }
 
 void PictureState::removeMeasurement(int index)

@@ -81,8 +81,9 @@ public:
     enum LoadResult { Loaded, NotStored, Unusable };
     // Unusable: a file is there but holds no state (it is left alone).
     LoadResult load(const QString &key, const QSize &frameSize);
-    // An empty state removes the stored file. False when it cannot be written.
-    bool save(const QString &key) const;
+    // An empty state removes the stored file. False when it cannot be
+    // written, with the system's reason in error; the earlier file stays.
+    bool save(const QString &key, QString *error = nullptr) const;
 
     bool operator==(const PictureState &other) const;
     bool operator!=(const PictureState &other) const { return !(*this == other); }

@@ -1,6 +1,7 @@
 #include "severityscheme.h"
 
 #include "analysissettings.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -222,6 +223,8 @@ void SeverityScheme::save() const
     }
     for (Risk risk : {CondensationRisk, MouldRisk})
         settings.setValue(QStringLiteral("risk_") + riskName(risk), className(risks[risk]));
+    settings.endGroup();
+    SettingsWriter::sync(settings);
 }
 
 bool SeverityScheme::operator==(const SeverityScheme &other) const

@@ -1,5 +1,6 @@
 #include "exportengine.h"
 
+#include "atomicfilewriter.h"
 #include "analysissettings.h"
 #include "reportdocument.h"
 #include "reportitem.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -297,12 +297,12 @@ bool ExportEngine::writePictureReportTo(const ReportItem &item, const ExportOpti
     ReportDocument document(options.header, options.templateName);
     document.setLogo(ReportDocument::loadLogo(options.logoPath));
     document.addPicture(item);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    AtomicFileWriter file(path);
+    if (!file.open()) {
         *error = file.errorString();
         return false;
     }
-    if (!document.writePdf(&file, ReportDocument::Progress(), error))
+    if (!document.writePdf(file.device(), ReportDocument::Progress(), error))
         return false;
     if (!file.commit()) {
         *error = file.errorString();

@@ -1,6 +1,7 @@
 #include "reportheader.h"
 
 #include "analysissettings.h"
+#include "settingswriter.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -31,6 +32,8 @@ void ReportHeader::save() const
     settings.setValue(QStringLiteral("site"), site);
     settings.setValue(QStringLiteral("weather"), weather);
     settings.setValue(QStringLiteral("wind"), wind);
+    settings.endGroup();
+    SettingsWriter::sync(settings);
 }
 
 QString ReportHeader::shownTitle() const

@@ -1,5 +1,6 @@
 #include "reportwriter.h"
 
+#include "atomicfilewriter.h"
 #include "reportdocument.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -55,8 +55,7 @@ bool ReportWriter::writePng(const QString &path, const ThermalFrame &frame, Ther
     const QImage picture = thermalPicture(frame, kind);
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    return AtomicFileWriter::writeImage(path, picture, "PNG");
 }
 
 bool ReportWriter::writeCsv(const QString &path, const ThermalFrame &frame)
@@ -74,8 +73,7 @@ bool ReportWriter::writeCsv(const QString &path, const ThermalFrame &frame)
         text.append('\n');
     }
     // Written whole or not at all: a half-written table would look complete.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return AtomicFileWriter::writeFile(path, text);
 }
 
 QByteArray ReportWriter::csvText(const ThermalFrame &frame, const Calibration &calibration,

@@ -1,7 +1,8 @@
 #include "temperaturetiff.h"
 
+#include "atomicfilewriter.h"
+
 #include <QDataStream>
-#include <QSaveFile>
 
 namespace {
 
@@ -73,11 +74,5 @@ bool TemperatureTiff::write(const QString &path, const QVector<double> &values, 
             *error = QStringLiteral("no frame of %1 x %2 values").arg(width).arg(height);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::writeFile(path, bytes, error);
 }

@@ -1,5 +1,6 @@
 #include "assethistoryview.h"
 
+#include "atomicfilewriter.h"
 #include "analysissettings.h"
 #include "calibration.h"
 #include "numberlocale.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -222,11 +222,11 @@ void AssetHistoryView::recompute()
 bool AssetHistoryView::exportCsv(const QString &path, QString *why) const
 {
     const QByteArray bytes = AssetHistory::csv(current, valueTitle());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (AtomicFileWriter::writeFile(path, bytes, &reason))
         return true;
     if (why)
-        *why = tr("无法保存 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *why = tr("无法保存 %1：%2").arg(QDir::toNativeSeparators(path), reason);
     return false;
 }
 

@@ -83,5 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || note.bytes.size() > qint64(size))
         abort();
     CameraFileReader::waveDurationMs(bytes);
+    // The head alone, as the details panel reads a note: never more than
+    // asked for, whatever the note declares.
+    const SoundNote head = CameraFileReader::readSoundNoteHead(file, 64);
+    if (head.state != note.state || head.bytes.size() > 64 || head.declaredLength != note.declaredLength)
+        abort();
+    CameraFileReader::waveDurationMs(head.bytes, head.declaredLength);
+    CameraFileReader::readVisiblePhoto(file, QSize(160, 120));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "findingoptions.h"
 
+#include "temperaturelimits.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -55,10 +57,12 @@ const char *FindingOptions::helpText()
 
 void FindingOptions::take(const QString &name, const QString &value)
 {
-    if (name == QLatin1String("--delta"))
+    if (name == QLatin1String("--delta")) {
         deltaTexts << value;
-    else
+    } else {
         buildingText = value;
+        buildingGiven = true;
+    }
 }
 
 bool FindingOptions::prepare(const QList<Measurement> &measurements, bool temperatures,
@@ -88,9 +92,14 @@ bool FindingOptions::prepare(const QList<Measurement> &measurements, bool temper
                 return false;
             }
         }
+        if (temperatures && d.reference == TemperatureDifference::TypedTemperature
+            && !TemperatureLimits::isAboveAbsoluteZero(d.typedCelsius, TemperatureUnit::Celsius)) {
+            *error = QStringLiteral("--delta: \"%1\": the reference temperature lies below absolute zero").arg(text);
+            return false;
+        }
         state.differences << d;
     }
-    if (!buildingText.isEmpty()) {
+    if (buildingGiven) {
         const QStringList parts = buildingText.split(QLatin1Char(','));
         bool ok[3] = {false, false, false};
         double values[3] = {0, 0, 0};
@@ -99,6 +108,15 @@ bool FindingOptions::prepare(const QList<Measurement> &measurements, bool temper
         if (!ok[0] || !ok[1] || !ok[2]) {
             *error = QStringLiteral("--building: \"%1\": expected TI,TE,RH, three numbers").arg(buildingText);
             return false;
+        }
+        // Air temperatures are typed as temperatures even where the
+        // picture's values are raw.
+        for (int i = 0; i < 2; ++i) {
+            if (!TemperatureLimits::isAboveAbsoluteZero(values[i], typedUnit)) {
+                *error = QStringLiteral("--building: \"%1\": %2 lies below absolute zero in the --unit")
+                             .arg(buildingText, QLatin1String(i == 0 ? "TI" : "TE"));
+                return false;
+            }
         }
         BuildingCheck &b = state.building;
         b.isSet = true;

@@ -22,7 +22,7 @@ public:
     // Keeps an option's value; it is read in prepare(), when the unit is
     // known.
     void take(const QString &name, const QString &value);
-    bool isEmpty() const { return deltaTexts.isEmpty() && buildingText.isEmpty(); }
+    bool isEmpty() const { return deltaTexts.isEmpty() && !buildingGiven; }
 
     // Checks the values against the --measure items (labelled Sp1, Bx1, ...
     // per kind, in order) and the unit. False with *error naming the option.
@@ -40,6 +40,7 @@ public:
 private:
     QStringList deltaTexts;
     QString buildingText;
+    bool buildingGiven = false; // an empty value is refused, not ignored
     PictureState state;
 };
 

@@ -1,9 +1,11 @@
 // thermal-inspect: prints the data a thermal camera stores in its files as
 // JSON lines, and optionally exports the infrared frame and the photo.
 
+#include "atomicfilewriter.h"
 #include "calibration.h"
 #include "exportengine.h"
 #include "findingoptions.h"
+#include "leftoversweep.h"
 #include "camerafilereader.h"
 #include "measurement.h"
 #include "measurementstatistics.h"
@@ -22,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -344,13 +345,14 @@ private:
         const QString base = dir.filePath(info.completeBaseName());
 
         bool ok = true;
+        QString why;
         const QImage ir = CameraFileReader::infraredImageFromRaw(raw);
-        if (!ir.save(base + QLatin1String(".ir.png"), "PNG"))
-            ok = fail(base + QLatin1String(".ir.png"), QStringLiteral("cannot write"));
+        if (!AtomicFileWriter::writeImage(base + QLatin1String(".ir.png"), ir, "PNG", &why))
+            ok = fail(base + QLatin1String(".ir.png"), QStringLiteral("cannot write: ") + why);
 
         const QByteArray photo = CameraFileReader::readVisiblePhotoBytes(file);
-        if (!photo.isEmpty() && !writeFile(base + QLatin1String(".photo.jpg"), photo))
-            ok = fail(base + QLatin1String(".photo.jpg"), QStringLiteral("cannot write"));
+        if (!photo.isEmpty() && !AtomicFileWriter::writeFile(base + QLatin1String(".photo.jpg"), photo, &why))
+            ok = fail(base + QLatin1String(".photo.jpg"), QStringLiteral("cannot write: ") + why);
 
         QByteArray csv;
         csv.reserve(raw.size() * 6);
@@ -362,15 +364,9 @@ private:
             }
             csv += '\n';
         }
-        if (!writeFile(base + QLatin1String(".ir.csv"), csv))
-            ok = fail(base + QLatin1String(".ir.csv"), QStringLiteral("cannot write"));
+        if (!AtomicFileWriter::writeFile(base + QLatin1String(".ir.csv"), csv, &why))
+            ok = fail(base + QLatin1String(".ir.csv"), QStringLiteral("cannot write: ") + why);
         return ok;
-    }
-
-    static bool writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QSaveFile out(path);
-        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
     }
 
     QString m_exportDir;
@@ -435,15 +431,17 @@ int checkRadiometry(MeasureRequest &measure, bool typedCalibration, const QStrin
         fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(error));
         return 2;
     }
-    if (!radiometry.pointsGiven())
+    if (!radiometry.pointsGiven() && !(typedCalibration && !measure.measurements.isEmpty()))
         return 0;
-    // The points are pixels of each picture: every picture must give a
-    // calibration before anything is printed.
+    // The points are pixels of each picture, and a calibration must keep
+    // each picture's raw values within what the model covers: every picture
+    // must give a usable calibration before anything is printed.
     for (const QString &file : files) {
         const ThermalFrame frame = ThermalFrame::load(file);
         RadiometryOptions::Picture picture;
         if (frame.raw.size() == ThermalFrame::Width * ThermalFrame::Height
-            && !radiometry.prepare(frame, Calibration(), &picture, &error)) {
+            && !radiometry.prepare(frame, radiometry.pointsGiven() ? Calibration() : measure.calibration, &picture,
+                                   &error)) {
             fprintf(stderr, "thermal-inspect: %s\n", qUtf8Printable(error));
             return 2;
         }
@@ -644,6 +642,15 @@ int main(int argc, char *argv[])
         fputs("thermal-inspect: no file given (see --help)\n", stderr);
         return 2;
     }
+
+    // What killed runs left where this one writes.
+    QStringList outputFolders = media.outputFolders() << exportDir << measure.radiometry.tiffFolder();
+    for (const auto &output : qAsConst(reportOutputs))
+        outputFolders << QFileInfo(output.second).absolutePath();
+    outputFolders.removeAll(QString());
+    outputFolders.removeDuplicates();
+    for (const QString &folder : qAsConst(outputFolders))
+        LeftoverSweep::sweep(folder);
 
     if (!reportOutputs.isEmpty()) {
         if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven

@@ -1,5 +1,6 @@
 #include "mediainspector.h"
 
+#include "atomicfilewriter.h"
 #include "camerafilereader.h"
 #include "videodecoder.h"
 #include "voicenotefile.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -118,7 +118,10 @@ bool MediaInspector::videoFields(QIODevice &file, const QString &path, QStringLi
     *fields << field("qrText", json(CameraFileReader::readQrText(file, VideoFile)));
     VideoDecoder video;
     if (!video.open(path)) {
-        *problems << QStringLiteral("OpenCV cannot open this video");
+        *problems << (video.isTooLarge() ? QStringLiteral("frames of %1 x %2 pixels are beyond the limit of 50 megapixels")
+                                               .arg(video.declaredFrameSize().width())
+                                               .arg(video.declaredFrameSize().height())
+                                         : QStringLiteral("OpenCV cannot open this video"));
         return false;
     }
     const QSize size = video.frameSize();
@@ -140,9 +143,9 @@ bool MediaInspector::writeFrames(VideoDecoder &video, QStringList *problems)
     int written = 0;
     for (QImage frame = video.frameAt(0); !frame.isNull(); frame = video.nextFrame()) {
         const QString target = dir.filePath(VideoDecoder::frameFileName(base, written));
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || !frame.save(&out, "PNG") || !out.commit()) {
-            *problems << QStringLiteral("%1: cannot write: %2").arg(target, out.errorString());
+        QString why;
+        if (!AtomicFileWriter::writeImage(target, frame, "PNG", &why)) {
+            *problems << QStringLiteral("%1: cannot write: %2").arg(target, why);
             return false;
         }
         ++written;

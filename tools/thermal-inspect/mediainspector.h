@@ -22,6 +22,7 @@ public:
     // past its value; false, with a message on stderr, on a usage error.
     bool parseOption(const QStringList &args, int *i);
     bool wantsOutput() const { return !voiceDir.isEmpty() || !framesDir.isEmpty(); }
+    QStringList outputFolders() const { return {voiceDir, framesDir}; }
 
     // Appends "key":value fields for a picture or a video; what could not be
     // read or written goes to problems. False when the file's line must

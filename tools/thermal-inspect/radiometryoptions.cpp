@@ -1,5 +1,6 @@
 #include "radiometryoptions.h"
 
+#include "temperaturelimits.h"
 #include "temperaturetiff.h"
 
 #include <QDir>
@@ -127,6 +128,11 @@ bool RadiometryOptions::parse(const QString &name, const QString &value, QString
             fail(error, QStringLiteral("--band needs MIN,MAX in micrometres with 0 < MIN < MAX"));
             return false;
         }
+        if (!TemperatureLimits::isUsableBand(low, high)) {
+            fail(error, QStringLiteral("--band: %1 to %2 micrometres holds no usable radiance from 50 to 3000 K")
+                            .arg(parts.at(0).trimmed(), parts.at(1).trimmed()));
+            return false;
+        }
         minMicrometres = low;
         maxMicrometres = high;
     } else if (name == QLatin1String("--emissivity")) {
@@ -173,8 +179,15 @@ bool RadiometryOptions::parseTemperature(const QString &text, const char *option
                                          QString *error) const
 {
     double v = 0;
-    if (!number(text, &v) || TemperatureUnit::toCelsius(v, unit) <= -273.15) {
+    if (!number(text, &v) || !TemperatureLimits::isAboveAbsoluteZero(v, unit)) {
         fail(error, QStringLiteral("%1 needs a temperature above absolute zero in the --unit").arg(QLatin1String(option)));
+        return false;
+    }
+    // The radiance model has no value beyond its table: such a temperature
+    // would turn every measurement into nothing, or into nonsense.
+    if (!TemperatureLimits::isWithinModel(TemperatureUnit::toCelsius(v, unit))) {
+        fail(error, QStringLiteral("%1 needs a temperature from %2")
+                        .arg(QLatin1String(option), TemperatureLimits::modelRangeText(unit)));
         return false;
     }
     *celsius = TemperatureUnit::toCelsius(v, unit);
@@ -281,6 +294,16 @@ bool RadiometryOptions::prepare(const ThermalFrame &frame, const Calibration &ty
             return false;
     } else if (typed.isValid()) {
         picture.calibration = linear(typed.gain(), typed.offset());
+    }
+    const qint32 low = frame.minimum, high = frame.maximum;
+    if (!frame.raw.isEmpty() && !TemperatureLimits::mapsWithinModel(picture.calibration, low, high)) {
+        fail(error, QStringLiteral("%1: %2: maps the picture's raw values %3 to %4 beyond %5")
+                        .arg(points.isEmpty() ? QStringLiteral("--calibration") : QStringLiteral("--calibration-points"),
+                             frame.path)
+                        .arg(low)
+                        .arg(high)
+                        .arg(TemperatureLimits::modelRangeText(unit)));
+        return false;
     }
     picture.display = ValueDisplay(picture.calibration, objectParameters, unit, &frame);
     *out = picture;
