@@ -144,3 +144,13 @@ endforeach()
 if(TARGET tst_findingcli)
     add_dependencies(tst_findingcli thermal-inspect)
 endif()
+
+# Set-ups applied to many pictures, from the library and the command line.
+foreach(setup_test tst_setupapply tst_setupcli)
+    if(TARGET ${setup_test})
+        target_link_libraries(${setup_test} PRIVATE velk_fixtures)
+    endif()
+endforeach()
+if(TARGET tst_setupcli AND TARGET thermal-inspect)
+    add_dependencies(tst_setupcli thermal-inspect)
+endif()

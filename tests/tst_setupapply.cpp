@@ -204,7 +204,7 @@ private slots:
         } else if (target == "the source") {
             path = source;
         } else {
-            path = dir.filePath("copy.jpg");
+            path = dir.filePath(QString("copy%1.jpg").arg(++pictures));
             QVERIFY(QFile::copy(source, path));
         }
         const PictureState before = stored(path);
@@ -240,14 +240,14 @@ private slots:
         QStringList targets;
         for (int i = 0; i < 6; ++i)
             targets << newPicture(i % 2 ? targetState() : PictureState());
-        targets << targets.first(); // named twice: undo must still end at the start
+        targets << targets.first(); // named twice: the second time changes nothing
         const QMap<QString, QByteArray> bytesBefore = storedBytes();
         SetupApplier applier(sourceState(), PictureState::keyForFile(source), SetupApplier::allParts());
         applier.run(targets);
         QVERIFY(storedBytes() != bytesBefore);
         QList<ApplyHistory::Entry> restored;
         QVERIFY(ApplyHistory::undoLast(&restored));
-        QCOMPARE(restored.size(), 7);
+        QCOMPARE(restored.size(), 6);
         QCOMPARE(storedBytes(), bytesBefore);
         // Nothing left to undo.
         QVERIFY(ApplyHistory::undoLast(&restored));

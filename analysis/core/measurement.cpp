@@ -206,7 +206,9 @@ Measurement::Problem Measurement::check(const QSize &frameSize) const
     case Polygon: {
         if (corners.size() < 3 || corners.size() > MaxCorners)
             return BadCorners;
-        if (!area().intersects(frame))
+        // A flat polygon has an empty box, yet lies on the frame.
+        if (start.x() >= frame.width() || start.y() >= frame.height() || start.x() + size.width() <= 0
+            || start.y() + size.height() <= 0)
             return OutsideFrame;
         bool any = false;
         forEachPixel(frameSize, [&any](int, int) { any = true; });
