@@ -1,4 +1,5 @@
 #include "analysisview.h"
+#include "annotationeditor.h"
 
 #include "analysissettings.h"
 #include "assethistoryview.h"
@@ -27,6 +28,7 @@
 #include "thermalimagewidget.h"
 #include "voicenotebar.h"
 
+#include <iterator>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +97,9 @@ AnalysisView::AnalysisView(const QString &path, QWidget *parent)
         defaults = ObjectParameters::loadDefaults();
         stateKey = PictureState::keyForFile(path);
         stateUnusable = state.load(stateKey, FrameSize) == PictureState::Unusable;
+        // A palette given to this picture by an applied set-up.
+        if (state.palette)
+            kind = *state.palette;
         // A locked scale wins over the one kept with the picture: it is
         // there to compare pictures.
         if (const std::optional<ColourScale> locked = ColourScale::locked())
@@ -131,11 +136,14 @@ void AnalysisView::buildAnalysis()
     // widen the window past a 1280 px screen.
     auto *tools = new QHBoxLayout;
     toolGroup = new QButtonGroup(this);
-    const char *const toolNames[] = {"toolSelect", "toolSpot", "toolBox", "toolEllipse", "toolLine"};
+    const char *const toolNames[] = {"toolSelect", "toolSpot", "toolBox", "toolEllipse", "toolLine",
+                                     "toolPolygon", "toolFreehand", "toolText", "toolArrow"};
     const ThermalImageWidget::Tool toolIds[] = {ThermalImageWidget::SelectTool, ThermalImageWidget::SpotTool,
                                                 ThermalImageWidget::BoxTool, ThermalImageWidget::EllipseTool,
-                                                ThermalImageWidget::LineTool};
-    for (int i = 0; i < 5; ++i) {
+                                                ThermalImageWidget::LineTool, ThermalImageWidget::PolygonTool,
+                                                ThermalImageWidget::FreehandTool, ThermalImageWidget::TextTool,
+                                                ThermalImageWidget::ArrowTool};
+    for (int i = 0; i < int(std::size(toolIds)); ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(toolNames[i]));
         button->setCheckable(true);
@@ -320,6 +328,13 @@ void AnalysisView::buildAnalysis()
     connect(extremesBox, &QCheckBox::toggled, image, &ThermalImageWidget::setAreaExtremesShown);
     connect(paletteBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
         setPaletteKind(ThermalPalette::Kind(paletteBox->itemData(index).toInt()));
+        if (state.palette) {
+            // The picture's own palette follows the choice; the others
+            // keep the page's.
+            state.palette = kind;
+            saveState();
+            return;
+        }
         AnalysisSettings::setPalette(kind);
     });
     connect(image, &ThermalImageWidget::pixelHovered, this, &AnalysisView::showPixel);
@@ -336,6 +351,12 @@ void AnalysisView::buildAnalysis()
     connect(image, &ThermalImageWidget::selectionChanged, this, &AnalysisView::selectMeasurement);
     connect(image, &ThermalImageWidget::deleteRequested, this, &AnalysisView::removeMeasurement);
     connect(image, &ThermalImageWidget::pixelPicked, this, &AnalysisView::pixelPicked);
+    connect(new AnnotationEditor(image, this), &AnnotationEditor::changed, this,
+            [this](const QList<Annotation> &list, bool finished) {
+                state.annotations = list;
+                if (finished)
+                    saveState();
+            });
     connect(table, &MeasurementTable::measurementSelected, this, &AnalysisView::selectMeasurement);
     connect(table, &MeasurementTable::deleteRequested, this, &AnalysisView::removeMeasurement);
     connect(scalePanel, &ScalePanel::scaleChanged, this, [this](const ColourScale &s) { scaleEdited(s, true); });
@@ -536,6 +557,7 @@ void AnalysisView::refreshAll()
     renderPicture();
     refreshColourBar();
     image->setMeasurements(state.measurements);
+    image->setAnnotations(state.annotations);
     refreshExtremes();
     refreshMeasurementTable();
     scalePanel->setDisplay(display);
@@ -666,13 +688,19 @@ void AnalysisView::retranslate()
     const char *const toolTexts[] = {
         QT_TRANSLATE_NOOP("AnalysisView", "选择"), QT_TRANSLATE_NOOP("AnalysisView", "点"),
         QT_TRANSLATE_NOOP("AnalysisView", "矩形"), QT_TRANSLATE_NOOP("AnalysisView", "椭圆"),
-        QT_TRANSLATE_NOOP("AnalysisView", "线")};
+        QT_TRANSLATE_NOOP("AnalysisView", "线"), QT_TRANSLATE_NOOP("AnalysisView", "多边形"),
+        QT_TRANSLATE_NOOP("AnalysisView", "手绘"), QT_TRANSLATE_NOOP("AnalysisView", "文字"),
+        QT_TRANSLATE_NOOP("AnalysisView", "箭头")};
     const char *const toolTips[] = {
         QT_TRANSLATE_NOOP("AnalysisView", "选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移"),
         QT_TRANSLATE_NOOP("AnalysisView", "点击放置测温点"),
         QT_TRANSLATE_NOOP("AnalysisView", "拖动画出矩形区域"),
         QT_TRANSLATE_NOOP("AnalysisView", "拖动画出椭圆区域"),
-        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出测温线")};
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出测温线"),
+        QT_TRANSLATE_NOOP("AnalysisView", "每次点击放置一个角点；双击或 Enter 闭合，Esc 放弃"),
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动沿物体边缘画出区域"),
+        QT_TRANSLATE_NOOP("AnalysisView", "点击放置文字"),
+        QT_TRANSLATE_NOOP("AnalysisView", "从所指的点拖动到文字的位置")};
     for (int i = 0; i < toolButtons.size(); ++i) {
         toolButtons.at(i)->setText(QCoreApplication::translate("AnalysisView", toolTexts[i]));
         toolButtons.at(i)->setToolTip(QCoreApplication::translate("AnalysisView", toolTips[i]));
