@@ -146,7 +146,7 @@ if(TARGET tst_findingcli)
 endif()
 
 # Set-ups applied to many pictures, from the library and the command line.
-foreach(setup_test tst_setupapply tst_setupcli)
+foreach(setup_test tst_setupapply tst_setupcli tst_inspectpage)
     if(TARGET ${setup_test})
         target_link_libraries(${setup_test} PRIVATE velk_fixtures)
     endif()

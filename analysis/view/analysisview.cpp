@@ -1,5 +1,7 @@
 #include "analysisview.h"
 #include "annotationeditor.h"
+#include "applyhistory.h"
+#include "setupapplydialog.h"
 
 #include "analysissettings.h"
 #include "assethistoryview.h"
@@ -195,6 +197,12 @@ void AnalysisView::buildAnalysis()
     historyButton = new QPushButton(this);
     historyButton->setObjectName(QStringLiteral("assetHistoryButton"));
     exports->addWidget(historyButton);
+    applySetupButton = new QPushButton(this);
+    applySetupButton->setObjectName(QStringLiteral("applySetup"));
+    undoApplyButton = new QPushButton(this);
+    undoApplyButton->setObjectName(QStringLiteral("undoApplySetup"));
+    exports->addWidget(applySetupButton);
+    exports->addWidget(undoApplyButton);
     exports->addStretch(1);
     layout->addLayout(exports);
 
@@ -395,6 +403,8 @@ void AnalysisView::buildAnalysis()
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
     connect(compareButton, &QPushButton::clicked, this, &AnalysisView::chooseAndCompare);
     connect(historyButton, &QPushButton::clicked, this, [this] { AssetHistoryView::openFor(thermalFrame.path, this); });
+    connect(applySetupButton, &QPushButton::clicked, this, &AnalysisView::applySetupTo);
+    connect(undoApplyButton, &QPushButton::clicked, this, &AnalysisView::undoApplySetup);
 
     scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
     scalePanel->setLocked(ColourScale::locked().has_value());
@@ -718,6 +728,9 @@ void AnalysisView::retranslate()
     compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
     historyButton->setText(QCoreApplication::translate("AnalysisView", "资产历史…"));
     historyButton->setToolTip(QCoreApplication::translate("AnalysisView", "相册中带同一二维码的照片，按拍摄时间排列"));
+    applySetupButton->setText(QCoreApplication::translate("AnalysisView", "应用设置到…"));
+    applySetupButton->setToolTip(QCoreApplication::translate("AnalysisView", "把此照片的测量、参数、色标等复制到其他照片"));
+    undoApplyButton->setText(QCoreApplication::translate("AnalysisView", "撤销应用设置"));
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
@@ -1168,4 +1181,56 @@ void AnalysisView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+void AnalysisView::applySetupTo()
+{
+    SetupApplyDialog choice(this);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QCoreApplication::translate("AnalysisView", "应用设置到…"), QFileInfo(thermalFrame.path).absolutePath(),
+        QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+    if (files.isEmpty())
+        return;
+    // What the page shows is what is stored: the source is the state itself.
+    const SetupApplier applier(state, stateKey, choice.parts());
+    const QList<SetupApplier::Outcome> outcomes = SetupApplyDialog::run(this, applier, files);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+                    QCoreApplication::translate("AnalysisView", "已处理 %1 张照片中的 %2 张。").arg(files.size()).arg(outcomes.size()),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(SetupApplyDialog::resultLines(outcomes).join(QLatin1Char('\n')));
+    box.exec();
+}
+
+void AnalysisView::undoApplySetup()
+{
+    QList<ApplyHistory::Entry> restored;
+    QString failed;
+    if (!ApplyHistory::undoLast(&restored, &failed)) {
+        status->setText(QCoreApplication::translate("AnalysisView", "无法撤销应用设置：%1").arg(failed));
+        return;
+    }
+    QStringList lines;
+    for (const ApplyHistory::Entry &e : restored) {
+        lines << QDir::toNativeSeparators(e.file);
+        // This picture was a target of the apply: the page follows its
+        // stored set-up.
+        if (e.key == stateKey) {
+            PictureState back;
+            if (back.load(stateKey, FrameSize) != PictureState::Unusable) {
+                // Shown, not stored again: the restored bytes stay as they are.
+                state = back;
+                history.reset(state);
+                stats.clear();
+                for (const Measurement &m : state.measurements)
+                    stats << MeasurementStatistics::compute(thermalFrame, m);
+                refreshAll();
+                emit pictureChanged();
+            }
+        }
+    }
+    status->setText(restored.isEmpty() ? QCoreApplication::translate("AnalysisView", "没有可撤销的应用设置。")
+                                       : QCoreApplication::translate("AnalysisView", "已恢复 %n 张照片的设置。", nullptr,
+                                                                     restored.size()));
 }

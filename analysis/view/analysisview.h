@@ -151,6 +151,10 @@ private:
     void lockToggled(bool locked);
     void pixelPicked(const QPoint &pixel);
     void saveState();
+    // This picture's set-up onto pictures chosen in a file dialog, and the
+    // undo of the last such apply.
+    void applySetupTo();
+    void undoApplySetup();
     void refreshFinding();
     void applyState(const PictureState &restored);
     void askForLabel(int index);
@@ -190,6 +194,8 @@ private:
     QPushButton *pdfButton = nullptr;
     QPushButton *compareButton = nullptr;
     QPushButton *historyButton = nullptr;
+    QPushButton *applySetupButton = nullptr;
+    QPushButton *undoApplyButton = nullptr;
     ThermalImageWidget *image = nullptr;
     ColourBar *colourBar = nullptr;
     QTabWidget *sideTabs = nullptr;
