@@ -191,6 +191,37 @@
         <source>从所指的点拖动到文字的位置</source>
         <translation>Vom gezeigten Punkt zur Stelle des Textes ziehen</translation>
     </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Einrichtung übertragen auf…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Messungen, Parameter, Skala usw. dieses Bildes auf andere Bilder übertragen</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Übertragung rückgängig</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 von %1 Bildern bearbeitet.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Die Übertragung kann nicht rückgängig gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>Keine Übertragung rückgängig zu machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>Die Einrichtung von %n Bild wurde wiederhergestellt.</numerusform>
+            <numerusform>Die Einrichtungen von %n Bildern wurden wiederhergestellt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -2080,6 +2111,29 @@
     <message>
         <source>%1 已保存的设置已损坏。</source>
         <translation>Die gespeicherte Einrichtung von %1 ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Einrichtung auf andere Bilder übertragen</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Diese Teile der Einrichtung übertragen (die Befundtexte nie):</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Einrichtung wird übertragen…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>ausgelassene Messungen ohne Pixel auf diesem Bild: %1</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,37 @@
         <source>从所指的点拖动到文字的位置</source>
         <translation>Drag from the point to show to where the text goes</translation>
     </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Apply set-up to…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Copy this picture&apos;s measurements, parameters, scale and more to other pictures</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Undo apply set-up</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 of %1 pictures processed.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Cannot undo the applied set-up: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>No applied set-up to undo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>The set-up of %n picture was restored.</numerusform>
+            <numerusform>The set-ups of %n pictures were restored.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -2080,6 +2111,29 @@
     <message>
         <source>%1 已保存的设置已损坏。</source>
         <translation>The stored set-up of %1 is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Apply set-up to other pictures</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Copy these parts of this picture&apos;s set-up (the finding&apos;s texts are never copied):</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Applying the set-up…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>measurements left out, no pixel on this picture: %1</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,37 @@
         <source>从所指的点拖动到文字的位置</source>
         <translation>Arrastre desde el punto señalado hasta donde va el texto</translation>
     </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Aplicar la configuración a…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Copiar las medidas, parámetros, escala, etc. de esta imagen a otras imágenes</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Deshacer la aplicación</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 de %1 imágenes procesadas.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>No se puede deshacer la aplicación: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>No hay ninguna aplicación que deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>Se restauró la configuración de %n imagen.</numerusform>
+            <numerusform>Se restauraron las configuraciones de %n imágenes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -2080,6 +2111,29 @@
     <message>
         <source>%1 已保存的设置已损坏。</source>
         <translation>La configuración guardada de %1 está dañada.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Aplicar la configuración a otras imágenes</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Copiar estas partes de la configuración (los textos del hallazgo nunca se copian):</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Aplicando la configuración…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>medidas omitidas, sin píxeles en esta imagen: %1</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,37 @@
         <source>从所指的点拖动到文字的位置</source>
         <translation>Faites glisser du point montré jusqu&apos;à l&apos;emplacement du texte</translation>
     </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Appliquer la configuration à…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Copier les mesures, paramètres, échelle, etc. de cette image vers d&apos;autres images</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Annuler l&apos;application</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 images sur %1 traitées.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Impossible d&apos;annuler l&apos;application : %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>Aucune application à annuler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>La configuration de %n image a été rétablie.</numerusform>
+            <numerusform>Les configurations de %n images ont été rétablies.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -2080,6 +2111,29 @@
     <message>
         <source>%1 已保存的设置已损坏。</source>
         <translation>La configuration enregistrée de %1 est endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Appliquer la configuration à d&apos;autres images</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Copier ces parties de la configuration (les textes du constat ne sont jamais copiés) :</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Application de la configuration…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>mesures omises, sans pixel sur cette image : %1</translation>
     </message>
 </context>
 <context>
