@@ -222,6 +222,10 @@
             <numerusform>Die Einrichtungen von %n Bildern wurden wiederhergestellt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Einrichtung</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

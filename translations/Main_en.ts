@@ -222,6 +222,10 @@
             <numerusform>The set-ups of %n pictures were restored.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Set-up</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

@@ -222,6 +222,10 @@
             <numerusform>Se restauraron las configuraciones de %n imágenes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

@@ -222,6 +222,10 @@
             <numerusform>Les configurations de %n images ont été rétablies.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuration</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

@@ -52,6 +52,7 @@
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -197,12 +198,18 @@ void AnalysisView::buildAnalysis()
     historyButton = new QPushButton(this);
     historyButton->setObjectName(QStringLiteral("assetHistoryButton"));
     exports->addWidget(historyButton);
-    applySetupButton = new QPushButton(this);
-    applySetupButton->setObjectName(QStringLiteral("applySetup"));
-    undoApplyButton = new QPushButton(this);
-    undoApplyButton->setObjectName(QStringLiteral("undoApplySetup"));
-    exports->addWidget(applySetupButton);
-    exports->addWidget(undoApplyButton);
+    // One button with both actions: two would widen the row past a
+    // 1280 px screen in German and French.
+    setupButton = new QToolButton(this);
+    setupButton->setObjectName(QStringLiteral("setupMenu"));
+    setupButton->setPopupMode(QToolButton::InstantPopup);
+    auto *setupMenu = new QMenu(setupButton);
+    applySetupAction = setupMenu->addAction(QString());
+    applySetupAction->setObjectName(QStringLiteral("applySetup"));
+    undoApplyAction = setupMenu->addAction(QString());
+    undoApplyAction->setObjectName(QStringLiteral("undoApplySetup"));
+    setupButton->setMenu(setupMenu);
+    exports->addWidget(setupButton);
     exports->addStretch(1);
     layout->addLayout(exports);
 
@@ -403,8 +410,8 @@ void AnalysisView::buildAnalysis()
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisView::createReport);
     connect(compareButton, &QPushButton::clicked, this, &AnalysisView::chooseAndCompare);
     connect(historyButton, &QPushButton::clicked, this, [this] { AssetHistoryView::openFor(thermalFrame.path, this); });
-    connect(applySetupButton, &QPushButton::clicked, this, &AnalysisView::applySetupTo);
-    connect(undoApplyButton, &QPushButton::clicked, this, &AnalysisView::undoApplySetup);
+    connect(applySetupAction, &QAction::triggered, this, &AnalysisView::applySetupTo);
+    connect(undoApplyAction, &QAction::triggered, this, &AnalysisView::undoApplySetup);
 
     scalePanel->setFrameRange(thermalFrame.minimum, thermalFrame.maximum);
     scalePanel->setLocked(ColourScale::locked().has_value());
@@ -728,9 +735,10 @@ void AnalysisView::retranslate()
     compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
     historyButton->setText(QCoreApplication::translate("AnalysisView", "资产历史…"));
     historyButton->setToolTip(QCoreApplication::translate("AnalysisView", "相册中带同一二维码的照片，按拍摄时间排列"));
-    applySetupButton->setText(QCoreApplication::translate("AnalysisView", "应用设置到…"));
-    applySetupButton->setToolTip(QCoreApplication::translate("AnalysisView", "把此照片的测量、参数、色标等复制到其他照片"));
-    undoApplyButton->setText(QCoreApplication::translate("AnalysisView", "撤销应用设置"));
+    setupButton->setText(QCoreApplication::translate("AnalysisView", "设置"));
+    setupButton->setToolTip(QCoreApplication::translate("AnalysisView", "把此照片的测量、参数、色标等复制到其他照片"));
+    applySetupAction->setText(QCoreApplication::translate("AnalysisView", "应用设置到…"));
+    undoApplyAction->setText(QCoreApplication::translate("AnalysisView", "撤销应用设置"));
     sideTabs->setTabText(0, QCoreApplication::translate("AnalysisView", "测量"));
     sideTabs->setTabText(1, QCoreApplication::translate("AnalysisView", "色标和等温线"));
     sideTabs->setTabText(2, QCoreApplication::translate("AnalysisView", "校准"));
