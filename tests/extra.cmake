@@ -161,3 +161,13 @@ if(TARGET tst_numberlocale)
     target_link_libraries(tst_numberlocale PRIVATE velk_fixtures)
     add_dependencies(tst_numberlocale thermal-inspect translations)
 endif()
+
+# Set-ups applied to many pictures, from the library and the command line.
+foreach(setup_test tst_setupapply tst_setupcli tst_inspectpage)
+    if(TARGET ${setup_test})
+        target_link_libraries(${setup_test} PRIVATE velk_fixtures)
+    endif()
+endforeach()
+if(TARGET tst_setupcli AND TARGET thermal-inspect)
+    add_dependencies(tst_setupcli thermal-inspect)
+endif()

@@ -50,6 +50,38 @@ MeasurementStatistics bruteForce(const QVector<qint32> &raw, const Inside &insid
     return s;
 }
 
+// Odd-even by a ray to the right from the pixel centre, written out here
+// rather than taken from Qt or the code under test.
+bool insidePolygon(const QVector<QPoint> &corners, int x, int y)
+{
+    const double px = x + 0.5, py = y + 0.5;
+    bool inside = false;
+    for (int i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const double xi = corners[i].x(), yi = corners[i].y(), xj = corners[j].x(), yj = corners[j].y();
+        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether some pixel centre lies on an edge, where the rules may differ.
+bool edgeMeetsACentre(const QVector<QPoint> &corners)
+{
+    for (int i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const QPoint a = corners[j], b = corners[i];
+        for (int y = qMin(a.y(), b.y()) - 1; y <= qMax(a.y(), b.y()); ++y) {
+            for (int x = qMin(a.x(), b.x()) - 1; x <= qMax(a.x(), b.x()); ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                const double cross = (b.x() - a.x()) * (py - a.y()) - (b.y() - a.y()) * (px - a.x());
+                if (cross == 0 && px >= qMin(a.x(), b.x()) && px <= qMax(a.x(), b.x())
+                    && py >= qMin(a.y(), b.y()) && py <= qMax(a.y(), b.y()))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 QVector<QPoint> pixelsOf(const Measurement &m)
 {
     QVector<QPoint> out;
@@ -91,6 +123,15 @@ private slots:
         QTest::newRow("fraction") << "spot:1.5,2" << Measurement::BadSyntax << "";
         QTest::newRow("no colon") << "spot" << Measurement::BadSyntax << "";
         QTest::newRow("empty") << "" << Measurement::BadSyntax << "";
+        QTest::newRow("polygon") << "polygon: 1,2, 30,4 ,5,60" << Measurement::NoProblem << "polygon:1,2,30,4,5,60";
+        QTest::newRow("polygon partly off the frame") << "polygon:-10,-10,50,0,0,50" << Measurement::NoProblem
+                                                      << "polygon:-10,-10,50,0,0,50";
+        QTest::newRow("polygon of two corners") << "polygon:1,1,20,20" << Measurement::BadCorners << "";
+        QTest::newRow("polygon, odd count") << "polygon:1,1,20,20,5" << Measurement::BadCorners << "";
+        QTest::newRow("polygon off the frame") << "polygon:400,0,500,0,450,50" << Measurement::OutsideFrame << "";
+        // Within the frame, but thinner than the gap between two centres.
+        QTest::newRow("polygon holding no centre") << "polygon:10,10,20,10,20,10" << Measurement::NoPixel << "";
+        QTest::newRow("polygon, huge corner") << "polygon:0,0,10,0,0,20000" << Measurement::TooLarge << "";
     }
 
     void parse()
@@ -124,14 +165,16 @@ private slots:
         QList<Measurement> list;
         for (Measurement m : {Measurement::spot({1, 1}), Measurement::box({0, 0, 2, 2}),
                               Measurement::spot({2, 2}), Measurement::line({0, 0}, {1, 1}),
-                              Measurement::ellipse({0, 0, 3, 3})}) {
+                              Measurement::ellipse({0, 0, 3, 3}),
+                              Measurement::polygon(QPolygon({{0, 0}, {5, 0}, {0, 5}}))}) {
             m.label = Measurement::nextLabel(m.kind, list);
             list << m;
         }
         QStringList labels;
         for (const Measurement &m : list)
             labels << m.label;
-        QCOMPARE(labels, QStringList({"Sp1", "Bx1", "Sp2", "Li1", "El1"}));
+        QCOMPARE(labels, QStringList({"Sp1", "Bx1", "Sp2", "Li1", "El1", "Pg1"}));
+        QCOMPARE(Measurement::labelProblem("Pg7", Measurement::Box, list), Measurement::LabelOfAnotherKind);
         // After Sp1 is deleted the next spot is Sp3: Sp1 was somewhere else.
         list.removeFirst();
         QCOMPARE(Measurement::nextLabel(Measurement::Spot, list), QString("Sp3"));
@@ -244,6 +287,65 @@ private slots:
         QVERIFY(qAbs(got.mean - want.mean) < 1e-9);
         QCOMPARE(got.minAt, want.minAt);
         QCOMPARE(got.maxAt, want.maxAt);
+    }
+
+    // Concave, self-crossing and clipped polygons; every edge misses every
+    // pixel centre, so any correct odd-even test gives the same pixels.
+    void polygonStatisticsMatchAnIndependentTest_data()
+    {
+        QTest::addColumn<QString>("spec");
+        QTest::newRow("concave U") << "polygon:10,10,60,10,60,50,40,50,40,25,30,25,30,50,10,50";
+        QTest::newRow("self-crossing star: the middle is outside") << "polygon:100,20,131,110,54,54,146,56,70,111";
+        QTest::newRow("arrow") << "polygon:150,120,200,101,190,121,230,140,190,160,200,181";
+        QTest::newRow("clipped at the bottom left") << "polygon:-30,200,50,172,90,262,20,301";
+        QTest::newRow("concave, clipped at the top right") << "polygon:300,-10,340,31,310,22,332,61,290,41";
+    }
+
+    void polygonStatisticsMatchAnIndependentTest()
+    {
+        QFETCH(QString, spec);
+        const QVector<qint32> raw = noiseFrame();
+        Measurement m;
+        QCOMPARE(Measurement::parse(spec, Frame, &m), Measurement::NoProblem);
+        const QVector<QPoint> corners = m.corners;
+        QVERIFY2(!edgeMeetsACentre(corners), "the fixture's edges must miss the pixel centres");
+        const MeasurementStatistics want = bruteForce(raw, [&](int x, int y) { return insidePolygon(corners, x, y); });
+        const MeasurementStatistics got = MeasurementStatistics::compute(raw, Frame, m);
+        QVERIFY(want.count > 0);
+        QCOMPARE(got.count, want.count);
+        QCOMPARE(got.minimum, want.minimum);
+        QCOMPARE(got.maximum, want.maximum);
+        QVERIFY(qAbs(got.mean - want.mean) < 1e-9);
+        QCOMPARE(got.minAt, want.minAt);
+        QCOMPARE(got.maxAt, want.maxAt);
+    }
+
+    // The rule itself, edges through centres included: the pixels are those
+    // QPolygonF::containsPoint puts inside by the odd-even rule.
+    void polygonPixelsFollowQtsOddEvenRule()
+    {
+        quint32 state = 7;
+        const auto next = [&state](int range) {
+            state = state * 1664525u + 1013904223u;
+            return int((state >> 8) % quint32(range)) - 20;
+        };
+        for (int round = 0; round < 60; ++round) {
+            QPolygon corners;
+            const int n = 3 + round % 9;
+            for (int i = 0; i < n; ++i)
+                corners << QPoint(next(100), next(80));
+            const Measurement m = Measurement::polygon(corners);
+            QSet<quint64> got;
+            m.forEachPixel(Frame, [&](int x, int y) { got.insert(quint64(x) << 32 | quint64(y)); });
+            const QPolygonF shape(corners);
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 100; ++x) {
+                    const bool inside = shape.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill);
+                    QVERIFY2(inside == got.contains(quint64(x) << 32 | quint64(y)),
+                             qPrintable(QString("%1 at %2,%3").arg(m.specText()).arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     void lineStatisticsAndProfile()

@@ -159,6 +159,124 @@
         <source>新标签：</source>
         <translation>Neue Bezeichnung:</translation>
     </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>Freihand</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>每次点击放置一个角点；双击或 Enter 闭合，Esc 放弃</source>
+        <translation>Ein Klick je Ecke; Doppelklick oder Eingabe schließt, Esc verwirft</translation>
+    </message>
+    <message>
+        <source>拖动沿物体边缘画出区域</source>
+        <translation>Entlang der Objektkante ziehen, um einen Bereich zu zeichnen</translation>
+    </message>
+    <message>
+        <source>点击放置文字</source>
+        <translation>Klicken, um einen Text zu setzen</translation>
+    </message>
+    <message>
+        <source>从所指的点拖动到文字的位置</source>
+        <translation>Vom gezeigten Punkt zur Stelle des Textes ziehen</translation>
+    </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Einrichtung übertragen auf…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Messungen, Parameter, Skala usw. dieses Bildes auf andere Bilder übertragen</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Übertragung rückgängig</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 von %1 Bildern bearbeitet.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Die Übertragung kann nicht rückgängig gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>Keine Übertragung rückgängig zu machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>Die Einrichtung von %n Bild wurde wiederhergestellt.</numerusform>
+            <numerusform>Die Einrichtungen von %n Bildern wurden wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>AnnotationDialog</name>
+    <message>
+        <source>箭头</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>默认（白色带描边）</source>
+        <translation>Standard (weiß, umrandet)</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>洋红色</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>文字：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>大小（像素）：</source>
+        <translation>Größe (Pixel):</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -1374,6 +1492,14 @@
         <source>此标签是另一种测量的编号。</source>
         <translation>Diese Bezeichnung ist die Nummerierung einer anderen Messart.</translation>
     </message>
+    <message>
+        <source>多边形需要至少 3 个、至多 %1 个角点，每个角点两个数字。</source>
+        <translation>Ein Polygon braucht 3 bis %1 Ecken, jede als zwei Zahlen.</translation>
+    </message>
+    <message>
+        <source>区域内没有任何像素中心。</source>
+        <translation>Der Bereich enthält keinen Pixelmittelpunkt.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementTable</name>
@@ -2146,6 +2272,96 @@
     <message>
         <source>报告模板</source>
         <translation>Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplier</name>
+    <message>
+        <source>对象参数</source>
+        <translation>Objektparameter</translation>
+    </message>
+    <message>
+        <source>测量（含各自参数、标签、温差和报警）</source>
+        <translation>Messungen (mit eigenen Parametern, Namen, Differenzen und Alarmen)</translation>
+    </message>
+    <message>
+        <source>温标</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isothermen</translation>
+    </message>
+    <message>
+        <source>色板</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>建筑条件</source>
+        <translation>Gebäudebedingungen</translation>
+    </message>
+    <message>
+        <source>文字和箭头</source>
+        <translation>Texte und Pfeile</translation>
+    </message>
+    <message>
+        <source>已应用</source>
+        <translation>Übernommen</translation>
+    </message>
+    <message>
+        <source>源图片本身，未更改</source>
+        <translation>Die Quelle selbst; unverändert</translation>
+    </message>
+    <message>
+        <source>无法读取文件，未更改</source>
+        <translation>Die Datei ist nicht lesbar; unverändert</translation>
+    </message>
+    <message>
+        <source>没有红外图像，未更改</source>
+        <translation>Kein Infrarotbild; unverändert</translation>
+    </message>
+    <message>
+        <source>已保存的设置已损坏，未更改</source>
+        <translation>Die gespeicherte Einrichtung ist beschädigt; unverändert</translation>
+    </message>
+    <message>
+        <source>无法保存设置，未更改</source>
+        <translation>Die Einrichtung kann nicht gespeichert werden; unverändert</translation>
+    </message>
+    <message>
+        <source>无法读取 %1。</source>
+        <translation>%1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>%1 没有红外图像。</source>
+        <translation>%1 hat kein Infrarotbild.</translation>
+    </message>
+    <message>
+        <source>%1 已保存的设置已损坏。</source>
+        <translation>Die gespeicherte Einrichtung von %1 ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Einrichtung auf andere Bilder übertragen</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Diese Teile der Einrichtung übertragen (die Befundtexte nie):</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Einrichtung wird übertragen…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>ausgelassene Messungen ohne Pixel auf diesem Bild: %1</translation>
     </message>
 </context>
 <context>

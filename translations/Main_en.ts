@@ -159,6 +159,124 @@
         <source>新标签：</source>
         <translation>New label:</translation>
     </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>每次点击放置一个角点；双击或 Enter 闭合，Esc 放弃</source>
+        <translation>Click once per corner; double-click or Enter closes, Esc drops</translation>
+    </message>
+    <message>
+        <source>拖动沿物体边缘画出区域</source>
+        <translation>Drag along the object&apos;s edge to draw an area</translation>
+    </message>
+    <message>
+        <source>点击放置文字</source>
+        <translation>Click to place a text</translation>
+    </message>
+    <message>
+        <source>从所指的点拖动到文字的位置</source>
+        <translation>Drag from the point to show to where the text goes</translation>
+    </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Apply set-up to…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Copy this picture&apos;s measurements, parameters, scale and more to other pictures</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Undo apply set-up</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 of %1 pictures processed.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Cannot undo the applied set-up: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>No applied set-up to undo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>The set-up of %n picture was restored.</numerusform>
+            <numerusform>The set-ups of %n pictures were restored.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set-up</translation>
+    </message>
+</context>
+<context>
+    <name>AnnotationDialog</name>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>默认（白色带描边）</source>
+        <translation>Default (white, outlined)</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>洋红色</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>文字：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>大小（像素）：</source>
+        <translation>Size (pixels):</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -1374,6 +1492,14 @@
         <source>此标签是另一种测量的编号。</source>
         <translation>This label is the numbering of another kind of measurement.</translation>
     </message>
+    <message>
+        <source>多边形需要至少 3 个、至多 %1 个角点，每个角点两个数字。</source>
+        <translation>A polygon needs 3 to %1 corners, each given as two numbers.</translation>
+    </message>
+    <message>
+        <source>区域内没有任何像素中心。</source>
+        <translation>The area holds no pixel centre.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementTable</name>
@@ -2146,6 +2272,96 @@
     <message>
         <source>报告模板</source>
         <translation>Templates</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplier</name>
+    <message>
+        <source>对象参数</source>
+        <translation>Object parameters</translation>
+    </message>
+    <message>
+        <source>测量（含各自参数、标签、温差和报警）</source>
+        <translation>Measurements (with their own parameters, labels, differences and alarms)</translation>
+    </message>
+    <message>
+        <source>温标</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotherms</translation>
+    </message>
+    <message>
+        <source>色板</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>建筑条件</source>
+        <translation>Building conditions</translation>
+    </message>
+    <message>
+        <source>文字和箭头</source>
+        <translation>Texts and arrows</translation>
+    </message>
+    <message>
+        <source>已应用</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <source>源图片本身，未更改</source>
+        <translation>The source itself; left as it was</translation>
+    </message>
+    <message>
+        <source>无法读取文件，未更改</source>
+        <translation>The file cannot be read; left as it was</translation>
+    </message>
+    <message>
+        <source>没有红外图像，未更改</source>
+        <translation>No infrared picture; left as it was</translation>
+    </message>
+    <message>
+        <source>已保存的设置已损坏，未更改</source>
+        <translation>Its stored set-up is damaged; left as it was</translation>
+    </message>
+    <message>
+        <source>无法保存设置，未更改</source>
+        <translation>The set-up cannot be saved; left as it was</translation>
+    </message>
+    <message>
+        <source>无法读取 %1。</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>%1 没有红外图像。</source>
+        <translation>%1 has no infrared picture.</translation>
+    </message>
+    <message>
+        <source>%1 已保存的设置已损坏。</source>
+        <translation>The stored set-up of %1 is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Apply set-up to other pictures</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Copy these parts of this picture&apos;s set-up (the finding&apos;s texts are never copied):</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Applying the set-up…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>measurements left out, no pixel on this picture: %1</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,124 @@
         <source>新标签：</source>
         <translation>Nueva etiqueta:</translation>
     </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>A mano alzada</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>每次点击放置一个角点；双击或 Enter 闭合，Esc 放弃</source>
+        <translation>Un clic por vértice; doble clic o Intro cierra, Esc descarta</translation>
+    </message>
+    <message>
+        <source>拖动沿物体边缘画出区域</source>
+        <translation>Arrastre por el borde del objeto para dibujar un área</translation>
+    </message>
+    <message>
+        <source>点击放置文字</source>
+        <translation>Haga clic para colocar un texto</translation>
+    </message>
+    <message>
+        <source>从所指的点拖动到文字的位置</source>
+        <translation>Arrastre desde el punto señalado hasta donde va el texto</translation>
+    </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Aplicar la configuración a…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Copiar las medidas, parámetros, escala, etc. de esta imagen a otras imágenes</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Deshacer la aplicación</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 de %1 imágenes procesadas.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>No se puede deshacer la aplicación: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>No hay ninguna aplicación que deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>Se restauró la configuración de %n imagen.</numerusform>
+            <numerusform>Se restauraron las configuraciones de %n imágenes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>AnnotationDialog</name>
+    <message>
+        <source>箭头</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>默认（白色带描边）</source>
+        <translation>Predeterminado (blanco, con contorno)</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>洋红色</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>文字：</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>大小（像素）：</source>
+        <translation>Tamaño (píxeles):</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -1374,6 +1492,14 @@
         <source>此标签是另一种测量的编号。</source>
         <translation>Esta etiqueta es la numeración de otro tipo de medición.</translation>
     </message>
+    <message>
+        <source>多边形需要至少 3 个、至多 %1 个角点，每个角点两个数字。</source>
+        <translation>Un polígono necesita de 3 a %1 vértices, cada uno con dos números.</translation>
+    </message>
+    <message>
+        <source>区域内没有任何像素中心。</source>
+        <translation>El área no contiene ningún centro de píxel.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementTable</name>
@@ -2146,6 +2272,96 @@
     <message>
         <source>报告模板</source>
         <translation>Plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplier</name>
+    <message>
+        <source>对象参数</source>
+        <translation>Parámetros del objeto</translation>
+    </message>
+    <message>
+        <source>测量（含各自参数、标签、温差和报警）</source>
+        <translation>Medidas (con sus parámetros, etiquetas, diferencias y alarmas)</translation>
+    </message>
+    <message>
+        <source>温标</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotermas</translation>
+    </message>
+    <message>
+        <source>色板</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>建筑条件</source>
+        <translation>Condiciones del edificio</translation>
+    </message>
+    <message>
+        <source>文字和箭头</source>
+        <translation>Textos y flechas</translation>
+    </message>
+    <message>
+        <source>已应用</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>源图片本身，未更改</source>
+        <translation>La propia fuente; sin cambios</translation>
+    </message>
+    <message>
+        <source>无法读取文件，未更改</source>
+        <translation>No se puede leer el archivo; sin cambios</translation>
+    </message>
+    <message>
+        <source>没有红外图像，未更改</source>
+        <translation>Sin imagen infrarroja; sin cambios</translation>
+    </message>
+    <message>
+        <source>已保存的设置已损坏，未更改</source>
+        <translation>Su configuración guardada está dañada; sin cambios</translation>
+    </message>
+    <message>
+        <source>无法保存设置，未更改</source>
+        <translation>No se puede guardar la configuración; sin cambios</translation>
+    </message>
+    <message>
+        <source>无法读取 %1。</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 没有红外图像。</source>
+        <translation>%1 no tiene imagen infrarroja.</translation>
+    </message>
+    <message>
+        <source>%1 已保存的设置已损坏。</source>
+        <translation>La configuración guardada de %1 está dañada.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Aplicar la configuración a otras imágenes</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Copiar estas partes de la configuración (los textos del hallazgo nunca se copian):</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Aplicando la configuración…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>medidas omitidas, sin píxeles en esta imagen: %1</translation>
     </message>
 </context>
 <context>

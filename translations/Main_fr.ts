@@ -159,6 +159,124 @@
         <source>新标签：</source>
         <translation>Nouvelle étiquette :</translation>
     </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>每次点击放置一个角点；双击或 Enter 闭合，Esc 放弃</source>
+        <translation>Un clic par sommet ; double-clic ou Entrée ferme, Échap abandonne</translation>
+    </message>
+    <message>
+        <source>拖动沿物体边缘画出区域</source>
+        <translation>Faites glisser le long du bord de l&apos;objet pour tracer une zone</translation>
+    </message>
+    <message>
+        <source>点击放置文字</source>
+        <translation>Cliquez pour placer un texte</translation>
+    </message>
+    <message>
+        <source>从所指的点拖动到文字的位置</source>
+        <translation>Faites glisser du point montré jusqu&apos;à l&apos;emplacement du texte</translation>
+    </message>
+    <message>
+        <source>应用设置到…</source>
+        <translation>Appliquer la configuration à…</translation>
+    </message>
+    <message>
+        <source>把此照片的测量、参数、色标等复制到其他照片</source>
+        <translation>Copier les mesures, paramètres, échelle, etc. de cette image vers d&apos;autres images</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Annuler l&apos;application</translation>
+    </message>
+    <message>
+        <source>已处理 %1 张照片中的 %2 张。</source>
+        <translation>%2 images sur %1 traitées.</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Impossible d&apos;annuler l&apos;application : %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>Aucune application à annuler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>La configuration de %n image a été rétablie.</numerusform>
+            <numerusform>Les configurations de %n images ont été rétablies.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>AnnotationDialog</name>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>默认（白色带描边）</source>
+        <translation>Par défaut (blanc, contour)</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>洋红色</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>文字：</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>大小（像素）：</source>
+        <translation>Taille (pixels) :</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveOptionRow</name>
@@ -1374,6 +1492,14 @@
         <source>此标签是另一种测量的编号。</source>
         <translation>Cette étiquette est la numérotation d’un autre type de mesure.</translation>
     </message>
+    <message>
+        <source>多边形需要至少 3 个、至多 %1 个角点，每个角点两个数字。</source>
+        <translation>Un polygone demande de 3 à %1 sommets, chacun donné par deux nombres.</translation>
+    </message>
+    <message>
+        <source>区域内没有任何像素中心。</source>
+        <translation>La zone ne contient aucun centre de pixel.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementTable</name>
@@ -2146,6 +2272,96 @@
     <message>
         <source>报告模板</source>
         <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplier</name>
+    <message>
+        <source>对象参数</source>
+        <translation>Paramètres de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>测量（含各自参数、标签、温差和报警）</source>
+        <translation>Mesures (avec leurs paramètres, étiquettes, écarts et alarmes)</translation>
+    </message>
+    <message>
+        <source>温标</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isothermes</translation>
+    </message>
+    <message>
+        <source>色板</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>建筑条件</source>
+        <translation>Conditions du bâtiment</translation>
+    </message>
+    <message>
+        <source>文字和箭头</source>
+        <translation>Textes et flèches</translation>
+    </message>
+    <message>
+        <source>已应用</source>
+        <translation>Appliqué</translation>
+    </message>
+    <message>
+        <source>源图片本身，未更改</source>
+        <translation>La source elle-même ; inchangée</translation>
+    </message>
+    <message>
+        <source>无法读取文件，未更改</source>
+        <translation>Le fichier est illisible ; inchangé</translation>
+    </message>
+    <message>
+        <source>没有红外图像，未更改</source>
+        <translation>Pas d&apos;image infrarouge ; inchangé</translation>
+    </message>
+    <message>
+        <source>已保存的设置已损坏，未更改</source>
+        <translation>Sa configuration enregistrée est endommagée ; inchangée</translation>
+    </message>
+    <message>
+        <source>无法保存设置，未更改</source>
+        <translation>La configuration ne peut pas être enregistrée ; inchangée</translation>
+    </message>
+    <message>
+        <source>无法读取 %1。</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1 没有红外图像。</source>
+        <translation>%1 n&apos;a pas d&apos;image infrarouge.</translation>
+    </message>
+    <message>
+        <source>%1 已保存的设置已损坏。</source>
+        <translation>La configuration enregistrée de %1 est endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupApplyDialog</name>
+    <message>
+        <source>应用设置到其他照片</source>
+        <translation>Appliquer la configuration à d&apos;autres images</translation>
+    </message>
+    <message>
+        <source>复制此照片设置的以下部分（结论文字不会复制）：</source>
+        <translation>Copier ces parties de la configuration (les textes du constat ne sont jamais copiés) :</translation>
+    </message>
+    <message>
+        <source>正在应用设置…</source>
+        <translation>Application de la configuration…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>没有像素而未复制的测量：%1</source>
+        <translation>mesures omises, sans pixel sur cette image : %1</translation>
     </message>
 </context>
 <context>

@@ -37,9 +37,47 @@ Measurement Measurement::line(const QPoint &from, const QPoint &to)
     return m;
 }
 
+Measurement Measurement::polygon(const QPolygon &corners)
+{
+    Measurement m;
+    m.kind = Polygon;
+    m.setCorners(corners);
+    return m;
+}
+
+void Measurement::setCorners(const QPolygon &points)
+{
+    corners = points;
+    // QPolygon::boundingRect counts pixels (a right edge of x - 1); corners
+    // lie on pixel edges, so the box ends at the largest x itself.
+    if (points.isEmpty()) {
+        start = QPoint();
+        size = QSize();
+        return;
+    }
+    int left = points.first().x(), right = left, top = points.first().y(), bottom = top;
+    for (const QPoint &p : points) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    }
+    start = QPoint(left, top);
+    size = QSize(right - left, bottom - top);
+}
+
+void Measurement::translate(const QPoint &offset)
+{
+    start += offset;
+    end += offset;
+    corners.translate(offset);
+}
+
 QString Measurement::kindName(Kind kind)
 {
     switch (kind) {
+    case Polygon:
+        return QStringLiteral("polygon");
     case Box:
         return QStringLiteral("box");
     case Ellipse:
@@ -55,6 +93,8 @@ QString Measurement::kindName(Kind kind)
 QString Measurement::labelPrefix(Kind kind)
 {
     switch (kind) {
+    case Polygon:
+        return QStringLiteral("Pg");
     case Box:
         return QStringLiteral("Bx");
     case Ellipse:
@@ -95,6 +135,13 @@ Measurement::Problem Measurement::parse(const QString &text, const QSize &frameS
         m = word == QLatin1String("box") ? box(area) : ellipse(area);
     } else if (word == QLatin1String("line") && numbers.size() == 4) {
         m = line(QPoint(numbers[0], numbers[1]), QPoint(numbers[2], numbers[3]));
+    } else if (word == QLatin1String("polygon")) {
+        if (numbers.size() % 2 != 0 || numbers.size() < 6 || numbers.size() > 2 * MaxCorners)
+            return BadCorners;
+        QPolygon corners;
+        for (int i = 0; i < numbers.size(); i += 2)
+            corners << QPoint(numbers[i], numbers[i + 1]);
+        m = polygon(corners);
     } else {
         return BadSyntax;
     }
@@ -126,12 +173,16 @@ Measurement::Problem Measurement::parseList(const QString &text, const QSize &fr
 QString Measurement::specText() const
 {
     QList<int> numbers;
-    if (kind == Spot)
+    if (kind == Polygon) {
+        for (const QPoint &p : corners)
+            numbers << p.x() << p.y();
+    } else if (kind == Spot) {
         numbers = {start.x(), start.y()};
-    else if (kind == Line)
+    } else if (kind == Line) {
         numbers = {start.x(), start.y(), end.x(), end.y()};
-    else
+    } else {
         numbers = {start.x(), start.y(), size.width(), size.height()};
+    }
     QStringList parts;
     for (int n : numbers)
         parts << QString::number(n);
@@ -152,6 +203,17 @@ Measurement::Problem Measurement::check(const QSize &frameSize) const
         if (size.width() <= 0 || size.height() <= 0)
             return ZeroSize;
         return area().intersects(frame) ? NoProblem : OutsideFrame;
+    case Polygon: {
+        if (corners.size() < 3 || corners.size() > MaxCorners)
+            return BadCorners;
+        // A flat polygon has an empty box, yet lies on the frame.
+        if (start.x() >= frame.width() || start.y() >= frame.height() || start.x() + size.width() <= 0
+            || start.y() + size.height() <= 0)
+            return OutsideFrame;
+        bool any = false;
+        forEachPixel(frameSize, [&any](int, int) { any = true; });
+        return any ? NoProblem : NoPixel;
+    }
     case Line: {
         bool any = false;
         forEachPixel(frameSize, [&any](int, int) { any = true; });
@@ -165,6 +227,10 @@ bool Measurement::withinLimits() const
 {
     for (int n : {start.x(), start.y(), end.x(), end.y(), size.width(), size.height()}) {
         if (n > MaxCoordinate || n < -MaxCoordinate)
+            return false;
+    }
+    for (const QPoint &p : corners) {
+        if (p.x() > MaxCoordinate || p.x() < -MaxCoordinate || p.y() > MaxCoordinate || p.y() < -MaxCoordinate)
             return false;
     }
     return true;
@@ -181,6 +247,11 @@ QString Measurement::problemText(Problem problem)
         return QCoreApplication::translate("Measurement", "测量完全位于图像之外。");
     case TooLarge:
         return QCoreApplication::translate("Measurement", "坐标超出允许范围（最大 %1）。").arg(MaxCoordinate);
+    case BadCorners:
+        return QCoreApplication::translate("Measurement", "多边形需要至少 3 个、至多 %1 个角点，每个角点两个数字。")
+            .arg(MaxCorners);
+    case NoPixel:
+        return QCoreApplication::translate("Measurement", "区域内没有任何像素中心。");
     case NoProblem:
         break;
     }
@@ -214,7 +285,7 @@ Measurement::LabelProblem Measurement::labelProblem(const QString &label, Kind k
         if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('_') || c == QLatin1Char('#')))
             return LabelBadCharacter;
     }
-    static const QRegularExpression numbered(QStringLiteral("^(Sp|Bx|El|Li)[0-9]+$"));
+    static const QRegularExpression numbered(QStringLiteral("^(Sp|Bx|El|Li|Pg)[0-9]+$"));
     if (numbered.match(label).hasMatch() && !label.startsWith(labelPrefix(kind)))
         return LabelOfAnotherKind;
     for (const Measurement &m : others) {
@@ -247,5 +318,5 @@ bool Measurement::operator==(const Measurement &other) const
 {
     return kind == other.kind && label == other.label && start == other.start && end == other.end
         && size == other.size && emissivity == other.emissivity && reflected == other.reflected
-        && distance == other.distance;
+        && distance == other.distance && corners == other.corners;
 }

@@ -5,37 +5,49 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <QVector>
+
+#include <algorithm>
 #include <optional>
 
 // One measurement placed on the infrared frame, in frame coordinates:
-// a spot, a box or an ellipse (given by its bounding box) or a line.
-// Typed as text it reads "spot:X,Y", "box:X,Y,W,H", "ellipse:X,Y,W,H" or
-// "line:X1,Y1,X2,Y2".
+// a spot, a box or an ellipse (given by its bounding box), a line or a
+// polygon (its corners on pixel edges, like a box's).
+// Typed as text it reads "spot:X,Y", "box:X,Y,W,H", "ellipse:X,Y,W,H",
+// "line:X1,Y1,X2,Y2" or "polygon:X1,Y1,X2,Y2,X3,Y3[,...]".
 class IMAGEANALYSISK52_EXPORT Measurement
 {
 public:
-    enum Kind { Spot, Box, Ellipse, Line };
+    enum Kind { Spot, Box, Ellipse, Line, Polygon };
     enum Problem {
         NoProblem,
         BadSyntax,     // not one of the four forms
         ZeroSize,      // an area without width or height
         OutsideFrame,  // nothing of it lies on the frame
-        TooLarge       // a number beyond MaxCoordinate
+        TooLarge,      // a number beyond MaxCoordinate
+        BadCorners,    // a polygon of fewer than three corners, an odd count
+                       // of numbers, or more than MaxCorners corners
+        NoPixel        // an area on the frame holding no pixel centre
     };
 
     // Frames are a few hundred pixels wide; larger numbers are typing
     // errors, and keeping them small keeps the pixel arithmetic exact.
     static constexpr int MaxCoordinate = 10000;
+    // A freehand line is simplified to about 200 corners; this leaves room
+    // for typed ones while keeping the pixel test cheap.
+    static constexpr int MaxCorners = 1000;
 
     Kind kind = Spot;
     QString label;   // "Sp1", "Bx2", ...; empty until numbered
     QPoint start;    // the spot, the line's first end, an area's top left
     QPoint end;      // the line's second end
-    QSize size;      // an area's width and height
+    QSize size;      // an area's width and height (a polygon's bounding box)
+    QPolygon corners; // a polygon's corners, in order; start and size follow them
     // The measurement's own object parameters, where it differs from the
     // picture (a spot on tape): degrees Celsius and metres.
     std::optional<double> emissivity;
@@ -46,8 +58,13 @@ public:
     static Measurement box(const QRect &area);
     static Measurement ellipse(const QRect &area);
     static Measurement line(const QPoint &from, const QPoint &to);
+    static Measurement polygon(const QPolygon &corners);
 
-    bool isArea() const { return kind == Box || kind == Ellipse; }
+    bool isArea() const { return kind == Box || kind == Ellipse || kind == Polygon; }
+    // Sets a polygon's corners and the bounding box that start and size hold.
+    void setCorners(const QPolygon &points);
+    // Moves the whole measurement by offset (frame pixels).
+    void translate(const QPoint &offset);
     QRect area() const { return QRect(start, size); }
 
     // The kind's word in the text form and its label prefix.
@@ -94,6 +111,10 @@ public:
 
     bool operator==(const Measurement &other) const;
     bool operator!=(const Measurement &other) const { return !(*this == other); }
+
+private:
+    template <typename Visit>
+    void forEachPolygonPixel(int width, int height, Visit visit) const;
 };
 
 namespace MeasurementDetail {
@@ -148,6 +169,9 @@ void Measurement::forEachPixel(const QSize &frameSize, Visit visit) const
         }
         return;
     }
+    case Polygon:
+        forEachPolygonPixel(width, height, visit);
+        return;
     case Line: {
         const qint64 dx = qint64(end.x()) - start.x();
         const qint64 dy = qint64(end.y()) - start.y();
@@ -175,6 +199,53 @@ void Measurement::forEachPixel(const QSize &frameSize, Visit visit) const
         }
         return;
     }
+    }
+}
+
+template <typename Visit>
+void Measurement::forEachPolygonPixel(int width, int height, Visit visit) const
+{
+    const int n = corners.size();
+    if (n < 3)
+        return;
+    const int x0 = qMax(0, start.x());
+    const int y0 = qMax(0, start.y());
+    const int x1 = qMin(width, start.x() + size.width());
+    const int y1 = qMin(height, start.y() + size.height());
+    // A scan line through each row's pixel centres. The crossings are
+    // those QPolygonF::containsPoint counts (an edge holds its lower end,
+    // not its upper one; level edges none; a crossing at or left of a centre
+    // counts), with the same arithmetic, so the odd-even rule picks the same
+    // pixels without testing each one against every edge.
+    QVector<qreal> crossings;
+    crossings.reserve(n);
+    for (int y = y0; y < y1; ++y) {
+        const qreal py = y + 0.5;
+        crossings.clear();
+        for (int i = 0; i < n; ++i) {
+            const QPoint &a = corners.at(i);
+            const QPoint &b = corners.at((i + 1) % n);
+            if (a.y() == b.y())
+                continue;
+            qreal ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+            if (by < ay) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            if (py >= ay && py < by)
+                crossings << ax + ((bx - ax) / (by - ay)) * (py - ay);
+        }
+        if (crossings.isEmpty())
+            continue;
+        std::sort(crossings.begin(), crossings.end());
+        int passed = 0;
+        for (int x = x0; x < x1; ++x) {
+            const qreal px = x + 0.5;
+            while (passed < crossings.size() && crossings.at(passed) <= px)
+                ++passed;
+            if (passed % 2 == 1)
+                visit(x, y);
+        }
     }
 }
 

@@ -39,6 +39,12 @@ QVector<QPointF> OverlayPainter::handles(const Measurement &m, const OverlayMapp
 {
     if (m.kind == Measurement::Line)
         return {map.centre(m.start), map.centre(m.end)};
+    if (m.kind == Measurement::Polygon) {
+        QVector<QPointF> corners;
+        for (const QPoint &p : m.corners)
+            corners << map(QPointF(p));
+        return corners;
+    }
     if (m.isArea()) {
         const QRectF r = map.area(m);
         return {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
@@ -107,6 +113,15 @@ void OverlayPainter::paintMeasurements(QPainter &painter, const QRectF &target, 
             path.addEllipse(map.area(m));
             labelAt = map.area(m).topLeft() + QPointF(3, 14);
             break;
+        case Measurement::Polygon: {
+            QPolygonF shape;
+            for (const QPoint &p : m.corners)
+                shape << map(QPointF(p));
+            path.addPolygon(shape);
+            path.closeSubpath();
+            labelAt = map.area(m).topLeft() + QPointF(3, 14);
+            break;
+        }
         case Measurement::Line:
             path.moveTo(map.centre(m.start));
             path.lineTo(map.centre(m.end));
@@ -143,6 +158,81 @@ void OverlayPainter::paintMeasurements(QPainter &painter, const QRectF &target, 
             painter.setBrush(colour);
             for (const QPointF &h : OverlayPainter::handles(m, map))
                 painter.drawRect(QRectF(h - QPointF(OverlayPainter::HandleSize / 2, OverlayPainter::HandleSize / 2), QSizeF(OverlayPainter::HandleSize, OverlayPainter::HandleSize)));
+        }
+    }
+    painter.restore();
+}
+
+QFont OverlayPainter::annotationFont(const Annotation &a, const OverlayMapping &map)
+{
+    QFont font;
+    font.setBold(true);
+    // Sized in frame pixels, so the word keeps its place on the picture at
+    // every zoom and in every export.
+    font.setPixelSize(qMax(1, qRound(a.size * map.target.height() / map.frame.height())));
+    return font;
+}
+
+QRectF OverlayPainter::annotationTextBox(const Annotation &a, const OverlayMapping &map)
+{
+    const QFontMetricsF metrics(annotationFont(a, map));
+    const QPointF base = map(QPointF(a.at));
+    return QRectF(base.x(), base.y() - metrics.ascent(), metrics.horizontalAdvance(a.text), metrics.height());
+}
+
+void OverlayPainter::paintAnnotations(QPainter &painter, const QRectF &target, const QSize &frameSize,
+                                      const QList<Annotation> &annotations, int selected)
+{
+    if (target.isEmpty() || frameSize.isEmpty() || annotations.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const OverlayMapping map{target, QSizeF(frameSize)};
+    for (int i = 0; i < annotations.size(); ++i) {
+        const Annotation &a = annotations.at(i);
+        const QColor colour = a.shownColour();
+        const QColor halo = colour.lightness() > 128 ? QColor(0, 0, 0, 220) : QColor(255, 255, 255, 220);
+        const QFont font = annotationFont(a, map);
+        const qreal haloWidth = qMax<qreal>(2.5, font.pixelSize() / 4.0);
+        const QRectF box = annotationTextBox(a, map);
+        if (a.kind == Annotation::Arrow) {
+            const QPointF tip = map(QPointF(a.tip));
+            // From the side of the text nearest the tip.
+            const QPointF from(qBound(box.left(), tip.x(), box.right()), qBound(box.top(), tip.y(), box.bottom()));
+            const QLineF shaft(from, tip);
+            QPainterPath path;
+            path.moveTo(from);
+            path.lineTo(tip);
+            if (shaft.length() > 1) {
+                const qreal head = qMax<qreal>(6, font.pixelSize() * 0.6);
+                QLineF side(tip, from);
+                side.setLength(head);
+                side.setAngle(side.angle() + 25);
+                path.moveTo(side.p2());
+                path.lineTo(tip);
+                side.setAngle(side.angle() - 50);
+                path.lineTo(side.p2());
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(halo, qMax<qreal>(2, font.pixelSize() / 8.0) + 2.5, Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin));
+            painter.drawPath(path);
+            painter.setPen(QPen(colour, qMax<qreal>(2, font.pixelSize() / 8.0), Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin));
+            painter.drawPath(path);
+        }
+        QPainterPath text;
+        text.addText(map(QPointF(a.at)), font, a.text);
+        painter.setPen(QPen(halo, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(text);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPath(text);
+        if (i == selected) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(QColor(255, 216, 0), 1, Qt::DashLine));
+            painter.drawRect(box.adjusted(-3, -3, 3, 3));
         }
     }
     painter.restore();

@@ -2,9 +2,11 @@
 #define OVERLAYPAINTER_H
 
 #include "imageanalysisk52_global.h"
+#include "annotation.h"
 #include "measurement.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPair>
 #include <QPointF>
@@ -64,6 +66,14 @@ public:
                            const QColor &colour, bool pointUp);
     // Where a measurement's resize handles are drawn.
     static QVector<QPointF> handles(const Measurement &m, const OverlayMapping &map);
+
+    // The annotations, each text with a halo of the opposite lightness so
+    // it reads on every palette; selected gets a dashed frame.
+    static void paintAnnotations(QPainter &painter, const QRectF &target, const QSize &frameSize,
+                                 const QList<Annotation> &annotations, int selected = -1);
+    // Where an annotation's text lies in the picture drawn into map.target.
+    static QRectF annotationTextBox(const Annotation &a, const OverlayMapping &map);
+    static QFont annotationFont(const Annotation &a, const OverlayMapping &map);
 };
 
 #endif // OVERLAYPAINTER_H

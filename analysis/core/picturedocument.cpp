@@ -31,10 +31,42 @@ PictureDocument::PictureDocument(const QString &path, QObject *parent)
     // to compare pictures.
     if (const std::optional<ColourScale> locked = ColourScale::locked())
         pictureState.scale = *locked;
+    // A palette given to this picture by an applied set-up.
+    if (pictureState.palette)
+        kind = *pictureState.palette;
     for (const Measurement &m : pictureState.measurements)
         stats << MeasurementStatistics::compute(thermalFrame, m);
     history.reset(pictureState);
     rebuildDisplay();
+}
+
+void PictureDocument::reloadStored()
+{
+    if (!isValid() || stateKey.isEmpty())
+        return;
+    PictureState stored;
+    if (stored.load(stateKey, FrameSize) == PictureState::Unusable)
+        return;
+    pictureState = stored;
+    if (pictureState.palette)
+        kind = *pictureState.palette;
+    stats.clear();
+    for (const Measurement &m : pictureState.measurements)
+        stats << MeasurementStatistics::compute(thermalFrame, m);
+    history.reset(pictureState);
+    rebuildDisplay();
+    emit changed(Everything);
+}
+
+void PictureDocument::setAnnotations(const QList<Annotation> &annotations, bool finished)
+{
+    if (!isValid())
+        return;
+    pictureState.annotations = annotations;
+    if (finished)
+        commit(AnnotationsChanged);
+    else
+        emit changed(AnnotationsChanged);
 }
 
 QString PictureDocument::storePath() const
@@ -81,8 +113,14 @@ void PictureDocument::commit(Changes what)
 void PictureDocument::setPaletteKind(ThermalPalette::Kind value)
 {
     kind = value;
-    if (isValid())
-        emit changed(PaletteChanged);
+    if (!isValid())
+        return;
+    if (pictureState.palette && *pictureState.palette != value) {
+        pictureState.palette = value;
+        commit(PaletteChanged);
+        return;
+    }
+    emit changed(PaletteChanged);
 }
 
 void PictureDocument::reloadUnits()
@@ -292,6 +330,8 @@ void PictureDocument::redo()
 void PictureDocument::restore(const PictureState &restored)
 {
     pictureState = restored;
+    if (pictureState.palette)
+        kind = *pictureState.palette;
     stats.clear();
     for (const Measurement &m : pictureState.measurements)
         stats << MeasurementStatistics::compute(thermalFrame, m);

@@ -35,7 +35,8 @@ public:
         ValuesChanged = 0x10, // calibration, parameters or unit: every number
         FindingChanged = 0x20,
         PaletteChanged = 0x40,
-        Everything = 0x7b,
+        AnnotationsChanged = 0x80,
+        Everything = 0xfb,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -65,7 +66,10 @@ public:
     // Why the last store failed; empty after a store that worked.
     QString saveProblem() const { return lastSaveProblem; }
 
+    // A picture given a palette of its own (by an applied set-up) keeps the
+    // choice with its set-up; the others follow the page's.
     void setPaletteKind(ThermalPalette::Kind value);
+    bool hasOwnPalette() const { return pictureState.palette.has_value(); }
     // Re-reads the unit settings; every number follows.
     void reloadUnits();
     void setLocale(const QLocale &locale);
@@ -100,6 +104,12 @@ public:
     void setAlarm(const MeasurementAlarm &alarm);
     void setBuilding(const BuildingCheck &building);
     void setFinding(const Finding &finding);
+    // Texts and arrows on the picture; only a finished edit is a step.
+    void setAnnotations(const QList<Annotation> &annotations, bool finished);
+    // The stored set-up read again (another tool replaced it), as a fresh
+    // history; nothing is stored.
+    void reloadStored();
+    QString key() const { return stateKey; }
     // The picture's finding evaluated as it is shown.
     FindingEvaluator evaluator() const;
 

@@ -12,6 +12,7 @@
 QImage PictureRenderer::palettePicture(const ThermalFrame &frame, const PictureState &state,
                                        ThermalPalette::Kind kind, const ValueDisplay &display)
 {
+    kind = state.palette.value_or(kind);
     QImage picture = ThermalPalette::renderRange(frame.raw, ThermalFrame::Width, ThermalFrame::Height,
                                                  state.scale.lowFor(frame), state.scale.highFor(frame), kind);
     Isotherm::paint(picture, frame.raw, state.shownIsotherms(display));
@@ -45,6 +46,7 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
 {
     if (!frame.isValid())
         return QImage();
+    kind = state.palette.value_or(kind);
     const QSize frameSize(ThermalFrame::Width, ThermalFrame::Height);
     if (stats.size() != state.measurements.size()) {
         stats.clear();
@@ -78,6 +80,7 @@ QImage PictureRenderer::shownPicture(const ThermalFrame &frame, const PictureSta
                                       FindingEvaluator(display, state,
                                                        FindingEvaluator::shownStatistics(display, frame, state.measurements),
                                                        SeverityScheme::load()).labelMarks());
+    OverlayPainter::paintAnnotations(painter, QRectF(target), frameSize, state.annotations);
     double axisLow = 0, axisHigh = 0;
     axis(frame, state.scale, &axisLow, &axisHigh);
     ColourBarPainter::paintScale(painter, QRect(pictureSize.width() + 8, 0, barWidth - 8, pictureSize.height()), kind,

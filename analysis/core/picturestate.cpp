@@ -206,6 +206,14 @@ QByteArray PictureState::toJson() const
                                             {"outside", building.outsideCelsius},
                                             {"humidity", building.humidity},
                                             {"fRsiLimit", building.fRsiLimit}});
+    if (!annotations.isEmpty()) {
+        QJsonArray list;
+        for (const Annotation &a : annotations)
+            list.append(a.toJson());
+        root.insert("annotations", list);
+    }
+    if (palette)
+        root.insert("palette", ThermalPalette::key(*palette));
     if (!finding.isEmpty()) {
         QJsonObject item{{"location", finding.location},
                          {"notes", finding.notes},
@@ -280,6 +288,22 @@ bool PictureState::fromJson(const QByteArray &json, const QSize &frameSize)
     }
     if (!readFinding(root, &state))
         return false;
+    if (root.contains("annotations")) {
+        if (!root.value("annotations").isArray())
+            return false;
+        for (const QJsonValue &item : root.value("annotations").toArray()) {
+            Annotation a;
+            if (!Annotation::fromJson(item.toObject(), &a))
+                return false;
+            state.annotations << a;
+        }
+    }
+    if (root.contains("palette")) {
+        ThermalPalette::Kind kind;
+        if (!ThermalPalette::fromKey(root.value("palette").toString(), &kind))
+            return false;
+        state.palette = kind;
+    }
     *this = state;
     return true;
 }
@@ -405,5 +429,5 @@ bool PictureState::operator==(const PictureState &other) const
     return measurements == other.measurements && scale == other.scale && isotherms == other.isotherms
         && parameters == other.parameters
         && differences == other.differences && alarms == other.alarms && building == other.building
-        && finding == other.finding;
+        && finding == other.finding && annotations == other.annotations && palette == other.palette;
 }

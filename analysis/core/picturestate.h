@@ -2,6 +2,7 @@
 #define PICTURESTATE_H
 
 #include "imageanalysisk52_global.h"
+#include "annotation.h"
 #include "buildingcheck.h"
 #include "colourscale.h"
 #include "finding.h"
@@ -10,6 +11,7 @@
 #include "objectparameters.h"
 #include "measurementalarm.h"
 #include "temperaturedifference.h"
+#include "thermalpalette.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,11 +47,17 @@ public:
     QList<MeasurementAlarm> alarms; // one per label at most
     BuildingCheck building;
     Finding finding;
+    // Words and arrows drawn over the picture; never part of a value.
+    QList<Annotation> annotations;
+    // This picture's own palette, set when a set-up was applied with its
+    // palette; the page's choice otherwise.
+    std::optional<ThermalPalette::Kind> palette;
 
     bool isEmpty() const
     {
         return measurements.isEmpty() && !scale.manual && isotherms.isEmpty() && !parameters
-            && differences.isEmpty() && alarms.isEmpty() && !building.isSet && finding.isEmpty();
+            && differences.isEmpty() && alarms.isEmpty() && !building.isSet && finding.isEmpty()
+            && annotations.isEmpty() && !palette;
     }
 
     // Removes a measurement with the differences and alarm that name it.

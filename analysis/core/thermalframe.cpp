@@ -33,20 +33,30 @@ ThermalFrame ThermalFrame::fromRaw(const QVector<qint32> &raw)
     return frame;
 }
 
-ThermalFrame ThermalFrame::load(const QString &path)
+ThermalFrame ThermalFrame::loadInfrared(const QString &path)
 {
     ThermalFrame frame;
     frame.path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !holdsFrame(file))
         return frame;
-
     frame.raw = CameraFileReader::readInfraredRawValues(file);
     if (frame.raw.size() != Width * Height) {
         frame.raw.clear();
         return frame;
     }
     frame.findExtremes();
+    return frame;
+}
+
+ThermalFrame ThermalFrame::load(const QString &path)
+{
+    ThermalFrame frame = loadInfrared(path);
+    if (frame.raw.isEmpty())
+        return frame;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return frame;
     frame.photo = CameraFileReader::readVisiblePhoto(file);
     frame.cameraType = CameraFileReader::readCameraType(file, CameraPicture);
     frame.captureTimeMs = CameraFileReader::readCaptureTime(file, CameraPicture);

@@ -26,6 +26,9 @@ public:
     static constexpr int Height = 240;
 
     static ThermalFrame load(const QString &path);
+    // The infrared frame and its extremes only: no photo, no details (for
+    // work on many pictures that needs only the frame).
+    static ThermalFrame loadInfrared(const QString &path);
     // A frame of Width x Height raw values, row by row (for tests and tools);
     // any other count gives an Unreadable frame.
     static ThermalFrame fromRaw(const QVector<qint32> &raw);

@@ -111,6 +111,8 @@ QString ReportItem::kindText(Measurement::Kind kind)
         return QCoreApplication::translate("AnalysisView", "椭圆");
     case Measurement::Line:
         return QCoreApplication::translate("AnalysisView", "线");
+    case Measurement::Polygon:
+        return QCoreApplication::translate("AnalysisView", "多边形");
     }
     return QString();
 }

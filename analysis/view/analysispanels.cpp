@@ -129,6 +129,8 @@ void AnalysisPanels::showChanges(PictureDocument::Changes what)
         }
         if (what & PictureDocument::FindingChanged)
             refreshFinding();
+        if (what & PictureDocument::AnnotationsChanged)
+            image->setAnnotations(state.annotations);
     }
     if (what & PictureDocument::PaletteChanged)
         toolBar->setPaletteKind(doc->paletteKind());
@@ -141,6 +143,7 @@ void AnalysisPanels::refreshAll()
     renderPicture();
     refreshColourBar();
     image->setMeasurements(state.measurements);
+    image->setAnnotations(state.annotations);
     refreshExtremes();
     refreshMeasurementTable();
     tabs->scalePanel->setDisplay(display);

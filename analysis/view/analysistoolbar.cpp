@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,11 +22,14 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
 
     auto *tools = new QHBoxLayout;
     toolGroup = new QButtonGroup(this);
-    const char *const toolNames[] = {"toolSelect", "toolSpot", "toolBox", "toolEllipse", "toolLine"};
+    const char *const toolNames[] = {"toolSelect", "toolSpot", "toolBox", "toolEllipse", "toolLine",
+                                     "toolPolygon", "toolFreehand", "toolText", "toolArrow"};
     const ThermalImageWidget::Tool toolIds[] = {ThermalImageWidget::SelectTool, ThermalImageWidget::SpotTool,
                                                 ThermalImageWidget::BoxTool, ThermalImageWidget::EllipseTool,
-                                                ThermalImageWidget::LineTool};
-    for (int i = 0; i < 5; ++i) {
+                                                ThermalImageWidget::LineTool, ThermalImageWidget::PolygonTool,
+                                                ThermalImageWidget::FreehandTool, ThermalImageWidget::TextTool,
+                                                ThermalImageWidget::ArrowTool};
+    for (int i = 0; i < int(std::size(toolIds)); ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(toolNames[i]));
         button->setCheckable(true);
@@ -77,6 +81,18 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
     exports->addSpacing(12);
     exports->addWidget(compareButton);
     exports->addWidget(historyButton);
+    // One button with both actions: two would widen the row past a
+    // 1280 px screen in German and French.
+    setupButton = new QToolButton(this);
+    setupButton->setObjectName(QStringLiteral("setupMenu"));
+    setupButton->setPopupMode(QToolButton::InstantPopup);
+    auto *setupMenu = new QMenu(setupButton);
+    applySetupAction = setupMenu->addAction(QString());
+    applySetupAction->setObjectName(QStringLiteral("applySetup"));
+    undoApplyAction = setupMenu->addAction(QString());
+    undoApplyAction->setObjectName(QStringLiteral("undoApplySetup"));
+    setupButton->setMenu(setupMenu);
+    exports->addWidget(setupButton);
     exports->addStretch(1);
     rows->addLayout(exports);
 
@@ -92,6 +108,8 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
     connect(pdfButton, &QPushButton::clicked, this, &AnalysisToolBar::reportRequested);
     connect(compareButton, &QPushButton::clicked, this, &AnalysisToolBar::compareRequested);
     connect(historyButton, &QPushButton::clicked, this, &AnalysisToolBar::historyRequested);
+    connect(applySetupAction, &QAction::triggered, this, &AnalysisToolBar::applySetupRequested);
+    connect(undoApplyAction, &QAction::triggered, this, &AnalysisToolBar::undoApplySetupRequested);
 }
 
 bool AnalysisToolBar::areaExtremesShown() const
@@ -124,13 +142,19 @@ void AnalysisToolBar::retranslate()
     const char *const toolTexts[] = {
         QT_TRANSLATE_NOOP("AnalysisView", "选择"), QT_TRANSLATE_NOOP("AnalysisView", "点"),
         QT_TRANSLATE_NOOP("AnalysisView", "矩形"), QT_TRANSLATE_NOOP("AnalysisView", "椭圆"),
-        QT_TRANSLATE_NOOP("AnalysisView", "线")};
+        QT_TRANSLATE_NOOP("AnalysisView", "线"), QT_TRANSLATE_NOOP("AnalysisView", "多边形"),
+        QT_TRANSLATE_NOOP("AnalysisView", "手绘"), QT_TRANSLATE_NOOP("AnalysisView", "文字"),
+        QT_TRANSLATE_NOOP("AnalysisView", "箭头")};
     const char *const toolTips[] = {
         QT_TRANSLATE_NOOP("AnalysisView", "选择、移动或调整测量；Delete 键删除所选测量；拖动空白处平移"),
         QT_TRANSLATE_NOOP("AnalysisView", "点击放置测温点"),
         QT_TRANSLATE_NOOP("AnalysisView", "拖动画出矩形区域"),
         QT_TRANSLATE_NOOP("AnalysisView", "拖动画出椭圆区域"),
-        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出测温线")};
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动画出测温线"),
+        QT_TRANSLATE_NOOP("AnalysisView", "每次点击放置一个角点；双击或 Enter 闭合，Esc 放弃"),
+        QT_TRANSLATE_NOOP("AnalysisView", "拖动沿物体边缘画出区域"),
+        QT_TRANSLATE_NOOP("AnalysisView", "点击放置文字"),
+        QT_TRANSLATE_NOOP("AnalysisView", "从所指的点拖动到文字的位置")};
     for (int i = 0; i < toolButtons.size(); ++i) {
         toolButtons.at(i)->setText(QCoreApplication::translate("AnalysisView", toolTexts[i]));
         toolButtons.at(i)->setToolTip(QCoreApplication::translate("AnalysisView", toolTips[i]));
@@ -148,4 +172,8 @@ void AnalysisToolBar::retranslate()
     compareButton->setText(QCoreApplication::translate("AnalysisView", "对比…"));
     historyButton->setText(QCoreApplication::translate("AnalysisView", "资产历史…"));
     historyButton->setToolTip(QCoreApplication::translate("AnalysisView", "相册中带同一二维码的照片，按拍摄时间排列"));
+    setupButton->setText(QCoreApplication::translate("AnalysisView", "设置"));
+    setupButton->setToolTip(QCoreApplication::translate("AnalysisView", "把此照片的测量、参数、色标等复制到其他照片"));
+    applySetupAction->setText(QCoreApplication::translate("AnalysisView", "应用设置到…"));
+    undoApplyAction->setText(QCoreApplication::translate("AnalysisView", "撤销应用设置"));
 }

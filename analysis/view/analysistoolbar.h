@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,8 @@ signals:
     void reportRequested();
     void compareRequested();
     void historyRequested();
+    void applySetupRequested();
+    void undoApplySetupRequested();
 
 private:
     QButtonGroup *toolGroup = nullptr;
@@ -58,6 +61,9 @@ private:
     QPushButton *pdfButton = nullptr;
     QPushButton *compareButton = nullptr;
     QPushButton *historyButton = nullptr;
+    QToolButton *setupButton = nullptr;
+    QAction *applySetupAction = nullptr;
+    QAction *undoApplyAction = nullptr;
 };
 
 #endif // ANALYSISTOOLBAR_H

@@ -4,6 +4,8 @@
 #include "analysispanels.h"
 #include "analysissidetabs.h"
 #include "analysistoolbar.h"
+#include "annotationeditor.h"
+#include "applyhistory.h"
 #include "assethistoryview.h"
 #include "calibrationpanel.h"
 #include "colourbar.h"
@@ -19,6 +21,8 @@
 #include "pictureexporter.h"
 #include "reportheaderdialog.h"
 #include "scalepanel.h"
+#include "setupapplydialog.h"
+#include "setupapplier.h"
 #include "thermalimagewidget.h"
 
 #include <QCoreApplication>
@@ -127,8 +131,12 @@ void AnalysisView::wire()
     connect(panels->toolBar, &AnalysisToolBar::areaExtremesToggled, this,
             [image](bool shown) { image->setAreaExtremesShown(shown); });
     connect(panels->toolBar, &AnalysisToolBar::paletteChosen, this, [this](ThermalPalette::Kind kind) {
+        // A picture with a palette of its own keeps the choice; the others
+        // share the page's.
+        const bool own = doc->hasOwnPalette();
         doc->setPaletteKind(kind);
-        AnalysisSettings::setPalette(kind);
+        if (!own)
+            AnalysisSettings::setPalette(kind);
     });
     connect(panels->toolBar, &AnalysisToolBar::pngRequested, this, [this] { choosePathAndExport(true); });
     connect(panels->toolBar, &AnalysisToolBar::csvRequested, this, [this] { choosePathAndExport(false); });
@@ -136,6 +144,9 @@ void AnalysisView::wire()
     connect(panels->toolBar, &AnalysisToolBar::compareRequested, this, &AnalysisView::chooseAndCompare);
     connect(panels->toolBar, &AnalysisToolBar::historyRequested, this,
             [this] { AssetHistoryView::openFor(doc->frame().path, this); });
+    connect(panels->toolBar, &AnalysisToolBar::applySetupRequested, this, &AnalysisView::applySetupTo);
+    connect(panels->toolBar, &AnalysisToolBar::undoApplySetupRequested, this, &AnalysisView::undoApplySetup);
+    connect(new AnnotationEditor(panels->image, this), &AnnotationEditor::changed, doc, &PictureDocument::setAnnotations);
 
     connect(panels->image, &ThermalImageWidget::pixelHovered, this, [this](QPoint p) { panels->showPixel(p); });
     connect(panels->image, &ThermalImageWidget::pointerLeft, this, [this] { panels->clearReadout(); });
@@ -474,4 +485,44 @@ void AnalysisView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+void AnalysisView::applySetupTo()
+{
+    SetupApplyDialog choice(this);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+        QFileInfo(doc->frame().path).absolutePath(), QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+    if (files.isEmpty())
+        return;
+    // What the page shows is what is stored: the source is the document's state.
+    const SetupApplier applier(doc->state(), doc->key(), choice.parts());
+    const QList<SetupApplier::Outcome> outcomes = SetupApplyDialog::run(this, applier, files);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+                    QCoreApplication::translate("AnalysisView", "已处理 %1 张照片中的 %2 张。").arg(files.size()).arg(outcomes.size()),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(SetupApplyDialog::resultLines(outcomes).join(QLatin1Char('\n')));
+    box.exec();
+}
+
+void AnalysisView::undoApplySetup()
+{
+    QList<ApplyHistory::Entry> restored;
+    QString failed;
+    if (!ApplyHistory::undoLast(&restored, &failed)) {
+        panels->status->setText(QCoreApplication::translate("AnalysisView", "无法撤销应用设置：%1").arg(failed));
+        return;
+    }
+    for (const ApplyHistory::Entry &e : restored) {
+        // This picture was a target: the page follows its stored set-up,
+        // shown, not stored again, so the restored bytes stay.
+        if (e.key == doc->key())
+            doc->reloadStored();
+    }
+    panels->status->setText(restored.isEmpty()
+                                ? QCoreApplication::translate("AnalysisView", "没有可撤销的应用设置。")
+                                : QCoreApplication::translate("AnalysisView", "已恢复 %n 张照片的设置。", nullptr,
+                                                              restored.size()));
 }

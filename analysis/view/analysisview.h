@@ -107,6 +107,10 @@ private:
     void lockToggled(bool locked);
     void pickRequested(int which);
     void pixelPicked(const QPoint &pixel);
+    // This picture's set-up onto pictures chosen in a file dialog, and the
+    // undo of the last such apply.
+    void applySetupTo();
+    void undoApplySetup();
     void applyParameters(const ObjectParameters &parameters, int scope);
     void reflectedFromSelection();
     void emissivityFromSelection(double trueCelsius);

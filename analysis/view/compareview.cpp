@@ -128,9 +128,11 @@ void CompareView::refresh()
                                      &second);
     firstImage->setPicture(PictureRenderer::palettePicture(a, left, kind, first->valueDisplay()), a.hottest, a.coldest);
     firstImage->setMeasurements(left.measurements);
+    firstImage->setAnnotations(first->pictureState().annotations);
     secondImage->setPicture(PictureRenderer::palettePicture(second, right, kind, secondDisplay), second.hottest,
                             second.coldest);
     secondImage->setMeasurements(right.measurements);
+    secondImage->setAnnotations(secondSetUp.annotations);
     const PictureComparison::Side one{a, first->pictureState(), first->valueDisplay()};
     const PictureComparison::Side two{second, secondSetUp, secondDisplay};
     differenceImage->setPicture(PictureComparison::differencePicture(PictureComparison::pixelDifference(one, two), &limit),
@@ -152,7 +154,8 @@ QList<Measurement> CompareView::missing(const QList<Measurement> &from, const QL
     for (const Measurement &m : from) {
         bool present = false;
         for (const Measurement &t : to)
-            present = present || (t.kind == m.kind && t.start == m.start && t.end == m.end && t.size == m.size);
+            present = present
+                || (t.kind == m.kind && t.start == m.start && t.end == m.end && t.size == m.size && t.corners == m.corners);
         if (!present)
             out << m;
     }

@@ -187,7 +187,70 @@ void ThermalImageWidget::setMeasurements(const QList<Measurement> &list)
     items = list;
     if (selected >= items.size())
         selected = -1;
+    if (selected < 0 || items.at(selected).kind != Measurement::Polygon
+        || selectedCorner >= items.at(selected).corners.size())
+        selectedCorner = -1;
     update();
+}
+
+void ThermalImageWidget::setAnnotations(const QList<Annotation> &list)
+{
+    notes = list;
+    if (selectedNote >= notes.size())
+        selectedNote = -1;
+    update();
+}
+
+void ThermalImageWidget::setSelectedAnnotation(int index)
+{
+    selectedNote = index >= 0 && index < notes.size() ? index : -1;
+    if (selectedNote >= 0)
+        setSelectedIndex(-1);
+    update();
+}
+
+QPolygon ThermalImageWidget::simplified(const QPolygon &path, int maxCorners)
+{
+    QPolygon points;
+    for (const QPoint &p : path) {
+        if (points.isEmpty() || points.last() != p)
+            points << p;
+    }
+    if (points.size() > 1 && points.first() == points.last())
+        points.removeLast();
+    if (points.size() <= maxCorners)
+        return points;
+    // Douglas-Peucker with a growing tolerance until few enough corners
+    // are left: the points far from the chord between their neighbours
+    // are the shape, the rest is the hand's tremble.
+    for (double tolerance = 0.5;; tolerance *= 1.5) {
+        QVector<bool> keep(points.size(), false);
+        keep.first() = keep.last() = true;
+        QVector<QPair<int, int>> spans{{0, points.size() - 1}};
+        while (!spans.isEmpty()) {
+            const QPair<int, int> span = spans.takeLast();
+            double farthest = -1;
+            int at = -1;
+            for (int i = span.first + 1; i < span.second; ++i) {
+                const double d = distanceToSegment(points.at(i), points.at(span.first), points.at(span.second));
+                if (d > farthest) {
+                    farthest = d;
+                    at = i;
+                }
+            }
+            if (at >= 0 && farthest > tolerance) {
+                keep[at] = true;
+                spans << qMakePair(span.first, at) << qMakePair(at, span.second);
+            }
+        }
+        QPolygon out;
+        for (int i = 0; i < points.size(); ++i) {
+            if (keep.at(i))
+                out << points.at(i);
+        }
+        if (out.size() <= maxCorners)
+            return out;
+    }
 }
 
 void ThermalImageWidget::setExtremes(const Extremes &value)
@@ -208,6 +271,9 @@ void ThermalImageWidget::setSelectedIndex(int index)
     if (value == selected)
         return;
     selected = value;
+    selectedCorner = -1;
+    if (selected >= 0)
+        selectedNote = -1;
     update();
     emit selectionChanged(selected);
 }
@@ -217,6 +283,8 @@ void ThermalImageWidget::setTool(Tool tool)
     currentTool = tool;
     drag = Drag::None;
     previewShown = false;
+    drafting.clear();
+    freehand.clear();
     setCursor(tool == SelectTool ? Qt::ArrowCursor : Qt::CrossCursor);
     update();
 }
@@ -253,8 +321,18 @@ void ThermalImageWidget::paintEvent(QPaintEvent *)
     OverlayPainter::paintMarkers(painter, target.toAlignedRect(), picture.size(), hottest, coldest);
     OverlayPainter::paintMeasurements(painter, target, picture.size(), items, selected,
                       showAreaExtremes ? extremes : Extremes(), labelMarks);
+    OverlayPainter::paintAnnotations(painter, target, picture.size(), notes, selectedNote);
     if (previewShown)
         OverlayPainter::paintMeasurements(painter, target, picture.size(), {preview}, 0);
+    if (!freehand.isEmpty() || (drag == Drag::Create && currentTool == ArrowTool)) {
+        const OverlayMapping map{target, QSizeF(picture.size())};
+        QPolygonF path;
+        for (const QPoint &p : freehand)
+            path << map(QPointF(p));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 216, 0), 1.4));
+        painter.drawPolyline(path);
+    }
 }
 
 void ThermalImageWidget::resizeEvent(QResizeEvent *event)
@@ -301,9 +379,69 @@ int ThermalImageWidget::measurementAt(const QPointF &position) const
             if (distanceToSegment(position, map.centre(m.start), map.centre(m.end)) <= HitDistance)
                 return i;
             break;
+        case Measurement::Polygon: {
+            QPolygonF shape;
+            for (const QPoint &p : m.corners)
+                shape << map(QPointF(p));
+            if (shape.containsPoint(position, Qt::OddEvenFill) || edgeAt(m, position) >= 0)
+                return i;
+            break;
+        }
         }
     }
     return -1;
+}
+
+int ThermalImageWidget::edgeAt(const Measurement &m, const QPointF &position) const
+{
+    const OverlayMapping map{pictureRectF(), QSizeF(frameSize())};
+    for (int i = 0; i < m.corners.size(); ++i) {
+        const QPointF a = map(QPointF(m.corners.at(i)));
+        const QPointF b = map(QPointF(m.corners.at((i + 1) % m.corners.size())));
+        if (distanceToSegment(position, a, b) <= HitDistance)
+            return i;
+    }
+    return -1;
+}
+
+int ThermalImageWidget::annotationAt(const QPointF &position) const
+{
+    const OverlayMapping map{pictureRectF(), QSizeF(frameSize())};
+    for (int i = notes.size() - 1; i >= 0; --i) {
+        const Annotation &a = notes.at(i);
+        if (OverlayPainter::annotationTextBox(a, map).adjusted(-3, -3, 3, 3).contains(position))
+            return i;
+        if (a.kind == Annotation::Arrow && QLineF(map(QPointF(a.tip)), position).length() <= HitDistance)
+            return i;
+    }
+    return -1;
+}
+
+QPoint ThermalImageWidget::snapped(const QPointF &f) const
+{
+    const QSize frame = frameSize();
+    return QPoint(qBound(0, qRound(f.x()), frame.width()), qBound(0, qRound(f.y()), frame.height()));
+}
+
+void ThermalImageWidget::dropDraft()
+{
+    drafting.clear();
+    freehand.clear();
+    previewShown = false;
+    drag = Drag::None;
+    update();
+}
+
+void ThermalImageWidget::finishPolygon()
+{
+    QPolygon corners = simplified(drafting, Measurement::MaxCorners);
+    dropDraft();
+    const Measurement m = Measurement::polygon(corners);
+    const Measurement::Problem problem = m.check(frameSize());
+    if (problem == Measurement::NoProblem)
+        emit measurementCreated(m);
+    else
+        emit creationRefused(problem);
 }
 
 Measurement ThermalImageWidget::draft(const QPointF &to) const
@@ -350,6 +488,11 @@ Measurement ThermalImageWidget::moved(const Measurement &from, const QPointF &to
         m.start = QPoint(bound(from.start.x() + delta.x(), 0, frame.width() - from.size.width()),
                          bound(from.start.y() + delta.y(), 0, frame.height() - from.size.height()));
         break;
+    case Measurement::Polygon:
+        // Its bounding box stays on the frame, as a box's does.
+        m.translate(QPoint(bound(delta.x(), -from.start.x(), frame.width() - from.start.x() - from.size.width()),
+                           bound(delta.y(), -from.start.y(), frame.height() - from.start.y() - from.size.height())));
+        break;
     case Measurement::Line: {
         const int dx = bound(delta.x(), -qMin(from.start.x(), from.end.x()),
                              frame.width() - 1 - qMax(from.start.x(), from.end.x()));
@@ -367,6 +510,13 @@ Measurement ThermalImageWidget::resized(const Measurement &from, int handle, con
 {
     const QSize frame = frameSize();
     Measurement m = from;
+    if (from.kind == Measurement::Polygon) {
+        QPolygon corners = from.corners;
+        if (handle >= 0 && handle < corners.size())
+            corners[handle] = snapped(to);
+        m.setCorners(corners);
+        return m;
+    }
     if (from.kind == Measurement::Line) {
         const QPoint p(qBound(0, int(std::floor(to.x())), frame.width() - 1),
                        qBound(0, int(std::floor(to.y())), frame.height() - 1));
@@ -429,14 +579,57 @@ void ThermalImageWidget::mousePressEvent(QMouseEvent *event)
         previewShown = true;
         update();
         return;
+    case PolygonTool:
+        if (pixelAt(event->pos()).x() < 0)
+            return;
+        if (drafting.isEmpty() || drafting.last() != snapped(pressFrame))
+            drafting << snapped(pressFrame);
+        preview = Measurement::polygon(drafting);
+        previewShown = drafting.size() >= 2;
+        update();
+        return;
+    case FreehandTool:
+    case ArrowTool:
+        if (pixelAt(event->pos()).x() < 0)
+            return;
+        drag = Drag::Create;
+        freehand = QPolygon() << snapped(pressFrame);
+        update();
+        return;
+    case TextTool:
+        if (pixelAt(event->pos()).x() >= 0)
+            emit annotationPlaced(Annotation::label(snapped(pressFrame), QString()));
+        return;
     case SelectTool:
         break;
+    }
+    if (selectedNote >= 0 && notes.at(selectedNote).kind == Annotation::Arrow
+        && QLineF(OverlayMapping{pictureRectF(), QSizeF(frameSize())}(QPointF(notes.at(selectedNote).tip)),
+                  QPointF(event->pos())).length() <= HitDistance) {
+        drag = Drag::MoveTip;
+        originalNote = notes.at(selectedNote);
+        return;
     }
     dragHandle = handleAt(event->pos());
     if (dragHandle >= 0) {
         drag = Drag::Resize;
         original = items.at(selected);
+        if (original.kind == Measurement::Polygon) {
+            selectedCorner = dragHandle;
+            update();
+        }
         return;
+    }
+    const int note = annotationAt(event->pos());
+    if (note >= 0) {
+        setSelectedAnnotation(note);
+        drag = Drag::MoveNote;
+        originalNote = notes.at(note);
+        return;
+    }
+    if (selectedNote >= 0) {
+        selectedNote = -1;
+        update();
     }
     const int hit = measurementAt(event->pos());
     setSelectedIndex(hit);
@@ -450,6 +643,33 @@ void ThermalImageWidget::mousePressEvent(QMouseEvent *event)
 
 void ThermalImageWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (currentTool == PolygonTool && event->button() == Qt::LeftButton && !drafting.isEmpty()) {
+        finishPolygon();
+        return;
+    }
+    if (currentTool == SelectTool && event->button() == Qt::LeftButton) {
+        const int note = annotationAt(event->pos());
+        if (note >= 0) {
+            emit annotationEditRequested(note);
+            return;
+        }
+        // A double click on an edge of the selected polygon adds a corner there.
+        if (selected >= 0 && items.at(selected).kind == Measurement::Polygon
+            && items.at(selected).corners.size() < Measurement::MaxCorners) {
+            const int edge = edgeAt(items.at(selected), event->pos());
+            if (edge >= 0) {
+                Measurement m = items.at(selected);
+                QPolygon corners = m.corners;
+                corners.insert(edge + 1, snapped(framePosition(QPointF(event->pos()) + QPointF(0.5, 0.5))));
+                m.setCorners(corners);
+                items[selected] = m;
+                selectedCorner = edge + 1;
+                update();
+                emit measurementEdited(selected, m, true);
+                return;
+            }
+        }
+    }
     const int hit = currentTool == SelectTool && event->button() == Qt::LeftButton ? measurementAt(event->pos()) : -1;
     if (hit < 0) {
         QWidget::mouseDoubleClickEvent(event);
@@ -480,9 +700,33 @@ void ThermalImageWidget::mouseMoveEvent(QMouseEvent *event)
             setView(scale, pressOffset + QPointF(event->pos() - pressWidget));
         break;
     case Drag::Create:
-        preview = draft(at);
+        if (currentTool == FreehandTool) {
+            if (freehand.last() != snapped(at))
+                freehand << snapped(at);
+        } else if (currentTool == ArrowTool) {
+            freehand = QPolygon() << freehand.first() << snapped(at);
+        } else {
+            preview = draft(at);
+        }
         update();
         break;
+    case Drag::MoveNote:
+    case Drag::MoveTip: {
+        if (selectedNote < 0)
+            break;
+        Annotation a = originalNote;
+        const QPoint delta(qRound(at.x() - pressFrame.x()), qRound(at.y() - pressFrame.y()));
+        if (drag == Drag::MoveNote)
+            a.translate(delta);
+        else
+            a.tip = snapped(at);
+        if (a != notes.at(selectedNote) && a.isUsable()) {
+            notes[selectedNote] = a;
+            update();
+            emit annotationEdited(selectedNote, a, false);
+        }
+        break;
+    }
     case Drag::Move:
     case Drag::Resize: {
         const Measurement m = drag == Drag::Move ? moved(original, at) : resized(original, dragHandle, at);
@@ -494,6 +738,12 @@ void ThermalImageWidget::mouseMoveEvent(QMouseEvent *event)
         break;
     }
     }
+    if (drag == Drag::None && currentTool == PolygonTool && !drafting.isEmpty()) {
+        // The next corner follows the pointer until it is clicked.
+        preview = Measurement::polygon(QPolygon(drafting) << snapped(at));
+        previewShown = true;
+        update();
+    }
     QWidget::mouseMoveEvent(event);
 }
 
@@ -501,7 +751,25 @@ void ThermalImageWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const Drag was = drag;
     drag = Drag::None;
-    if (was == Drag::Create) {
+    if (was == Drag::Create && currentTool == FreehandTool) {
+        const QPolygon path = freehand;
+        dropDraft();
+        const Measurement m = Measurement::polygon(simplified(path, MaxFreehandCorners));
+        const Measurement::Problem problem = m.corners.size() < 3 ? Measurement::BadCorners : m.check(frameSize());
+        if (problem == Measurement::NoProblem)
+            emit measurementCreated(m);
+        else
+            emit creationRefused(problem);
+    } else if (was == Drag::Create && currentTool == ArrowTool) {
+        const QPolygon path = freehand;
+        dropDraft();
+        // The press is the point, the release the text's place.
+        if (path.size() == 2 && path.first() != path.last())
+            emit annotationPlaced(Annotation::arrow(path.first(), path.last(), QString()));
+    } else if ((was == Drag::MoveNote || was == Drag::MoveTip) && selectedNote >= 0
+               && notes.at(selectedNote) != originalNote) {
+        emit annotationEdited(selectedNote, notes.at(selectedNote), true);
+    } else if (was == Drag::Create) {
         previewShown = false;
         update();
         const Measurement m = draft(framePosition(QPointF(event->pos()) + QPointF(0.5, 0.5)));
@@ -531,11 +799,41 @@ void ThermalImageWidget::wheelEvent(QWheelEvent *event)
 
 void ThermalImageWidget::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace) && selected >= 0) {
+    const bool deleteKey = event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace;
+    if (currentTool == PolygonTool && !drafting.isEmpty()) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            finishPolygon();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            dropDraft();
+            return;
+        }
+    }
+    if (deleteKey && selectedNote >= 0) {
+        emit annotationDeleteRequested(selectedNote);
+        return;
+    }
+    // Delete on a selected corner takes the corner; a polygon keeps three.
+    if (deleteKey && selected >= 0 && selectedCorner >= 0 && items.at(selected).kind == Measurement::Polygon) {
+        Measurement m = items.at(selected);
+        if (m.corners.size() > 3 && selectedCorner < m.corners.size()) {
+            QPolygon corners = m.corners;
+            corners.remove(selectedCorner);
+            m.setCorners(corners);
+            items[selected] = m;
+            selectedCorner = -1;
+            update();
+            emit measurementEdited(selected, m, true);
+        }
+        return;
+    }
+    if (deleteKey && selected >= 0) {
         emit deleteRequested(selected);
         return;
     }
     if (event->key() == Qt::Key_Escape && drag == Drag::Create) {
+        freehand.clear();
         drag = Drag::None;
         previewShown = false;
         update();

@@ -29,7 +29,10 @@ class IMAGEANALYSISK52_EXPORT ThermalImageWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum Tool { SelectTool, SpotTool, BoxTool, EllipseTool, LineTool, PickTool };
+    enum Tool { SelectTool, SpotTool, BoxTool, EllipseTool, LineTool, PickTool, PolygonTool, FreehandTool,
+                TextTool, ArrowTool };
+    // A freehand drag becomes a polygon of at most this many corners.
+    static constexpr int MaxFreehandCorners = 200;
     using Extremes = OverlayPainter::Extremes;
 
     explicit ThermalImageWidget(QWidget *parent = nullptr);
@@ -45,6 +48,15 @@ public:
     QPointF framePosition(const QPointF &position) const;
 
     void setMeasurements(const QList<Measurement> &measurements);
+    // The words and arrows drawn over the picture; picked, moved and
+    // deleted with the select tool like the measurements.
+    void setAnnotations(const QList<Annotation> &annotations);
+    const QList<Annotation> &annotations() const { return notes; }
+    int selectedAnnotation() const { return selectedNote; }
+    void setSelectedAnnotation(int index);
+    // A drawn path as a polygon of at most maxCorners corners, keeping the
+    // points that matter most to its shape.
+    static QPolygon simplified(const QPolygon &path, int maxCorners);
     const QList<Measurement> &measurements() const { return items; }
     void setExtremes(const Extremes &extremes);
     // Class tints and alarm marks of the labels, one per measurement.
@@ -80,6 +92,12 @@ signals:
     void pixelPicked(QPoint pixel);
     // A drag that gave no usable measurement.
     void creationRefused(Measurement::Problem problem);
+    // A text or an arrow placed with its tool; its text is still empty.
+    void annotationPlaced(const Annotation &annotation);
+    void annotationEdited(int index, const Annotation &annotation, bool finished);
+    // A double click on an annotation: the page asks for its text and look.
+    void annotationEditRequested(int index);
+    void annotationDeleteRequested(int index);
     void zoomChanged();
 
 protected:
@@ -94,7 +112,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    enum class Drag { None, Pan, Create, Move, Resize };
+    enum class Drag { None, Pan, Create, Move, Resize, MoveNote, MoveTip };
 
     QSize frameSize() const;
     QRectF pictureRectF() const;
@@ -107,6 +125,11 @@ private:
     Measurement draft(const QPointF &to) const;
     Measurement moved(const Measurement &original, const QPointF &to) const;
     Measurement resized(const Measurement &original, int handle, const QPointF &to) const;
+    QPoint snapped(const QPointF &frame) const; // to the nearest pixel edge on the frame
+    void finishPolygon();
+    void dropDraft();
+    int annotationAt(const QPointF &position) const;
+    int edgeAt(const Measurement &polygon, const QPointF &position) const;
 
     QImage picture;
     QImage scaled; // picture at the current zoom, when small enough to keep
@@ -135,6 +158,13 @@ private:
     Measurement original;
     Measurement preview;
     bool previewShown = false;
+
+    QPolygon drafting;  // the corners of a polygon being clicked
+    QPolygon freehand;  // the path of a freehand drag
+    int selectedCorner = -1; // of the selected polygon, for Delete
+    QList<Annotation> notes;
+    int selectedNote = -1;
+    Annotation originalNote;
 };
 
 #endif // THERMALIMAGEWIDGET_H

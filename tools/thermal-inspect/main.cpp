@@ -14,6 +14,7 @@
 #include "radiometryoptions.h"
 #include "templateoptions.h"
 #include "reportlanguage.h"
+#include "setupoptions.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 
@@ -75,8 +76,10 @@ const char *const HelpText =
     "                SPEC item, in the order given. Items, separated by \";\",\n"
     "                in frame pixels (0..319, 0..239; outside is clipped):\n"
     "                  spot:X,Y  box:X,Y,W,H  ellipse:X,Y,W,H  line:X1,Y1,X2,Y2\n"
-    "                A box covers X..X+W-1 and Y..Y+H-1; an ellipse the pixels\n"
-    "                whose centres lie inside it; a line each pixel along it\n"
+    "                  polygon:X1,Y1,X2,Y2,X3,Y3[,...]  (3 to 1000 corners)\n"
+    "                A box covers X..X+W-1 and Y..Y+H-1; an ellipse and a\n"
+    "                polygon the pixels whose centres lie inside (a polygon by\n"
+    "                the odd-even rule); a line each pixel along it\n"
     "                once. Keys: spec, count (pixels used), min, max, mean,\n"
     "                minAt and maxAt ([x, y], the first such pixel row by\n"
     "                row), unit. The option may be repeated.\n"
@@ -401,14 +404,18 @@ const char *measureProblem(Measurement::Problem problem)
         return "lies wholly outside the 320 x 240 frame";
     case Measurement::TooLarge:
         return "a number is beyond 10000";
+    case Measurement::BadCorners:
+        return "a polygon needs 3 to 1000 corners, each an X,Y pair of numbers";
+    case Measurement::NoPixel:
+        return "the area holds no pixel centre";
     default:
-        return "expected spot:X,Y, box:X,Y,W,H, ellipse:X,Y,W,H or line:X1,Y1,X2,Y2";
+        return "expected spot:X,Y, box:X,Y,W,H, ellipse:X,Y,W,H, line:X1,Y1,X2,Y2 or polygon:X1,Y1,X2,Y2,X3,Y3[,...]";
     }
 }
 
 // The radiometry options' rules; 0, or exit status 2 after a message.
 // Nothing is printed before every file's calibration is known to work.
-int checkRadiometry(MeasureRequest &measure, bool typedCalibration, const QStringList &files)
+int checkRadiometry(MeasureRequest &measure, bool typedCalibration, const QStringList &files, bool savingSetup)
 {
     RadiometryOptions &radiometry = measure.radiometry;
     const auto refuse = [](const char *text) {
@@ -423,7 +430,8 @@ int checkRadiometry(MeasureRequest &measure, bool typedCalibration, const QStrin
             return refuse("--calibration and --calibration-points: give one of them");
         if (typedCalibration && radiometry.modelGiven())
             return refuse("--calibration-model applies to --calibration-points (--calibration is linear)");
-        if (!typedCalibration && !radiometry.pointsGiven())
+        // Stored with a set-up, the parameters need no calibration yet.
+        if (!typedCalibration && !radiometry.pointsGiven() && !savingSetup)
             return refuse("the object parameters need --calibration or --calibration-points (without one, values are raw)");
     }
     QString error;
@@ -521,6 +529,7 @@ int main(int argc, char *argv[])
     TrendInspector trend(jsonString);
     MeasureRequest measure;
     ReportLanguage reportLanguage;
+    SetupOptions setup;
     bool calibrationGiven = false, unitGiven = false;
     QStringList files;
     bool optionsDone = false;
@@ -535,6 +544,7 @@ int main(int argc, char *argv[])
             fputs(TemplateOptions::helpText(), stdout);
             fputs("\nReports:\n", stdout);
             fputs(ReportLanguage::helpText(), stdout);
+            fputs(SetupOptions::helpText(), stdout);
             return 0;
         }
         if (!optionsDone && arg == QLatin1String("--")) {
@@ -625,6 +635,9 @@ int main(int argc, char *argv[])
                 }
                 unitGiven = true;
             }
+        } else if (!optionsDone && SetupOptions::isOption(arg)) {
+            if (!setup.parseOption(args, &i))
+                return 2;
         } else if (!optionsDone && TrendInspector::isOption(arg)) {
             if (!trend.parseOption(args, &i))
                 return 2;
@@ -651,6 +664,21 @@ int main(int argc, char *argv[])
     outputFolders.removeDuplicates();
     for (const QString &folder : qAsConst(outputFolders))
         LeftoverSweep::sweep(folder);
+    if (setup.isRequested() || setup.partsGiven()) {
+        if (!setup.isRequested() || !reportOutputs.isEmpty() || !exportDir.isEmpty() || !measure.measurements.isEmpty()
+            || calibrationGiven || unitGiven || media.wantsOutput() || trend.isRequested()
+            || !measure.findings.isEmpty() || measure.radiometry.anyGiven()
+            || (setup.partsGiven() && !setup.isRequested())) {
+            fputs("thermal-inspect: --setup, --apply-setup and --undo-apply go with no other option "
+                  "(--parts only with --apply-setup)\n", stderr);
+            return 2;
+        }
+        return setup.run(files);
+    }
+    if (setup.saveRequested() && (measure.measurements.isEmpty() || trend.isRequested() || !reportOutputs.isEmpty())) {
+        fputs("thermal-inspect: --save-setup needs --measure\n", stderr);
+        return 2;
+    }
 
     if (!reportOutputs.isEmpty()) {
         if (!exportDir.isEmpty() || !measure.measurements.isEmpty() || calibrationGiven || unitGiven
@@ -666,7 +694,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    if (const int status = checkRadiometry(measure, calibrationGiven, files))
+    if (const int status = checkRadiometry(measure, calibrationGiven, files, setup.saveRequested()))
         return status;
     calibrationGiven = calibrationGiven || measure.radiometry.pointsGiven();
 
@@ -701,6 +729,9 @@ int main(int argc, char *argv[])
     int status = 0;
     for (const QString &path : files) {
         if (!inspector.inspect(path))
+            status = 1;
+        else if (setup.saveRequested()
+                 && !SetupOptions::saveSetup(path, measure.measurements, measure.radiometry.parameters()))
             status = 1;
     }
     return status;
