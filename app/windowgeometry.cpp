@@ -1,6 +1,6 @@
 #include "windowgeometry.h"
 
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "archiveoptions.h"
 
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 #include "currentsettings.h"
 
 #include "saveinfo.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QCoreApplication>
 #include <QPointer>

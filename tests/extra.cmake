@@ -13,12 +13,6 @@ if(TARGET tst_setting AND TARGET manual)
     add_dependencies(tst_setting manual)
 endif()
 
-# Writes camera pictures, videos and bitmaps for tests and benchmarks.
-add_library(velk_fixtures STATIC
-    ${CMAKE_CURRENT_SOURCE_DIR}/fixturewriter.h ${CMAKE_CURRENT_SOURCE_DIR}/fixturewriter.cpp)
-target_include_directories(velk_fixtures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(velk_fixtures PUBLIC Qt5::Gui velk_opencv)
-
 target_link_libraries(tst_camerafilereader PRIVATE velk_fixtures)
 target_link_libraries(tst_thermalinspect PRIVATE velk_fixtures)
 target_link_libraries(tst_analysishost PRIVATE velk_fixtures)
@@ -65,12 +59,18 @@ add_test(NAME windows_data_exports COMMAND ${CMAKE_SOURCE_DIR}/tools/check-data-
 find_program(VELK_MINGW_POSIX_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
 if(VELK_MINGW_POSIX_CXX)
     get_target_property(VELK_QMAKE_FOR_HEADERS Qt5::qmake IMPORTED_LOCATION)
+    # Each folder of VELKCore has its forms generated apart; and the version.
+    set(VELK_LAYER_UI_HEADERS ${CMAKE_BINARY_DIR}/generated)
+    foreach(layer dialogs config archive liveview)
+        list(APPEND VELK_LAYER_UI_HEADERS ${CMAKE_BINARY_DIR}/velk_${layer}_autogen/include)
+    endforeach()
+    string(REPLACE ";" "$<SEMICOLON>" VELK_LAYER_UI_HEADERS "${VELK_LAYER_UI_HEADERS}")
     execute_process(COMMAND ${VELK_QMAKE_FOR_HEADERS} -query QT_INSTALL_HEADERS
         OUTPUT_VARIABLE VELK_QT_HEADERS OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     add_test(NAME windows_syntax
         COMMAND ${CMAKE_SOURCE_DIR}/tools/windows-syntax-check.sh ${VELK_MINGW_POSIX_CXX}
-                ${VELK_QT_HEADERS} ${CMAKE_BINARY_DIR}/VELKCore_autogen/include
-                "$<TARGET_PROPERTY:velk_opencv,INTERFACE_INCLUDE_DIRECTORIES>")
+                ${VELK_QT_HEADERS} ${CMAKE_BINARY_DIR}/velk_app_autogen/include
+                "$<TARGET_PROPERTY:velk_opencv,INTERFACE_INCLUDE_DIRECTORIES>$<SEMICOLON>${VELK_LAYER_UI_HEADERS}")
     set_tests_properties(windows_syntax PROPERTIES TIMEOUT 300)
 else()
     message(STATUS "x86_64-w64-mingw32-g++ not found: the Windows syntax check is left out")

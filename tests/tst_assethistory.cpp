@@ -6,7 +6,7 @@
 #include "fixturewriter.h"
 #include "picturestate.h"
 #include "trendplot.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QDir>
 #include <QJsonArray>

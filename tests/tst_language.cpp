@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "currentsettings.h"
+#include "velkversion.h"
 #include "zanthermal.h"
 
 #include <QDialogButtonBox>
@@ -166,7 +167,7 @@ void TestLanguage::startsInStoredLanguage()
     QCOMPARE(text(&window, "Setting"), settingsTab);
     QCOMPARE(text(&window, "tempUnitN"), unitRow);
     QCOMPARE(text(&window, "languageV"), languageValue);
-    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v1.1.11"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
 }
 
 void TestLanguage::secondLoadSwitchesAtOnce()
@@ -182,7 +183,7 @@ void TestLanguage::secondLoadSwitchesAtOnce()
     QTRY_COMPARE(text(&window, "tempUnitN"), QStringLiteral("Unidad de temperatura"));
     QCOMPARE(text(&window, "tempUnitV"), unitBefore);
     // The title is not translated.
-    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v1.1.11"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
 
     // A tab selected by its translated text still switches the page.
     auto *settingsTab = window.findChild<QPushButton *>(QStringLiteral("Setting"));

@@ -3,6 +3,7 @@
 #include "currentsettings.h"
 #include "setting.h"
 #include "ttabwidget.h"
+#include "velkversion.h"
 #include "zanthermal.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ private slots:
         ZanThermal window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QString("VELK Thermal Camera PC Software v1.1.11"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
         QCOMPARE(window.size(), QSize(1280, 800));
         QVERIFY(QFileInfo(documents() + "/VELKThermal/Users Files").isDir());
         auto *stack = window.findChild<QStackedWidget *>("ZanMenuWidget");
@@ -214,7 +215,7 @@ private slots:
             ZanThermal window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QCOMPARE(window.windowTitle(), QString("VELK Thermal Camera PC Software v1.1.11"));
+            QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
         }
         QVERIFY(QFile::remove(docs));
         QVERIFY(QDir().mkpath(docs));

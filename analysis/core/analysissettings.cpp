@@ -1,6 +1,6 @@
 #include "analysissettings.h"
 
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QSettings>
 

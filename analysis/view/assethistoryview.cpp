@@ -4,7 +4,7 @@
 #include "calibration.h"
 #include "trendplot.h"
 #include "trendworkbook.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
