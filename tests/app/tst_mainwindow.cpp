@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "currentsettings.h"
 #include "setting.h"
@@ -19,7 +20,7 @@ class TestMainWindow : public QObject
 
 private:
     QString documents() const { return TestSupport::documentsPath(); }
-    QString iniPath() const { return documents() + "/VELKThermal/SystemCON/IniFormat.ini"; }
+    QString iniPath() const { return TestSupport::settingsFilePath(); }
 
 private slots:
     void initTestCase()

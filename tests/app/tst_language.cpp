@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "currentsettings.h"
 #include "velkversion.h"
@@ -33,14 +34,7 @@ QString cancelText()
     return box.button(QDialogButtonBox::Cancel)->text();
 }
 
-// The language the next window starts with.
-void storeLanguage(const QString &language)
-{
-    QDir().mkpath(settingsFolderPath());
-    QSettings ini(settingsFolderPath() + QStringLiteral("/IniFormat.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("setting/language"), language);
-    ini.sync();
-}
+using TestSupport::storeLanguage;
 
 QString text(QWidget *window, const char *buttonName)
 {
