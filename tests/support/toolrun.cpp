@@ -1,5 +1,6 @@
 #include "toolrun.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
@@ -46,7 +47,11 @@ bool haveTool(const QString &program)
 
 ToolRun runPython(const QString &script, const QStringList &arguments, int timeoutMs)
 {
-    return runTool(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments, timeoutMs);
+    // Debian's python3 is the one with python3-openpyxl; a python3 earlier
+    // in PATH (a virtual environment, pyenv) may lack it.
+    const QString debian = QStringLiteral("/usr/bin/python3");
+    const QString python = QFileInfo::exists(debian) ? debian : QStringLiteral("python3");
+    return runTool(python, QStringList{QStringLiteral("-c"), script} + arguments, timeoutMs);
 }
 
 QString thermalInspectPath()
