@@ -13,6 +13,7 @@
 #include "startuphousekeeping.h"
 #include "ttabwidget.h"
 #include "velkconstants.h"
+#include "velkversion.h"
 #include "windowgeometry.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ ZanThermal::ZanThermal(QWidget *parent)
     loadLanguage(currentLanguage());
 
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("VELK Thermal Camera PC Software v") + QStringLiteral("1.1.11"));
+    setWindowTitle(QStringLiteral("VELK Thermal Camera PC Software v") + QStringLiteral(VELK_VERSION));
 #ifndef Q_OS_WIN
     // Windows takes the icon from the executable's resource; elsewhere the
     // window has to be told.

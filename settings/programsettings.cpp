@@ -1,7 +1,7 @@
 #include "programsettings.h"
 
 #include "settingswriter.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

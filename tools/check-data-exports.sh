@@ -7,9 +7,9 @@ set -euo pipefail
 VELK_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$VELK_ROOT"
 status=0
-for header in app/*.h config/*.h archive/*.h liveview/*.h dialogs/*.h; do
+for header in device/*.h dialogs/*.h widgets/*.h config/*.h archive/*.h liveview/*.h app/*.h; do
     case "$header" in
-        app/velkcore_global.h) continue ;;
+        common/velkcore_global.h) continue ;;
     esac
     objects=$(grep -c 'Q_OBJECT' "$header" || true)
     marked=$(grep -c -E '^(class|struct) VELKCORE_EXPORT ' "$header" || true)

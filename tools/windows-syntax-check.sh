@@ -17,7 +17,7 @@ includes=(-I"$QT_HEADERS")
 for module in QtCore QtGui QtWidgets QtConcurrent QtMultimedia QtMultimediaWidgets; do
     includes+=(-I"$QT_HEADERS/$module")
 done
-for dir in . app config archive liveview dialogs widgetkit camerafile analysis analysis/core analysis/view analysis/report; do
+for dir in . common device dialogs widgets config archive liveview app widgetkit camerafile analysis analysis/core analysis/view analysis/report; do
     includes+=(-I"$dir")
 done
 includes+=(-I"$UI_HEADERS")
@@ -28,9 +28,9 @@ done
 
 # Every source with a Windows branch, and the Windows-only files.
 mapfile -t files < <(
-    { grep -l -E 'Q_OS_WIN|_WIN32' app/*.cpp config/*.cpp archive/*.cpp liveview/*.cpp \
+    { grep -l -E 'Q_OS_WIN|_WIN32' app/*.cpp device/*.cpp widgets/*.cpp config/*.cpp archive/*.cpp liveview/*.cpp \
           dialogs/*.cpp widgetkit/*.cpp camerafile/*.cpp analysis/*.cpp analysis/*/*.cpp 2>/dev/null || true
-      ls app/*_win.cpp config/*_win.cpp archive/*_win.cpp liveview/*_win.cpp dialogs/*_win.cpp 2>/dev/null || true
+      ls app/*_win.cpp device/*_win.cpp widgets/*_win.cpp config/*_win.cpp archive/*_win.cpp liveview/*_win.cpp dialogs/*_win.cpp 2>/dev/null || true
     } | sort -u)
 [ ${#files[@]} -gt 0 ] || { echo "no Windows sources found" >&2; exit 1; }
 

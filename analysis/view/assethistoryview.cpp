@@ -6,7 +6,7 @@
 #include "numberlocale.h"
 #include "trendplot.h"
 #include "trendworkbook.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

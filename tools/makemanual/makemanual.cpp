@@ -21,10 +21,12 @@
 #include <QTextStream>
 #include <QTextTable>
 
+#include "velkversion.h"
+
 namespace {
 
 const char *const Title = "VELK Thermal Camera PC Software";
-const char *const Version = "1.1.11";
+const char *const Version = VELK_VERSION;
 // Screenshots take this share of the text width: two fit on a page.
 const qreal ImageShare = 0.92;
 
@@ -41,7 +43,8 @@ QString readText(const QString &path, QTextStream &err)
         err << "cannot read " << path << "\n";
         return QString();
     }
-    return QString::fromUtf8(file.readAll());
+    // The chapters name the version as @VERSION@, so it is set in one place.
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("@VERSION@"), QLatin1String(Version));
 }
 
 // The first level-one heading of a chapter.

@@ -1,8 +1,10 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "currentsettings.h"
 #include "setting.h"
 #include "ttabwidget.h"
+#include "velkversion.h"
 #include "zanthermal.h"
 
 #include <QLabel>
@@ -18,7 +20,7 @@ class TestMainWindow : public QObject
 
 private:
     QString documents() const { return TestSupport::documentsPath(); }
-    QString iniPath() const { return documents() + "/VELKThermal/SystemCON/IniFormat.ini"; }
+    QString iniPath() const { return TestSupport::settingsFilePath(); }
 
 private slots:
     void initTestCase()
@@ -35,7 +37,7 @@ private slots:
         ZanThermal window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QString("VELK Thermal Camera PC Software v1.1.11"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
         QCOMPARE(window.size(), QSize(1280, 800));
         QVERIFY(QFileInfo(documents() + "/VELKThermal/Users Files").isDir());
         auto *stack = window.findChild<QStackedWidget *>("ZanMenuWidget");
@@ -214,7 +216,7 @@ private slots:
             ZanThermal window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QCOMPARE(window.windowTitle(), QString("VELK Thermal Camera PC Software v1.1.11"));
+            QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
         }
         QVERIFY(QFile::remove(docs));
         QVERIFY(QDir().mkpath(docs));

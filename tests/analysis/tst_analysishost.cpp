@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "fixturewriter.h"
 #include "imageanalysisk52.h"
@@ -148,7 +149,7 @@ private slots:
     void unitChosenOnTheSettingsPageIsShown()
     {
         ZanThermal window;
-        QTRY_VERIFY(QFile::exists(settingsFolderPath() + "/IniFormat.ini"));
+        QTRY_VERIFY(QFile::exists(TestSupport::settingsFilePath()));
         open(window, picture("one.jpg"), "Q4815");
         auto *note = analyses(window).first()->view()->findChild<QLabel *>("unitNote");
         QVERIFY(note);

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "alignmentview.h"
 #include "analysisview.h"
@@ -279,7 +280,7 @@ private slots:
 
     void unusableStoredAlignment()
     {
-        QSettings ini(TestSupport::documentsPath() + "/VELKThermal/SystemCON/IniFormat.ini", QSettings::IniFormat);
+        QSettings ini(TestSupport::settingsFilePath(), QSettings::IniFormat);
         ini.setValue("alignment_QX/dx", "abc");
         ini.setValue("alignment_QX/dy", "1");
         ini.setValue("alignment_QX/scale", "1");

@@ -1,6 +1,8 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "currentsettings.h"
+#include "velkversion.h"
 #include "zanthermal.h"
 
 #include <QDialogButtonBox>
@@ -32,14 +34,7 @@ QString cancelText()
     return box.button(QDialogButtonBox::Cancel)->text();
 }
 
-// The language the next window starts with.
-void storeLanguage(const QString &language)
-{
-    QDir().mkpath(settingsFolderPath());
-    QSettings ini(settingsFolderPath() + QStringLiteral("/IniFormat.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("setting/language"), language);
-    ini.sync();
-}
+using TestSupport::storeLanguage;
 
 QString text(QWidget *window, const char *buttonName)
 {
@@ -169,7 +164,7 @@ void TestLanguage::startsInStoredLanguage()
     QCOMPARE(text(&window, "Setting"), settingsTab);
     QCOMPARE(text(&window, "tempUnitN"), unitRow);
     QCOMPARE(text(&window, "languageV"), languageValue);
-    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v1.1.11"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
 }
 
 void TestLanguage::secondLoadSwitchesAtOnce()
@@ -185,7 +180,7 @@ void TestLanguage::secondLoadSwitchesAtOnce()
     QTRY_COMPARE(text(&window, "tempUnitN"), QStringLiteral("Unidad de temperatura"));
     QCOMPARE(text(&window, "tempUnitV"), unitBefore);
     // The title is not translated.
-    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v1.1.11"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("VELK Thermal Camera PC Software v" VELK_VERSION));
 
     // A tab selected by its translated text still switches the page.
     auto *settingsTab = window.findChild<QPushButton *>(QStringLiteral("Setting"));

@@ -2,6 +2,9 @@
 // what the reports and workbooks print of it, read back with poppler and
 // openpyxl.
 #include "testsupport.h"
+#include "documentreaders.h"
+#include "settingswriter.h"
+#include "toolrun.h"
 
 #include "analysissettings.h"
 #include "analysisview.h"
@@ -33,42 +36,19 @@ qint32 rawAt(int x, int y)
 }
 const Calibration Exact(1.0 / 64, 0);
 
-struct Run
-{
-    int status = -1;
-    QString out;
-};
+using TestSupport::haveTool;
+using TestSupport::runTool;
+using Run = TestSupport::ToolRun;
 
-Run runTool(const QString &tool, const QStringList &arguments)
-{
-    Run run;
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    return run;
-}
-
-bool haveTool(const QString &tool)
-{
-    return !QStandardPaths::findExecutable(tool).isEmpty();
-}
-
+// The text as one line: the page's words wrap where the PDF's width says.
 QString pdfText(const QString &path, int page = 0)
 {
-    QStringList args;
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return runTool("pdftotext", args << path << "-").out.simplified();
+    return TestSupport::pdfText(path, page).simplified();
 }
 
 void setSetting(const QString &key, const QString &value)
 {
-    QSettings ini(AnalysisSettings::settingsFile(), QSettings::IniFormat);
-    ini.setValue(key, value);
-    ini.sync();
+    TestSupport::writeSetting(key, value);
 }
 
 QByteArray storedBytes(const QString &picture)
@@ -218,7 +198,7 @@ private slots:
             QVERIFY2(text.contains("Lug L1") && text.contains("Lug L1.max-Lug L2.max"), qPrintable(text));
             QVERIFY(!text.contains("Sp1"));
         }
-        if (runTool("/usr/bin/python3", {"-c", "import openpyxl"}).status != 0)
+        if (!TestSupport::haveOpenpyxl())
             QSKIP("python3-openpyxl is not installed");
         ExportOptions options;
         options.mode = ExportOptions::PerPicture;
@@ -228,15 +208,11 @@ private slots:
         Calibration::save("Q4815", Exact);
         const ExportResult result = ExportEngine({path}, options).run();
         QCOMPARE(result.written.size(), 1);
-        const Run cells = runTool("/usr/bin/python3", {"-c", R"PY(
-import sys, openpyxl
-sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-for row in sheet.iter_rows(values_only=True):
-    print("|".join("" if v is None else str(v) for v in row))
-)PY", result.written.first()});
-        QCOMPARE(cells.status, 0);
-        QVERIFY2(cells.out.contains("\nLug L1|") && cells.out.contains("Lug L1.max-Lug L2.max|3.5|"), qPrintable(cells.out));
-        QVERIFY(cells.out.contains("Panel 3 lug L2"));
+        const QStringList rows = TestSupport::xlsxRows(result.written.first());
+        QVERIFY(!rows.isEmpty());
+        const QString cellsOut = rows.join('\n');
+        QVERIFY2(cellsOut.contains("\nLug L1|") && cellsOut.contains("Lug L1.max-Lug L2.max|3.5|"), qPrintable(cellsOut));
+        QVERIFY(cellsOut.contains("Panel 3 lug L2"));
     }
 
     void typedNotesSurviveARefresh()
@@ -478,7 +454,7 @@ for row in sheet.iter_rows(values_only=True):
         const QStringList plain = write("plain", QString()), marked = write("marked", logo);
         QCOMPARE(marked.size(), 2);
         const auto pictures = [](const QString &odt) {
-            return runTool("/usr/bin/python3", {"-c", "import sys, zipfile; print(len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('Pictures/')]))", odt})
+            return TestSupport::runPython("import sys, zipfile; print(len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('Pictures/')]))", {odt})
                 .out.trimmed().toInt();
         };
         QCOMPARE(pictures(marked.at(1)), pictures(plain.at(1)) + 1);

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "documentreaders.h"
 
 #include "analysisview.h"
 #include "exportengine.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,24 +23,6 @@ Q_DECLARE_METATYPE(std::optional<qint32>)
 namespace {
 
 const QString Tag = QString::fromUtf8("PUMP-07 北楼");
-
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Every XML part of a workbook, as text.
-QString xlsxText(const QString &path)
-{
-    return run("python3", {"-c",
-                           "import sys, zipfile\n"
-                           "z = zipfile.ZipFile(sys.argv[1])\n"
-                           "sys.stdout.write(''.join(z.read(n).decode('utf-8') for n in z.namelist() if n.endswith('.xml')))",
-                           path});
-}
 
 QString detailValue(const AnalysisView &view, const QString &label)
 {
@@ -199,11 +181,11 @@ private slots:
         const ExportResult result = ExportEngine({path}, options).run();
         QCOMPARE(result.written.size(), 2);
         if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
-            const QString pdf = run("pdftotext", {options.folder + "/report.pdf", "-"}).simplified();
+            const QString pdf = TestSupport::pdfText(options.folder + "/report.pdf").simplified();
             QVERIFY2(pdf.contains(Tag), qPrintable(pdf));
             QVERIFY2(pdf.contains(QString::fromUtf8("2.5 秒")), qPrintable(pdf));
         }
-        const QString book = xlsxText(options.folder + "/report.xlsx");
+        const QString book = TestSupport::xlsxXml(options.folder + "/report.xlsx");
         QVERIFY2(book.contains(Tag), qPrintable(book.left(2000)));
         QVERIFY(book.contains(QString::fromUtf8("2.5 秒")));
     }

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "currentsettings.h"
 #include "saveinfo.h"
@@ -12,7 +13,7 @@ class TestSettingsStore : public QObject
     Q_OBJECT
 
 private:
-    QString iniPath() const { return settingsFolderPath() + "/IniFormat.ini"; }
+    QString iniPath() const { return TestSupport::settingsFilePath(); }
 
     void writeIni(const QByteArray &content)
     {

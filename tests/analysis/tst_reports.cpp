@@ -2,7 +2,10 @@
 // pdftotext and pdffonts, odt2txt, and openpyxl for the workbooks.
 
 #include "testsupport.h"
+#include "documentreaders.h"
 #include "privatemount.h"
+#include "settingswriter.h"
+#include "toolrun.h"
 
 #include "analysisview.h"
 #include "calibration.h"
@@ -17,7 +20,6 @@
 #include "thermalframe.h"
 #include "thermalimagewidget.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -28,58 +30,15 @@ namespace {
 const char *const NamespaceMarker = "VELK_TST_REPORTS_NS";
 const QString Remark = QString::fromUtf8("Ventil Köln, Façade; 北京 暖气片; Москва, щит");
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runTool(const QString &tool, const QStringList &arguments, int timeoutMs = 60000)
-{
-    Run run;
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-bool haveTool(const QString &tool)
-{
-    return !QStandardPaths::findExecutable(tool).isEmpty();
-}
-
-int pdfPages(const QString &path)
-{
-    const QRegularExpressionMatch match = QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
-                                              .match(runTool("pdfinfo", {path}).out);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString pdfText(const QString &path, int page = 0, bool layout = false)
-{
-    QStringList args;
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    if (layout)
-        args << "-layout";
-    return runTool("pdftotext", args << path << "-").out;
-}
-
-QString iniPath()
-{
-    return TestSupport::documentsPath() + "/VELKThermal/SystemCON/IniFormat.ini";
-}
+using TestSupport::haveTool;
+using TestSupport::pdfPages;
+using TestSupport::pdfText;
+using TestSupport::runTool;
+using Run = TestSupport::ToolRun;
 
 void setSetting(const QString &key, const QString &value)
 {
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    ini.setValue("setting/" + key, value);
-    ini.sync();
+    TestSupport::writeSetting("setting/" + key, value);
 }
 
 QString writePicture(const QString &path, int seed, const QByteArray &remark = "Pipe joint")
@@ -299,7 +258,7 @@ private slots:
     void workbook()
     {
         QFETCH(bool, calibrated);
-        if (runTool("/usr/bin/python3", {"-c", "import openpyxl"}).status != 0)
+        if (!TestSupport::haveOpenpyxl())
             QSKIP("python3-openpyxl is not installed");
         const QString path = picture("book.jpg", 9, Remark.toUtf8());
         storeSetUp(path, {Measurement::box(QRect(0, 0, 320, 240)), Measurement::line(QPoint(0, 0), QPoint(319, 239))},
@@ -357,7 +316,7 @@ media = [n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('xl/
 assert len(media) == 2, media
 print('ok')
 )PY");
-        const Run run = runTool("/usr/bin/python3", {"-c", script, result.written.first(), expected,
+        const Run run = TestSupport::runPython(script, {result.written.first(), expected,
                                                      calibrated ? QString("K") : QString::fromUtf8("原始值"), Remark});
         QVERIFY2(run.status == 0 && run.out.trimmed() == "ok", qPrintable(run.err + run.out));
     }
@@ -613,7 +572,7 @@ print('ok')
     {
         if (!haveTool("strace"))
             QSKIP("strace is not installed");
-        const QString binary = qEnvironmentVariable("VELK_BUILD_DIR") + "/bin/thermal-inspect";
+        const QString binary = TestSupport::thermalInspectPath();
         const QString a = picture("sync-a.jpg", 1);
         const QString out = freshFolder("sync");
         const QString log = out + "/strace.log";
@@ -664,7 +623,7 @@ print('ok')
     {
         if (!haveTool("pdfinfo"))
             QSKIP("poppler-utils is not installed");
-        const QString binary = qEnvironmentVariable("VELK_BUILD_DIR") + "/bin/thermal-inspect";
+        const QString binary = TestSupport::thermalInspectPath();
         QVERIFY2(QFileInfo(binary).isExecutable(), qPrintable(binary));
         const QString a = picture("cli-a.jpg", 1, Remark.toUtf8());
         const QString b = picture("cli-b.jpg", 2);

@@ -1,4 +1,6 @@
 #include "testsupport.h"
+#include "documentreaders.h"
+#include "toolrun.h"
 
 #include "assethistory.h"
 #include "analysisview.h"
@@ -8,13 +10,12 @@
 #include "measurementtable.h"
 #include "picturestate.h"
 #include "trendplot.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -192,14 +193,7 @@ private slots:
 
         const QString xlsx = out.filePath("trend.xlsx");
         QVERIFY(view.exportXlsx(xlsx));
-        QProcess python;
-        python.start("python3", {"-c",
-                                 "import sys, zipfile\n"
-                                 "z = zipfile.ZipFile(sys.argv[1])\n"
-                                 "sys.stdout.write(''.join(z.read(n).decode('utf-8') for n in z.namelist() if n.endswith('.xml')))",
-                                 xlsx});
-        QVERIFY(python.waitForFinished(30000));
-        const QString book = QString::fromUtf8(python.readAllStandardOutput());
+        const QString book = TestSupport::xlsxXml(xlsx);
         QVERIFY2(book.contains("<v>7109</v>") && book.contains("<v>7309</v>"), qPrintable(book.left(3000)));
         QVERIFY(book.contains("PUMP-07"));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
@@ -262,15 +256,13 @@ private slots:
 
     void commandLineTrend()
     {
-        const QString binary = qEnvironmentVariable("VELK_BUILD_DIR") + "/bin/thermal-inspect";
         QStringList files = AssetHistory::albumPictures(album);
         files << album + "/missing.jpg";
-        QProcess process;
-        process.start(binary, QStringList{"--measure", "spot:20,5;box:0,0,10,10", "--trend", "Bx1.mean"} + files);
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 1); // the missing file
-        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains("missing.jpg"));
-        const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+        const TestSupport::ToolRun run =
+            TestSupport::runThermalInspect(QStringList{"--measure", "spot:20,5;box:0,0,10,10", "--trend", "Bx1.mean"} + files);
+        QCOMPARE(run.status, 1); // the missing file
+        QVERIFY(run.err.contains("missing.jpg"));
+        const QList<QByteArray> lines = run.bytes.trimmed().split('\n');
         QCOMPARE(lines.size(), 3);
         QStringList tags;
         QMap<QString, QStringList> values;
@@ -298,11 +290,9 @@ private slots:
             {{"--measure", "box:0,0,5,5", "--trend=Bx1", files.first()}, 2},
         };
         for (const auto &args : refused) {
-            QProcess bad;
-            bad.start(binary, args.first);
-            QVERIFY(bad.waitForFinished(30000));
-            QCOMPARE(bad.exitCode(), args.second);
-            QVERIFY(bad.readAllStandardOutput().isEmpty());
+            const TestSupport::ToolRun bad = TestSupport::runThermalInspect(args.first, 30000);
+            QCOMPARE(bad.status, args.second);
+            QVERIFY(bad.bytes.isEmpty());
         }
     }
 };

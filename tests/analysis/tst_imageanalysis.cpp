@@ -1,4 +1,6 @@
 #include "testsupport.h"
+#include "documentreaders.h"
+#include "settingswriter.h"
 
 #include "analysisview.h"
 #include "calibration.h"
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,32 +38,15 @@ qint32 rampValue(int x, int y)
 
 QString iniPath()
 {
-    return TestSupport::documentsPath() + "/VELKThermal/SystemCON/IniFormat.ini";
+    return TestSupport::settingsFilePath();
 }
 
 void setSetting(const QString &key, const QString &value)
 {
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    ini.setValue("setting/" + key, value);
-    ini.sync();
+    TestSupport::writeSetting("setting/" + key, value);
 }
 
-QString runTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &path)
-{
-    const QString info = runTool("pdfinfo", {path});
-    const QRegularExpressionMatch match =
-        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+using TestSupport::pdfPages;
 
 } // namespace
 
@@ -448,7 +432,7 @@ private slots:
         for (const QString &report : {first, second})
             QCOMPARE(pdfPages(report), 1);
 
-        const QString text = runTool("pdftotext", {first, "-"});
+        const QString text = TestSupport::pdfText(first);
         if (!text.isEmpty()) {
             QVERIFY(text.contains("ramp.jpg"));
             QVERIFY(text.contains("Valve 7, left side"));

@@ -1,4 +1,6 @@
 #include "testsupport.h"
+#include "layoutfit.h"
+#include "settingswriter.h"
 
 #include "analysisview.h"
 #include "currentsettings.h"
@@ -22,32 +24,10 @@ namespace {
 // A 1366 x 768 laptop less its panel and the window's title bar.
 const QSize Laptop(1366, 700);
 
-void storeLanguage(const QString &language)
-{
-    QDir().mkpath(settingsFolderPath());
-    QSettings ini(settingsFolderPath() + QStringLiteral("/IniFormat.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("setting/language"), language);
-    ini.sync();
-}
+using TestSupport::storeLanguage;
 
-QString describe(const QWidget *widget)
-{
-    QString text = widget->property("text").toString();
-    if (auto *label = qobject_cast<const DynamicLabel *>(widget))
-        text = label->rawText();
-    return QStringLiteral("%1 (%2) \"%3\" %4,%5 %6x%7")
-        .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()), text)
-        .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
-}
-
-bool insideScrollArea(const QWidget *widget, const QWidget *page)
-{
-    for (const QWidget *w = widget->parentWidget(); w && w != page; w = w->parentWidget()) {
-        if (qobject_cast<const QScrollArea *>(w))
-            return true;
-    }
-    return false;
-}
+using LayoutFit::describe;
+using LayoutFit::insideScrollArea;
 
 bool shownOnPage(const QWidget *widget)
 {
@@ -140,13 +120,8 @@ private slots:
             if (!shownOnPage(child) || qobject_cast<QScrollBar *>(child))
                 continue;
             if (!insideScrollArea(child, w.page)) {
-                // As a layout counts it: a minimum size that is set wins.
-                const QSize hint = child->minimumSizeHint();
-                const QSize set = child->minimumSize();
-                const QSize need(set.width() > 0 ? set.width() : hint.width(),
-                                 set.height() > 0 ? set.height() : hint.height());
-                QVERIFY2(child->width() >= need.width() && child->height() >= need.height(),
-                         qPrintable(describe(child) + QStringLiteral(" needs %1 x %2").arg(need.width()).arg(need.height())));
+                const QString lack = LayoutFit::squeezed(child);
+                QVERIFY2(lack.isEmpty(), qPrintable(lack));
             }
             // Folder paths give way in the middle (checked below); every
             // other text is whole.
@@ -309,7 +284,7 @@ private slots:
     // stored value that cannot be read, fits the screen.
     void sizeKeptBetweenRuns()
     {
-        QFile::remove(settingsFolderPath() + QStringLiteral("/IniFormat.ini"));
+        QFile::remove(TestSupport::settingsFilePath());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         {
             ZanThermal window;
@@ -321,7 +296,7 @@ private slots:
             QTRY_COMPARE(window.size(), QSize(1000, 620));
             window.close();
         }
-        QSettings ini(settingsFolderPath() + QStringLiteral("/IniFormat.ini"), QSettings::IniFormat);
+        QSettings ini(TestSupport::settingsFilePath(), QSettings::IniFormat);
         QVERIFY(ini.contains(QStringLiteral("window/geometry")));
         // The six settings of the program stay as they were.
         QCOMPARE(ini.value(QStringLiteral("setting/language")).toString(), QStringLiteral("English"));

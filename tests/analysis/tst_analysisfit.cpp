@@ -1,4 +1,6 @@
 #include "testsupport.h"
+#include "layoutfit.h"
+#include "settingswriter.h"
 
 #include "analysisview.h"
 #include "analysissettings.h"
@@ -17,23 +19,9 @@
 
 namespace {
 
-// The language the next window starts with.
-void storeLanguage(const QString &language)
-{
-    QDir().mkpath(settingsFolderPath());
-    QSettings ini(settingsFolderPath() + QStringLiteral("/IniFormat.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("setting/language"), language);
-    ini.sync();
-}
+using TestSupport::storeLanguage;
 
-QString describe(const QWidget *widget)
-{
-    return QStringLiteral("%1 \"%2\" %3,%4 %5x%6")
-        .arg(widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
-                                            : widget->objectName())
-        .arg(widget->property("text").toString())
-        .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
-}
+using LayoutFit::describe;
 
 } // namespace
 
@@ -109,9 +97,8 @@ private slots:
                 continue;
             shown << child;
             QVERIFY2(pageRect.contains(child->geometry()), qPrintable(describe(child)));
-            const QSize least = child->minimumSizeHint().expandedTo(child->minimumSize());
-            QVERIFY2(child->width() >= least.width() && child->height() >= least.height(),
-                     qPrintable(describe(child) + QStringLiteral(" needs %1").arg(least.width())));
+            const QString lack = LayoutFit::squeezed(child);
+            QVERIFY2(lack.isEmpty(), qPrintable(lack));
         }
         for (int i = 0; i < shown.size(); ++i) {
             for (int j = i + 1; j < shown.size(); ++j)

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "settingswriter.h"
 
 #include "archiveoptions.h"
 #include "currentsettings.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString iniPath()
 {
-    return settingsFolderPath() + QStringLiteral("/IniFormat.ini");
+    return TestSupport::settingsFilePath();
 }
 
 // The settings file as text, once written back.

@@ -3,11 +3,11 @@
 #include "testsupport.h"
 
 #include "fixturewriter.h"
+#include "toolrun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -76,41 +76,21 @@ private slots:
     void refusals();
 
 private:
-    struct Run {
-        int status = -1;
-        QJsonObject line;
-        QString err;
-        QByteArray out;
-    };
-    Run run(const QStringList &args);
-    QString m_binary;
+    using Run = TestSupport::ToolRun;
+    Run run(const QStringList &args) { return TestSupport::runThermalInspect(args); }
     QString m_picture;
     QTemporaryDir m_dir;
 };
 
 void TestFindingCli::initTestCase()
 {
-    m_binary = qEnvironmentVariable("VELK_BUILD_DIR") + "/bin/thermal-inspect";
-    QVERIFY2(QFileInfo(m_binary).isExecutable(), qPrintable(m_binary));
+    const QString binary = TestSupport::thermalInspectPath();
+    QVERIFY2(QFileInfo(binary).isExecutable(), qPrintable(binary));
     QVERIFY(m_dir.isValid());
     CameraPictureSpec spec;
     spec.rawValue = rawAt;
     m_picture = m_dir.filePath("finding.jpg");
     QVERIFY(writeCameraPicture(m_picture, spec));
-}
-
-TestFindingCli::Run TestFindingCli::run(const QStringList &args)
-{
-    Run result;
-    QProcess process;
-    process.start(m_binary, args);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    result.line = QJsonDocument::fromJson(result.out.split('\n').first()).object();
-    return result;
 }
 
 void TestFindingCli::deltas_data()
@@ -159,7 +139,7 @@ void TestFindingCli::deltas()
                             "--delta", "Sp1.max-Sp2.max", "--delta", "Sp1.mean-ref:" + refText,
                             "--delta", "Bx1.min-Sp1.max", m_picture});
     QCOMPARE(result.status, 0);
-    const QJsonArray deltas = result.line.value("deltas").toArray();
+    const QJsonArray deltas = result.json().value("deltas").toArray();
     QCOMPARE(deltas.size(), 3);
 
     const double hotC = celsiusAt(hot.x(), hot.y()), coldC = celsiusAt(cold.x(), cold.y());
@@ -201,15 +181,15 @@ void TestFindingCli::building()
     const Run result = run({"--calibration", Calibration, "--unit", unit, "--measure", "box:10,0,4,4;spot:16,32",
                             "--building", building, m_picture});
     QCOMPARE(result.status, 0);
-    QVERIFY2(std::fabs(result.line.value("dewPoint").toDouble() - inUnit(magnusDewPoint(ti, rh), unit)) < 1e-9,
-             result.out.constData());
-    const QJsonArray items = result.line.value("measurements").toArray();
+    QVERIFY2(std::fabs(result.json().value("dewPoint").toDouble() - inUnit(magnusDewPoint(ti, rh), unit)) < 1e-9,
+             qPrintable(result.out));
+    const QJsonArray items = result.json().value("measurements").toArray();
     const double minima[2] = {celsiusAt(10, 0), celsiusAt(16, 32)};
     for (int i = 0; i < 2; ++i) {
         const double expected = (minima[i] - te) / (ti - te);
-        QVERIFY2(std::fabs(items.at(i).toObject().value("fRsi").toDouble() - expected) < 1e-9, result.out.constData());
+        QVERIFY2(std::fabs(items.at(i).toObject().value("fRsi").toDouble() - expected) < 1e-9, qPrintable(result.out));
     }
-    QVERIFY(!result.line.contains("deltas"));
+    QVERIFY(!result.json().contains("deltas"));
 }
 
 void TestFindingCli::refusals_data()

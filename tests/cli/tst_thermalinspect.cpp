@@ -1,12 +1,12 @@
 #include "testsupport.h"
 
 #include "fixturewriter.h"
+#include "toolrun.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace FixtureWriter;
@@ -36,41 +36,16 @@ private slots:
     void damagedVideos();
 
 private:
-    struct Run {
-        int status = -1;
-        QList<QJsonObject> lines;
-        QString err;
-        QByteArray out;
-    };
-    Run run(const QStringList &args);
-    QString m_binary;
+    using Run = TestSupport::ToolRun;
+    Run run(const QStringList &args) { return TestSupport::runThermalInspect(args); }
     QTemporaryDir m_dir;
 };
 
 void TestThermalInspect::initTestCase()
 {
-    const QString buildDir = qEnvironmentVariable("VELK_BUILD_DIR");
-    QVERIFY2(!buildDir.isEmpty(), "VELK_BUILD_DIR is not set");
-    m_binary = buildDir + "/bin/thermal-inspect";
-    QVERIFY2(QFileInfo(m_binary).isExecutable(), qPrintable(m_binary));
+    const QString binary = TestSupport::thermalInspectPath();
+    QVERIFY2(QFileInfo(binary).isExecutable(), qPrintable(binary));
     QVERIFY(m_dir.isValid());
-}
-
-TestThermalInspect::Run TestThermalInspect::run(const QStringList &args)
-{
-    Run result;
-    QProcess process;
-    process.start(m_binary, args);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    for (const QByteArray &line : result.out.split('\n')) {
-        if (!line.isEmpty())
-            result.lines << QJsonDocument::fromJson(line).object();
-    }
-    return result;
 }
 
 void TestThermalInspect::fields_data()
@@ -150,9 +125,9 @@ void TestThermalInspect::fields()
     const Run result = run({path});
     QCOMPARE(result.status, 0);
     QCOMPARE(result.err, QString());
-    QCOMPARE(result.lines.size(), 1);
+    QCOMPARE(result.jsonLines().size(), 1);
     expected.insert("file", path);
-    QCOMPARE(result.lines.first(), expected);
+    QCOMPARE(result.jsonLines().first(), expected);
     QVERIFY(result.out.startsWith("{\"file\":"));
 }
 
@@ -165,9 +140,9 @@ void TestThermalInspect::missingFileDoesNotStopTheRest()
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.contains(missing), qPrintable(result.err));
     QVERIFY2(result.err.contains(m_dir.path() + ": not a regular file"), qPrintable(result.err));
-    QCOMPARE(result.lines.size(), 1);
-    QCOMPARE(result.lines.first().value("file").toString(), good);
-    QCOMPARE(result.lines.first().value("cameraType").toString(), QString("Q4815"));
+    QCOMPARE(result.jsonLines().size(), 1);
+    QCOMPARE(result.jsonLines().first().value("file").toString(), good);
+    QCOMPARE(result.jsonLines().first().value("cameraType").toString(), QString("Q4815"));
 }
 
 void TestThermalInspect::exportFiles()
@@ -185,7 +160,7 @@ void TestThermalInspect::exportFiles()
 
     const Run result = run({"--export", out, picture, video});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.lines.size(), 2);
+    QCOMPARE(result.jsonLines().size(), 2);
 
     QFile photo(out + "/IMG_0007.photo.jpg");
     QVERIFY(photo.open(QIODevice::ReadOnly));
@@ -233,7 +208,7 @@ void TestThermalInspect::usage()
     const Run result = run(args);
     QCOMPARE(result.status, status);
     if (status == 0)
-        QVERIFY(QString::fromUtf8(result.out).contains(stdoutHas));
+        QVERIFY(result.out.contains(stdoutHas));
     else
         QVERIFY(!result.err.isEmpty());
 }
@@ -350,8 +325,8 @@ void TestThermalInspect::measure()
 
     const Run result = run(options << picture);
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.lines.size(), 1);
-    const QJsonObject line = result.lines.first();
+    QCOMPARE(result.jsonLines().size(), 1);
+    const QJsonObject line = result.jsonLines().first();
     // With a calibration the line names it, and each item the object
     // parameters it used (here the first values: apparent temperatures).
     const bool calibrated = expected.first().toObject().value("unit").toString() != "raw";
@@ -388,8 +363,8 @@ void TestThermalInspect::measureSeveralFiles()
     const Run result = run({"--measure", "spot:0,0", first, notAPicture, first});
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.contains(notAPicture), qPrintable(result.err));
-    QCOMPARE(result.lines.size(), 2);
-    QCOMPARE(result.lines.at(1).value("measurements").toArray().at(0).toObject().value("min").toDouble(),
+    QCOMPARE(result.jsonLines().size(), 2);
+    QCOMPARE(result.jsonLines().at(1).value("measurements").toArray().at(0).toObject().value("min").toDouble(),
              double(defaultRawValue(0, 0)));
 }
 
@@ -457,10 +432,10 @@ void TestThermalInspect::voiceOut()
     const QString out = work.filePath("voice");
 
     const Run result = run({"--voice-out", out, picture, plain});
-    QCOMPARE(result.lines.size(), 2);
-    const QJsonObject line = result.lines.first();
+    QCOMPARE(result.jsonLines().size(), 2);
+    const QJsonObject line = result.jsonLines().first();
     // The picture without a note writes nothing and says nothing of one.
-    QVERIFY(!result.lines.at(1).contains("soundNoteBytes"));
+    QVERIFY(!result.jsonLines().at(1).contains("soundNoteBytes"));
     if (written.isEmpty()) {
         QCOMPARE(result.status, 1);
         QVERIFY(line.value("soundNoteError").toString().contains("length field"));
@@ -494,13 +469,13 @@ void TestThermalInspect::damagedVideos()
 
     const Run result = run({"--frames", work.filePath("frames"), cut, noise, clip});
     QCOMPARE(result.status, 1);
-    QCOMPARE(result.lines.size(), 3);
+    QCOMPARE(result.jsonLines().size(), 3);
     QVERIFY(result.err.contains("cut.avi"));
     QVERIFY(result.err.contains("noise.avi"));
     QVERIFY(!result.err.contains("clip.avi"));
-    QVERIFY(!result.lines.at(0).contains("frameCount"));
-    QVERIFY(!result.lines.at(1).contains("frameCount"));
-    QCOMPARE(result.lines.at(2).value("frameCount").toInt(), 5);
+    QVERIFY(!result.jsonLines().at(0).contains("frameCount"));
+    QVERIFY(!result.jsonLines().at(1).contains("frameCount"));
+    QCOMPARE(result.jsonLines().at(2).value("frameCount").toInt(), 5);
 }
 
 void TestThermalInspect::videoFrames()
@@ -521,17 +496,17 @@ void TestThermalInspect::videoFrames()
 
     const Run result = run({"--frames", frames, broken, clip, picture});
     QCOMPARE(result.status, 1);
-    QCOMPARE(result.lines.size(), 3);
+    QCOMPARE(result.jsonLines().size(), 3);
     QVERIFY(result.err.contains("broken.avi"));
     QVERIFY(!result.err.contains("clip.avi"));
-    QVERIFY(!result.lines.at(0).contains("frameCount"));
-    const QJsonObject video = result.lines.at(1);
+    QVERIFY(!result.jsonLines().at(0).contains("frameCount"));
+    const QJsonObject video = result.jsonLines().at(1);
     QCOMPARE(video.value("qrText").toString(), QString("ASSET-9"));
     QCOMPARE(video.value("frameCount").toInt(), 7);
     QCOMPARE(video.value("fps").toDouble(), 12.5);
     QCOMPARE(video.value("width").toInt(), 64);
     QCOMPARE(video.value("height").toInt(), 48);
-    QCOMPARE(result.lines.at(2).value("kind").toString(), QString("picture"));
+    QCOMPARE(result.jsonLines().at(2).value("kind").toString(), QString("picture"));
 
     QStringList expected;
     for (int i = 0; i < 7; ++i)

@@ -14,6 +14,7 @@
 #include "reportheader.h"
 #include "reportitem.h"
 #include "temperaturetiff.h"
+#include "toolrun.h"
 #include "valuedisplay.h"
 
 #include <QDataStream>
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTemporaryDir>
@@ -135,14 +135,8 @@ private slots:
     void badInputIsRefused();
 
 private:
-    struct Run
-    {
-        int status = -1;
-        QByteArray out;
-        QString err;
-        QJsonObject json;
-    };
-    Run inspect(const QStringList &args);
+    using Run = TestSupport::ToolRun;
+    Run inspect(const QStringList &args) { return TestSupport::runThermalInspect(args); }
     QString m_picture;
     QTemporaryDir m_dir;
 };
@@ -154,20 +148,6 @@ void TestRadiometry::initTestCase()
     CameraPictureSpec spec;
     spec.rawValue = rawAt;
     QVERIFY(writeCameraPicture(m_picture, spec));
-}
-
-TestRadiometry::Run TestRadiometry::inspect(const QStringList &args)
-{
-    Run run;
-    QProcess process;
-    process.start(qEnvironmentVariable("VELK_BUILD_DIR") + "/bin/thermal-inspect", args);
-    if (!process.waitForFinished(60000))
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    run.json = QJsonDocument::fromJson(run.out.split('\n').first()).object();
-    return run;
 }
 
 void TestRadiometry::objectTemperatures_data()
@@ -234,14 +214,14 @@ void TestRadiometry::objectTemperatures()
                              "--atmosphere", t(air), "--humidity", QString::number(humidity),
                              "--window", QString("%1,%2").arg(window).arg(t(windowC)), m_picture});
     QCOMPARE(run.status, 0);
-    const QJsonArray items = run.json.value("measurements").toArray();
+    const QJsonArray items = run.json().value("measurements").toArray();
     QCOMPARE(items.size(), 2);
     QVERIFY2(qAbs(items.at(0).toObject().value("mean").toDouble() - toUnit(spotRef, u)) <= tolerance(u),
              qPrintable(QString::number(items.at(0).toObject().value("mean").toDouble())));
     QVERIFY(qAbs(items.at(1).toObject().value("mean").toDouble() - toUnit(boxRef, u)) <= tolerance(u));
     QCOMPARE(items.at(1).toObject().value("emissivity").toDouble(), e);
     QVERIFY(qAbs(items.at(1).toObject().value("distance").toDouble() - metres) < 1e-9);
-    QCOMPARE(run.json.value("calibration").toObject().value("model").toString(),
+    QCOMPARE(run.json().value("calibration").toObject().value("model").toString(),
              radianceModel ? QString("radiance") : QString("linear"));
 
     // The page, with the parameters typed into its panel in the settings'
@@ -401,7 +381,7 @@ void TestRadiometry::leastSquaresAndResiduals()
     const Run run = inspect({"--measure", "spot:1,1", "--unit", "F", "--calibration-points",
                              "0,0=32;100,100=100;319,239=302", m_picture});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.json.value("calibration").toObject().value("residuals").toArray().size(), 3);
+    QCOMPARE(run.json().value("calibration").toObject().value("residuals").toArray().size(), 3);
 }
 
 void TestRadiometry::noValueIsNeverANumber()
@@ -411,10 +391,10 @@ void TestRadiometry::noValueIsNeverANumber()
     const Run run = inspect({"--measure", "box:0,0,10,10;spot:319,239", "--calibration-points",
                              "0,0=0;319,239=150", "--emissivity", "0.1", "--reflected", "140", m_picture});
     QCOMPARE(run.status, 0);
-    const QJsonObject cold = run.json.value("measurements").toArray().at(0).toObject();
+    const QJsonObject cold = run.json().value("measurements").toArray().at(0).toObject();
     QVERIFY(cold.value("mean").isNull() && cold.value("min").isNull() && cold.value("max").isNull());
     QVERIFY(!cold.value("problem").toString().isEmpty());
-    QVERIFY(run.json.value("measurements").toArray().at(1).toObject().value("mean").isDouble());
+    QVERIFY(run.json().value("measurements").toArray().at(1).toObject().value("mean").isDouble());
 
     ObjectParameters p;
     p.emissivity = 0.1;

@@ -12,7 +12,7 @@
 #include "picturestate.h"
 #include "privatemount.h"
 #include "settingswriter.h"
-#include "velkconstants.h"
+#include "velkpaths.h"
 
 #include <QDir>
 #include <QFile>

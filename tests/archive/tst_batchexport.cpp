@@ -2,6 +2,7 @@
 // the progress dialog and the final message.
 
 #include "testsupport.h"
+#include "settingswriter.h"
 #include "archivetesthelpers.h"
 
 #include "batchexportdialog.h"
@@ -99,7 +100,7 @@ private slots:
     void exportFromTheMenu()
     {
         const QString folder = scratch.filePath("pdfs");
-        QSettings ini(TestSupport::documentsPath() + "/VELKThermal/SystemCON/IniFormat.ini", QSettings::IniFormat);
+        QSettings ini(TestSupport::settingsFilePath(), QSettings::IniFormat);
         ini.setValue("setting/PDFPath", folder);
         ini.sync();
         const QStringList settingKeys = [&ini] {
