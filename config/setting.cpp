@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
@@ -196,8 +197,8 @@ void Setting::languageGClickResponse(int)
         text = QStringLiteral("Restart the software to take effect!");
     } else if (item.contains(QLatin1String("Deutsch"))) {
         stored = QStringLiteral("German");
-        title = QStringLiteral("Sprache(Language)");
-        text = QStringLiteral("Inkrafttreten nach Neustart!");
+        title = QStringLiteral("Sprache (Language)");
+        text = QStringLiteral("Wirksam nach einem Neustart.");
     } else if (item.contains(QStringLiteral("Français"))) {
         stored = QStringLiteral("French");
         title = QStringLiteral("Langue(Language)");
@@ -231,6 +232,16 @@ void Setting::PDFPathGClickResponse(int)
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty())
         return;
+    // Reports are written here later, away from this page: a folder that
+    // takes no file is refused now, with the system's reason.
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".velk-write-test-XXXXXX")));
+    if (!probe.open()) {
+        QMessageBox::critical(this, tr("选择文件夹"),
+                              tr("无法在此文件夹中写入报告：%1").arg(QDir::toNativeSeparators(path))
+                                  + QLatin1Char('\n') + probe.errorString());
+        return;
+    }
+    probe.close();
     PathButtonElider::setPath(ui->PDFPathV, path);
     setCurrentPdfPath(path);
 }

@@ -93,6 +93,14 @@ if(TARGET translations)
     add_dependencies(tst_analysisfit translations)
 endif()
 
+# Every number field of the pages, typed into in English and German.
+if(TARGET tst_numberfields)
+    target_link_libraries(tst_numberfields PRIVATE velk_fixtures)
+    if(TARGET translations)
+        add_dependencies(tst_numberfields translations)
+    endif()
+endif()
+
 # The main window's fit to a 1366 x 768 screen, on every page and language;
 # once more under a real X server (Xvfb) where one can start.
 target_link_libraries(tst_windowfit PRIVATE velk_fixtures)
@@ -101,8 +109,11 @@ if(TARGET translations)
 endif()
 add_test(NAME tst_windowfit_xcb
     COMMAND ${CMAKE_SOURCE_DIR}/tools/run-under-xvfb.sh $<TARGET_FILE:tst_windowfit>)
+# Qt's GLX integration would load the machine's GL driver (Mesa's
+# swrast_dri.so leaks at exit, where no suppression can name it); the
+# widgets draw without GL.
 set_tests_properties(tst_windowfit_xcb PROPERTIES
-    ENVIRONMENT "VELK_BUILD_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 SKIP_RETURN_CODE 77)
+    ENVIRONMENT "VELK_BUILD_DIR=${CMAKE_BINARY_DIR};QT_XCB_GL_INTEGRATION=none" TIMEOUT 300 SKIP_RETURN_CODE 77)
 
 # The archive list's own classes, without the page.
 foreach(list_test tst_folderlisting tst_thumbnailcache tst_staletemporaryfiles tst_cutjournal)

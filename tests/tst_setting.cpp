@@ -112,6 +112,7 @@ private slots:
     void languageChooser();
     void folderChoosers_data();
     void folderChoosers();
+    void reportFolderThatTakesNoFile();
     void storedValuesShownAsStored();
     void findManual();
     void manualOpens_data();
@@ -321,7 +322,7 @@ void TestSetting::languageChooser_data()
         << "¡Reiniciar software para que surta efecto!";
     QTest::newRow("English to German")
         << "English" << "English" << english << "English(English)" << "Deutsch(German)"
-        << "Deutsch" << "German" << "Sprache(Language)" << "Inkrafttreten nach Neustart!";
+        << "Deutsch" << "German" << "Sprache (Language)" << "Wirksam nach einem Neustart.";
     QTest::newRow("empty to Spanish")
         << "" << chinese << english << "English(English)" << "Español(Spanish)"
         << "Español" << "Spanish" << "Idioma(Language)"
@@ -459,6 +460,33 @@ void TestSetting::folderChoosers()
     // The other folder is left alone.
     QCOMPARE(pdf ? currentFolderPath() : currentPdfPath(), before);
     QCOMPARE(spy.count(), 0);
+}
+
+// A report folder where no file can be made is refused at the choice, with
+// the reason; /proc takes no new file, even for root.
+void TestSetting::reportFolderThatTakesNoFile()
+{
+    QTemporaryDir before;
+    setCurrentPdfPath(before.path());
+    Setting page;
+    QString shown;
+    TestSupport::answerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, "the modal widget is not a file dialog");
+        dialog->setDirectory(QStringLiteral("/proc"));
+        TestSupport::answerNextModal([&](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY2(message, "no message box");
+            shown = message->text();
+            message->accept();
+        });
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    click(&page, "PDFPathV");
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY2(shown.contains(QStringLiteral("/proc")), qPrintable(shown));
+    QCOMPARE(currentPdfPath(), before.path());
+    QCOMPARE(buttonText(&page, "PDFPathV"), before.path());
 }
 
 void TestSetting::storedValuesShownAsStored()

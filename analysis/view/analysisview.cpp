@@ -48,6 +48,7 @@
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -144,6 +145,15 @@ void AnalysisView::buildAnalysis()
         tools->addWidget(button);
     }
     toolButtons.first()->setChecked(true);
+    tools->addSpacing(12);
+    // Undo and redo beside their keys, for those who do not know the keys.
+    for (const bool redoing : {false, true}) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(redoing ? QStringLiteral("redoButton") : QStringLiteral("undoButton"));
+        button->setIcon(style()->standardIcon(redoing ? QStyle::SP_ArrowForward : QStyle::SP_ArrowBack));
+        connect(button, &QToolButton::clicked, this, redoing ? &AnalysisView::redo : &AnalysisView::undo);
+        tools->addWidget(button);
+    }
     tools->addSpacing(12);
     fitButton = new QToolButton(this);
     fitButton->setObjectName(QStringLiteral("zoomFit"));
@@ -613,9 +623,10 @@ void AnalysisView::setUpColourBar(ColourBar &bar) const
 void AnalysisView::refreshIsotherms()
 {
     QVector<double> shares;
-    for (const Isotherm &iso : state.shownIsotherms(valueDisplay()))
+    const QList<Isotherm> shown = state.shownIsotherms(valueDisplay());
+    for (const Isotherm &iso : shown)
         shares << iso.share(thermalFrame.raw);
-    isothermPanel->setIsotherms(state.isotherms, shares);
+    isothermPanel->setIsotherms(state.isotherms, shares, shown);
 }
 
 void AnalysisView::refreshExtremes()
@@ -677,6 +688,12 @@ void AnalysisView::retranslate()
         toolButtons.at(i)->setText(QCoreApplication::translate("AnalysisView", toolTexts[i]));
         toolButtons.at(i)->setToolTip(QCoreApplication::translate("AnalysisView", toolTips[i]));
     }
+    const auto keyText = [](const QKeySequence &key) { return key.toString(QKeySequence::NativeText); };
+    if (auto *button = findChild<QToolButton *>(QStringLiteral("undoButton")))
+        button->setToolTip(QCoreApplication::translate("AnalysisView", "撤销 (%1)").arg(keyText(QKeySequence::Undo)));
+    if (auto *button = findChild<QToolButton *>(QStringLiteral("redoButton")))
+        button->setToolTip(QCoreApplication::translate("AnalysisView", "重做 (%1)")
+                               .arg(keyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))));
     fitButton->setText(QCoreApplication::translate("AnalysisView", "适应窗口"));
     oneToOneButton->setText(QStringLiteral("1:1"));
     oneToOneButton->setToolTip(QCoreApplication::translate("AnalysisView", "一个红外像素对应一个屏幕像素；滚轮缩放"));

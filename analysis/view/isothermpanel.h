@@ -29,7 +29,10 @@ public:
     // Where a new band starts: the frame's range.
     void setFrameRange(qint32 minimum, qint32 maximum);
     // Shares are 0..1, one per isotherm.
-    void setIsotherms(const QList<Isotherm> &isotherms, const QVector<double> &shares);
+    // resolved: the same bands with the building checks' limits as they
+    // are now (BuildingCheck::resolve), shown for the risk bands.
+    void setIsotherms(const QList<Isotherm> &isotherms, const QVector<double> &shares,
+                      const QList<Isotherm> &resolved = QList<Isotherm>());
     const QList<Isotherm> &isotherms() const { return bands; }
 
     // What the controls describe, in raw values.
@@ -50,10 +53,12 @@ private:
     void controlsEdited();
     void chooseColour();
     void showColour();
+    QString riskLimitText(const Isotherm &resolved) const;
 
     ValueDisplay display;
     QList<Isotherm> bands;
     QVector<double> shares;
+    QList<Isotherm> resolvedBands;
     qint32 frameLow = 0;
     qint32 frameHigh = 0;
     QColor colour = QColor(0, 255, 0);

@@ -8,7 +8,7 @@
 
 class AlignmentView;
 class QComboBox;
-class QDoubleSpinBox;
+class ValueSpinBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -52,7 +52,7 @@ private:
     QLabel *alignTitle = nullptr;
     AlignmentView *view = nullptr;
     QLabel *scaleLabel = nullptr;
-    QDoubleSpinBox *scaleBox = nullptr;
+    ValueSpinBox *scaleBox = nullptr;
     QLabel *shiftLabel = nullptr;
     QPushButton *pickButton = nullptr;
     QPushButton *resetButton = nullptr;
