@@ -68,6 +68,8 @@ void type(QAbstractSpinBox *field, const QString &text, bool leaveWithTab)
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
     if (leaveWithTab)
         QTest::keyClick(field, Qt::Key_Tab);

@@ -528,11 +528,11 @@ private slots:
         const QImage plain = ThumbnailMaker::video(path + "/clip.avi").toImage();
         QCOMPARE(plain.size(), QSize(160, 120));
         QVERIFY(!ThumbnailMaker::firstVideoFrame(path + "/clip.avi").isNull());
-        // The video mark and the QR mark both in sight, in corners of their own.
+        // The plain video's thumbnail has the video mark already; the QR
+        // mark goes into a corner of its own, leaving it in sight.
         QImage expected = plain;
         {
             QPainter painter(&expected);
-            painter.drawImage(0, 0, QImage(":images/Album/video.png"));
             painter.drawImage(expected.width() - 32, 0, QImage(":images/Album/qrcode.png"));
         }
         QCOMPARE(ThumbnailMaker::video(path + "/qr.avi").toImage().convertToFormat(QImage::Format_ARGB32),

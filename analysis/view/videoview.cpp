@@ -158,11 +158,12 @@ void VideoView::retranslate()
     // The controls keep their places when "Play" becomes "Pause" and the
     // position counts up: each is as wide as its widest text.
     int playWidth = 0;
+    playButton->ensurePolished();
     for (const QString &text : {tr("暂停"), tr("播放")}) {
         playButton->setText(text);
         playWidth = qMax(playWidth, playButton->sizeHint().width());
     }
-    playButton->setMinimumWidth(playWidth);
+    playButton->setMinimumWidth(qMax(playButton->minimumWidth(), playWidth));
     playButton->setText(isPlaying() ? tr("暂停") : tr("播放"));
     frameButton->setText(tr("导出当前帧 PNG"));
     rangeButton->setText(tr("导出帧范围…"));
@@ -180,8 +181,12 @@ void VideoView::retranslate()
     };
     // The last frame has the most digits; 8 is the widest digit in most fonts.
     const int last = qMax(0, decoder.frameCount() - 1);
-    positionLabel->setMinimumWidth(positionLabel->fontMetrics().horizontalAdvance(
-        position(last).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("8"))));
+    // Never narrower than it was: a width measured before the label was
+    // polished must not shrink under the pointer later.
+    positionLabel->ensurePolished();
+    const int widest = positionLabel->fontMetrics().horizontalAdvance(
+        position(last).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("8")));
+    positionLabel->setMinimumWidth(qMax(positionLabel->minimumWidth(), widest));
     if (shown >= 0)
         positionLabel->setText(position(shown));
 }
