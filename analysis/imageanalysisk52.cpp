@@ -1,9 +1,11 @@
 #include "imageanalysisk52.h"
 
+#include "analysispanels.h"
 #include "analysisview.h"
 #include "videoview.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -18,6 +20,29 @@ ImageAnalysisK52::ImageAnalysisK52(QWidget *parent, QVBoxLayout *hostLayout, QSt
 }
 
 ImageAnalysisK52::~ImageAnalysisK52() = default;
+
+namespace {
+
+QSet<void *> &madeWithNew()
+{
+    static QSet<void *> objects;
+    return objects;
+}
+
+} // namespace
+
+void *ImageAnalysisK52::operator new(std::size_t size)
+{
+    void *object = ::operator new(size);
+    madeWithNew().insert(object);
+    return object;
+}
+
+void ImageAnalysisK52::operator delete(void *pointer)
+{
+    madeWithNew().remove(pointer);
+    ::operator delete(pointer);
+}
 
 QWidget *ImageAnalysisK52::view() const
 {
@@ -50,13 +75,35 @@ void ImageAnalysisK52::CreatImageAnalysis()
     // The camera's videos are played; everything else is analysed. By the
     // last suffix: "clip.avi.jpg" is a picture.
     QWidget *view = nullptr;
-    if (QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0)
+    if (QFileInfo(path).suffix().compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0) {
         view = new VideoView(path, page);
-    else
-        view = new AnalysisView(path, page);
+    } else {
+        // The panels of a view that was closed and waits to be deleted.
+        AnalysisPanels *panels = nullptr;
+        const auto views = page->findChildren<AnalysisView *>(QString(), Qt::FindDirectChildrenOnly);
+        for (AnalysisView *closed : views) {
+            if (!panels && layout->indexOf(closed) < 0)
+                panels = closed->releasePanels();
+        }
+        auto *analysis = new AnalysisView(path, page, panels);
+        // A file that shows a message leaves the panels unused.
+        if (panels && panels->parent() != analysis)
+            delete panels;
+        view = analysis;
+    }
     layout->addWidget(view);
     view->show();
     currentView = view;
+    releaseEarlierAnalyses();
+}
+
+void ImageAnalysisK52::releaseEarlierAnalyses()
+{
+    const auto analyses = page->findChildren<ImageAnalysisK52 *>(QString(), Qt::FindDirectChildrenOnly);
+    for (ImageAnalysisK52 *earlier : analyses) {
+        if (earlier != this && !earlier->view() && madeWithNew().contains(earlier))
+            earlier->deleteLater();
+    }
 }
 
 void ImageAnalysisK52::onConfigChanged(quint8 configType)

@@ -7,13 +7,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstddef>
+
 class AnalysisView;
 class QVBoxLayout;
 class QWidget;
 
 // One analysis of one file, shown in a layout that the host gives. The
-// object belongs to the host's page (its parent widget) and stays alive and
-// connected after a later analysis has replaced its view.
+// host makes one object per opened file and keeps none: once a later
+// analysis has replaced its view, an object that was made with new is
+// deleted, and the later view takes over the widgets of the page.
 class IMAGEANALYSISK52_EXPORT ImageAnalysisK52 : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,11 @@ class IMAGEANALYSISK52_EXPORT ImageAnalysisK52 : public QObject
 public:
     ImageAnalysisK52(QWidget *parent, QVBoxLayout *layout, QString path);
     ~ImageAnalysisK52() override;
+
+    // Only objects made with new are ours to release; a caller may keep one
+    // on its stack.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *pointer);
 
     // Removes every analysis view from the layout, whichever object made it.
     void closeImageAnalysis();
@@ -39,6 +47,7 @@ signals:
 
 private:
     void onConfigChanged(quint8 configType);
+    void releaseEarlierAnalyses();
 
     QPointer<QWidget> page;
     QPointer<QVBoxLayout> layout;

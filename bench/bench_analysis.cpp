@@ -5,11 +5,16 @@
 //    repaint of the picture with palette, isotherm and ten measurements) at
 //    the window's default size, against drawing the picture alone;
 //  - opening a picture (read, render, restore the stored measurements,
-//    first paint), against reading the file's frame and photo.
+//    first paint), against reading the file's frame and photo: once with
+//    a page built for it, and as the host opens one picture after another
+//    into the page it has;
+//  - the memory (resident, after returning freed memory to the system)
+//    after 10 and after 500 opens in a row.
 // bench_analysis [--rounds N]   (default 200)
 
 #include "analysisview.h"
 #include "fixturewriter.h"
+#include "imageanalysisk52.h"
 #include "measurementstatistics.h"
 #include "measurementtable.h"
 #include "testsupport.h"
@@ -17,13 +22,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <limits>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,10 +57,25 @@ double medianMs(int rounds, const std::function<void()> &work)
     return times[times.size() / 2];
 }
 
-void row(const char *what, double ms, double floorMs, double goalMs)
+void row(const char *what, double ms, double floorMs, double goalMs, double goalRatio = 0)
 {
-    std::printf("%-34s %8.3f ms  floor %7.3f ms  = %5.2f x floor   goal <= %.0f ms  %s\n", what, ms, floorMs,
-                ms / floorMs, goalMs, ms <= goalMs ? "ok" : "MISSED");
+    const bool met = ms <= goalMs || (goalRatio > 0 && ms / floorMs <= goalRatio);
+    std::printf("%-40s %8.3f ms  floor %7.3f ms  = %5.2f x floor   goal <= %.0f ms", what, ms, floorMs,
+                ms / floorMs, goalMs);
+    if (goalRatio > 0)
+        std::printf(" (or <= %.0f x floor)", goalRatio);
+    std::printf("  %s\n", met ? "ok" : "MISSED");
+}
+
+// Resident memory in MB once freed memory has gone back to the system.
+double residentMb()
+{
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 PictureState tenMeasurements()
@@ -118,6 +143,37 @@ int main(int argc, char *argv[])
         sink = sink + view.grab().width();
     });
 
+    // As the main window does: a new host object per file, closed, then
+    // created; the page and its layout stay. Two pictures in turn.
+    const QString otherPath = dir.filePath("IR_0002.jpg");
+    FixtureWriter::CameraPictureSpec otherSpec;
+    otherSpec.captureTimeMs += 60000;
+    if (!FixtureWriter::writeCameraPicture(otherPath, otherSpec)) {
+        std::fprintf(stderr, "cannot write the picture\n");
+        return 1;
+    }
+    QWidget host;
+    auto *hostLayout = new QVBoxLayout(&host);
+    host.resize(PageSize);
+    host.show();
+    int opened = 0;
+    const auto openInHost = [&] {
+        auto *analysis = new ImageAnalysisK52(&host, hostLayout, opened++ % 2 ? otherPath : path);
+        analysis->closeImageAnalysis();
+        analysis->CreatImageAnalysis();
+        sink = sink + host.grab().width();
+        // What the event loop does next: the closed view and host object go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const double reopen = medianMs(rounds / 4, openInHost);
+    for (int i = 0; i < 10; ++i)
+        openInHost();
+    const double memoryAfter10 = residentMb();
+    for (int i = 10; i < 500; ++i)
+        openInHost();
+    const double memoryAfter500 = residentMb();
+    const int hostObjects = host.findChildren<ImageAnalysisK52 *>().size();
+
     AnalysisView view(path);
     view.resize(PageSize);
     view.show();
@@ -158,6 +214,11 @@ int main(int argc, char *argv[])
                 shown.width(), shown.height());
     row("statistics, full-frame box", statistics, loopFloor, 1);
     row("drag frame, 10 measurements + iso", dragFrame, drawFloor, 4);
-    row("open a picture (read, render, restore)", open, openFloor, 30);
+    row("open, page built (read, render, restore)", open, openFloor, 30);
+    row("open into the page (read, render, restore)", reopen, openFloor, 15, 12);
+    const double growth = memoryAfter500 - memoryAfter10;
+    std::printf("%-40s %8.1f MB after 10, %.1f MB after 500 = %+.1f MB   goal within 10 MB  %s\n",
+                "memory over 500 opens", memoryAfter10, memoryAfter500, growth, qAbs(growth) <= 10 ? "ok" : "MISSED");
+    std::printf("%-40s %8d\n", "host objects left after 500 opens", hostObjects);
     return 0;
 }

@@ -39,6 +39,7 @@ foreach(fileops_test tst_fileoperations tst_pastefaults)
 endforeach()
 
 target_link_libraries(tst_picturestate PRIVATE velk_fixtures)
+target_link_libraries(tst_picturedocument PRIVATE velk_fixtures)
 target_link_libraries(tst_analysispage PRIVATE velk_fixtures)
 # Camera volumes on real file systems; they write camera pictures too.
 if(TARGET tst_realvolumes)

@@ -120,6 +120,8 @@ private slots:
     void objectTemperatures();
     void roundTrips_data();
     void roundTrips();
+    void typedValuesAreStoredInCelsius_data();
+    void typedValuesAreStoredInCelsius();
     void storedLinearCalibrationKeepsItsValues();
     void leastSquaresAndResiduals();
     void noValueIsNeverANumber();
@@ -310,6 +312,35 @@ void TestRadiometry::roundTrips()
         QVERIFY2(qAbs(display.raw(shown) - raw) < 1e-6 * raw, qPrintable(QString::number(display.raw(shown))));
         QVERIFY(qAbs(display.shown(display.raw(shown)) - shown) < 1e-6);
     }
+}
+
+// What the finding's fields take in the unit is kept in degrees Celsius;
+// without a calibration the numbers are raw values and stay as typed.
+void TestRadiometry::typedValuesAreStoredInCelsius_data()
+{
+    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("celsius");
+    QTest::newRow("Celsius") << true << int(TemperatureUnit::Celsius) << 21.5 << 21.5;
+    QTest::newRow("boiling in Fahrenheit") << true << int(TemperatureUnit::Fahrenheit) << 212.0 << 100.0;
+    QTest::newRow("freezing in Fahrenheit") << true << int(TemperatureUnit::Fahrenheit) << 32.0 << 0.0;
+    QTest::newRow("where the scales meet") << true << int(TemperatureUnit::Fahrenheit) << -40.0 << -40.0;
+    QTest::newRow("kelvin") << true << int(TemperatureUnit::Kelvin) << 373.15 << 100.0;
+    QTest::newRow("absolute zero") << true << int(TemperatureUnit::Kelvin) << 0.0 << -273.15;
+    QTest::newRow("raw in Fahrenheit") << false << int(TemperatureUnit::Fahrenheit) << 8000.0 << 8000.0;
+    QTest::newRow("raw in kelvin") << false << int(TemperatureUnit::Kelvin) << 7000.0 << 7000.0;
+}
+
+void TestRadiometry::typedValuesAreStoredInCelsius()
+{
+    QFETCH(bool, calibrated);
+    QFETCH(int, unit);
+    QFETCH(double, typed);
+    QFETCH(double, celsius);
+    const ValueDisplay display(calibrated ? Calibration(0.02, -40) : Calibration(), TemperatureUnit::Unit(unit));
+    QVERIFY(qAbs(display.storedCelsius(typed) - celsius) < 1e-9);
+    QVERIFY(qAbs(display.shownFromCelsius(celsius) - typed) < 1e-9);
 }
 
 // A calibration and a picture stored as the first version wrote them give

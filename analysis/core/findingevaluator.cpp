@@ -69,7 +69,7 @@ int FindingEvaluator::indexOf(const QString &label) const
 
 double FindingEvaluator::celsius(double value) const
 {
-    return display.isTemperature() ? TemperatureUnit::toCelsius(value, display.unit()) : value;
+    return display.storedCelsius(value);
 }
 
 FindingEvaluator::DifferenceResult FindingEvaluator::difference(const TemperatureDifference &d) const
@@ -99,7 +99,7 @@ FindingEvaluator::DifferenceResult FindingEvaluator::difference(const Temperatur
         const double reference = d.reference == TemperatureDifference::Atmosphere ? atmosphereCelsius(state)
                                                                                   : d.typedCelsius;
         // Without temperatures the typed number is taken as a raw value.
-        b = display.isTemperature() ? TemperatureUnit::fromCelsius(reference, display.unit()) : reference;
+        b = display.shownFromCelsius(reference);
         break;
     }
     }

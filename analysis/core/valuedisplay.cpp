@@ -40,6 +40,16 @@ double ValueDisplay::shownCelsius(double celsiusValue) const
     return TemperatureUnit::fromCelsius(celsiusValue, m_unit);
 }
 
+double ValueDisplay::storedCelsius(double shownValue) const
+{
+    return isTemperature() ? TemperatureUnit::toCelsius(shownValue, m_unit) : shownValue;
+}
+
+double ValueDisplay::shownFromCelsius(double celsius) const
+{
+    return isTemperature() ? shownCelsius(celsius) : celsius;
+}
+
 double ValueDisplay::shown(double raw) const
 {
     if (!isTemperature())

@@ -70,6 +70,11 @@ public:
     // Every pixel as shown, row by row.
     QVector<double> shownFrame(const ThermalFrame &frame) const;
 
+    // A value typed or shown in the unit to degrees Celsius as stored, and
+    // back; without temperatures both are raw values and pass unchanged.
+    double storedCelsius(double shownValue) const;
+    double shownFromCelsius(double celsius) const;
+
 private:
     double shownCelsius(double celsiusValue) const;
     QSharedPointer<const ObjectTemperatureTable> tableFor(const ThermalFrame &frame,

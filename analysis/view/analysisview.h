@@ -2,119 +2,94 @@
 #define ANALYSISVIEW_H
 
 #include "imageanalysisk52_global.h"
-#include "calibration.h"
-#include "measurementstatistics.h"
-#include "objectparameters.h"
-#include "picturestate.h"
-#include "statehistory.h"
-#include "thermalframe.h"
-#include "thermalpalette.h"
-#include "valuedisplay.h"
+#include "picturedocument.h"
 
 #include <QWidget>
 
-class CalibrationPanel;
-class ColourBar;
-class DifferencePanel;
-class FindingEvaluator;
-class FindingPanel;
-class IsothermPanel;
-class MeasurementTable;
-class ObjectParametersPanel;
-class OverlayPanel;
-class ProfilePlot;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
+class AnalysisPanels;
+class PictureExporter;
 class QLabel;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class ScalePanel;
-class ThermalImageWidget;
 
 // The analysis of one camera picture: the palette picture with its colour
 // bar, histogram and markers; measurements placed on it with their table
 // and line profile; the scale, isotherms and calibration; the value under
-// the mouse, the visible photo, the details and the exports. What the user
-// sets up is kept per picture and comes back when it is opened again. A
-// file that cannot be analysed shows a message instead.
+// the mouse, the visible photo, the details and the exports. The panels
+// show and edit a PictureDocument, which keeps what the user sets up per
+// picture; this class only puts them together and wires them. A file that
+// cannot be analysed shows a message instead.
 class IMAGEANALYSISK52_EXPORT AnalysisView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AnalysisView(const QString &path, QWidget *parent = nullptr);
+    // reuse: the panels of an earlier view (see releasePanels), which this
+    // one takes; null to build them.
+    explicit AnalysisView(const QString &path, QWidget *parent = nullptr, AnalysisPanels *reuse = nullptr);
+    ~AnalysisView() override;
 
-    const ThermalFrame &frame() const { return thermalFrame; }
-    ThermalPalette::Kind paletteKind() const { return kind; }
-    void setPaletteKind(ThermalPalette::Kind value);
+    // Hands the panels over for the next picture's view and leaves this one
+    // empty; null when it has none (a message).
+    AnalysisPanels *releasePanels();
 
+    PictureDocument &document() { return *doc; }
+    const PictureDocument &document() const { return *doc; }
+
+    const ThermalFrame &frame() const { return doc->frame(); }
+    ThermalPalette::Kind paletteKind() const { return doc->paletteKind(); }
+    void setPaletteKind(ThermalPalette::Kind value) { doc->setPaletteKind(value); }
     // Re-reads the unit settings and refreshes everything that shows a value.
-    void reloadUnits();
+    void reloadUnits() { doc->reloadUnits(); }
 
-    const PictureState &pictureState() const { return state; }
-    // Raw statistics, one per measurement.
-    const QList<MeasurementStatistics> &statistics() const { return stats; }
-    // Raw values to object temperatures in the unit, tabulated for this
-    // frame; numbers in the interface language's locale (the view's own).
-    const ValueDisplay &valueDisplay() const { return display; }
-    // Statistics as shown, one per measurement.
-    const QList<MeasurementStatistics> &shownStatistics() const { return shownStats; }
-    // The picture's own parameters, or the global defaults.
-    ObjectParameters objectParameters() const;
-    // For this picture only, or (picture false) as the defaults of every
-    // picture without its own; invalid ones are refused (false).
-    bool setObjectParameters(const ObjectParameters &parameters, bool picture);
-    // Back to the defaults for this picture.
-    void useDefaultParameters();
-    // A measurement's own emissivity, reflected temperature (°C) and
-    // distance (m); nullopt for the picture's.
+    const PictureState &pictureState() const { return doc->state(); }
+    const QList<MeasurementStatistics> &statistics() const { return doc->statistics(); }
+    const ValueDisplay &valueDisplay() const { return doc->valueDisplay(); }
+    const QList<MeasurementStatistics> &shownStatistics() const { return doc->shownStatistics(); }
+    ObjectParameters objectParameters() const { return doc->objectParameters(); }
+    bool setObjectParameters(const ObjectParameters &parameters, bool picture)
+    {
+        return doc->setObjectParameters(parameters, picture);
+    }
+    void useDefaultParameters() { doc->useDefaultParameters(); }
     bool setMeasurementParameters(int index, std::optional<double> emissivity, std::optional<double> reflected,
-                                  std::optional<double> distance);
-    // Numbers and adds the measurement; refused ones leave the page as it is.
+                                  std::optional<double> distance)
+    {
+        return doc->setMeasurementParameters(index, emissivity, reflected, distance);
+    }
+    // Numbers, adds and selects the measurement; refused ones leave the page
+    // as it is.
     Measurement::Problem addMeasurement(const Measurement &measurement);
     void removeMeasurement(int index);
-    void setScale(const ColourScale &scale);
-    void setIsotherms(const QList<Isotherm> &isotherms);
-    void setCalibration(const Calibration &calibration);
-    const Calibration &currentCalibration() const { return calibration; }
-    // The finding's parts; each is one step of the undo history.
-    void setDifferences(const QList<TemperatureDifference> &differences);
-    void setAlarm(const MeasurementAlarm &alarm);
-    void setBuilding(const BuildingCheck &building);
-    void setFinding(const Finding &finding);
+    void setScale(const ColourScale &scale) { doc->setScale(scale); }
+    void setIsotherms(const QList<Isotherm> &isotherms) { doc->setIsotherms(isotherms); }
+    void setCalibration(const Calibration &calibration) { doc->setCalibration(calibration); }
+    const Calibration &currentCalibration() const { return doc->calibration(); }
+    void setDifferences(const QList<TemperatureDifference> &differences) { doc->setDifferences(differences); }
+    void setAlarm(const MeasurementAlarm &alarm) { doc->setAlarm(alarm); }
+    void setBuilding(const BuildingCheck &building) { doc->setBuilding(building); }
+    void setFinding(const Finding &finding) { doc->setFinding(finding); }
     // Renames a measurement everywhere; false (with a message on the page)
     // when the name cannot be used.
     bool renameMeasurement(int index, const QString &label);
-    // The picture's finding evaluated as the page shows it.
-    FindingEvaluator evaluator() const;
+    FindingEvaluator evaluator() const { return doc->evaluator(); }
 
     // Every change of the picture's state since it was opened can be undone
     // (Ctrl+Z) and redone (Ctrl+Shift+Z); what is stored follows.
-    bool canUndo() const { return history.canUndo(); }
-    bool canRedo() const { return history.canRedo(); }
-    void undo();
-    void redo();
-    // The picture as shown (scale, isotherms, measurements, markers).
-    QImage shownPicture(int scale = 2) const;
+    bool canUndo() const { return doc->canUndo(); }
+    bool canRedo() const { return doc->canRedo(); }
+    void undo() { doc->undo(); }
+    void redo() { doc->redo(); }
 
-    // The exports behind the buttons, without asking for a path.
+    // The exports as the page shows the picture (markers, photo overlay).
+    PictureExporter exporter() const;
+    QImage shownPicture(int scale = 2) const;
     bool exportPng(const QString &path) const;
     bool exportCsv(const QString &path) const;
-    // The object temperatures in the unit as a 32-bit float TIFF (NaN where
-    // no value); false without a calibration.
     bool exportTemperatureTiff(const QString &path) const;
+    QString writeReport(QString *error = nullptr) const;
+    bool writeReportTo(const QString &path, QString *error = nullptr) const;
     // A window with path beside this picture on one scale; null (after a
     // message) when path cannot be read.
     QWidget *compareWith(const QString &path);
-
-    // The report of this picture, written into the report folder of the
-    // settings with the remembered header; empty on failure (why in *error).
-    QString writeReport(QString *error = nullptr) const;
-    // The report of this picture into path (replaced); false with *error.
-    bool writeReportTo(const QString &path, QString *error = nullptr) const;
 
 signals:
     // Measurements, scale, isotherms or palette changed.
@@ -124,94 +99,28 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildAnalysis();
     void buildMessage();
+    void wire();
     void retranslate();
-    void refreshAll();
-    void applyParameters(const ObjectParameters &parameters, int scope);
-    void reflectedFromSelection();
-    void emissivityFromSelection(double trueCelsius);
-    void rebuildDisplay();
-    void refreshMeasurementTable();
-    QImage palettePicture() const;
-    bool hotIsLowRaw() const;
-    QVector<QPair<QPoint, QPoint>> shownExtremes() const;
-    void renderPicture();
-    void refreshColourBar();
-    void setUpColourBar(ColourBar &bar) const;
-    void refreshIsotherms();
-    void refreshProfile();
-    void refreshExtremes();
-    void refreshUnitNote();
-    void showPixel(const QPoint &pixel);
-    void clearReadout();
-    void editMeasurement(int index, const Measurement &measurement, bool finished);
     void selectMeasurement(int index);
     void scaleEdited(const ColourScale &scale, bool finished);
     void lockToggled(bool locked);
+    void pickRequested(int which);
     void pixelPicked(const QPoint &pixel);
-    void saveState();
-    void refreshFinding();
-    void applyState(const PictureState &restored);
+    void applyParameters(const ObjectParameters &parameters, int scope);
+    void reflectedFromSelection();
+    void emissivityFromSelection(double trueCelsius);
     void askForLabel(int index);
     void choosePathAndExport(bool png);
     void createReport();
     void chooseAndCompare();
-    QString defaultExportPath(const QString &suffix) const;
+    void showWritten(const QString &path, const QString &error, bool written);
 
-    ThermalFrame thermalFrame;
-    ThermalPalette::Kind kind = ThermalPalette::Iron;
-    QString unitTemp;
-    QString unitDistence;
-    TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
-    Calibration calibration;
-    QString stateKey;
-    PictureState state;
-    StateHistory history;
-    bool stateUnusable = false;
-    QList<MeasurementStatistics> stats;
-    ObjectParameters defaults;
-    ValueDisplay display;
-    QList<MeasurementStatistics> shownStats;
-    QPoint hoveredPixel{-1, -1};
+    PictureDocument *doc = nullptr;
     int toolBeforePick = 0;
 
     QLabel *message = nullptr;
-    QButtonGroup *toolGroup = nullptr;
-    QList<QToolButton *> toolButtons;
-    QToolButton *fitButton = nullptr;
-    QToolButton *oneToOneButton = nullptr;
-    QLabel *zoomLabel = nullptr;
-    QCheckBox *extremesBox = nullptr;
-    QLabel *paletteLabel = nullptr;
-    QComboBox *paletteBox = nullptr;
-    QPushButton *pngButton = nullptr;
-    QPushButton *csvButton = nullptr;
-    QPushButton *pdfButton = nullptr;
-    QPushButton *compareButton = nullptr;
-    QPushButton *historyButton = nullptr;
-    ThermalImageWidget *image = nullptr;
-    ColourBar *colourBar = nullptr;
-    QTabWidget *sideTabs = nullptr;
-    MeasurementTable *table = nullptr;
-    ProfilePlot *profile = nullptr;
-    QLabel *scaleTitle = nullptr;
-    ScalePanel *scalePanel = nullptr;
-    QLabel *isothermTitle = nullptr;
-    QLabel *overlayTitle = nullptr;
-    QLabel *parametersTitle = nullptr;
-    QLabel *detailsTitle = nullptr;
-    IsothermPanel *isothermPanel = nullptr;
-    CalibrationPanel *calibrationPanel = nullptr;
-    ObjectParametersPanel *parametersPanel = nullptr;
-    OverlayPanel *overlayPanel = nullptr;
-    DifferencePanel *differencePanel = nullptr;
-    FindingPanel *findingPanel = nullptr;
-    QLabel *photo = nullptr;
-    QFormLayout *details = nullptr;
-    QLabel *readout = nullptr;
-    QLabel *unitNote = nullptr;
-    QLabel *status = nullptr;
+    AnalysisPanels *panels = nullptr;
 };
 
 #endif // ANALYSISVIEW_H

@@ -150,12 +150,12 @@ DifferencePanel::DifferencePanel(QWidget *parent)
 
 double DifferencePanel::toCelsius(double shown) const
 {
-    return display.isTemperature() ? TemperatureUnit::toCelsius(shown, display.unit()) : shown;
+    return display.storedCelsius(shown);
 }
 
 double DifferencePanel::fromCelsius(double celsius) const
 {
-    return display.isTemperature() ? TemperatureUnit::fromCelsius(celsius, display.unit()) : celsius;
+    return display.shownFromCelsius(celsius);
 }
 
 TemperatureDifference DifferencePanel::edited() const

@@ -142,12 +142,12 @@ FindingPanel::FindingPanel(QWidget *parent)
 
 double FindingPanel::toCelsius(double shown) const
 {
-    return display.isTemperature() ? TemperatureUnit::toCelsius(shown, display.unit()) : shown;
+    return display.storedCelsius(shown);
 }
 
 double FindingPanel::fromCelsius(double celsius) const
 {
-    return display.isTemperature() ? TemperatureUnit::fromCelsius(celsius, display.unit()) : celsius;
+    return display.shownFromCelsius(celsius);
 }
 
 Finding FindingPanel::finding() const

@@ -132,6 +132,16 @@ OverlayPanel::OverlayPanel(const QString &type, QWidget *parent)
     retranslate();
 }
 
+void OverlayPanel::setCameraType(const QString &type)
+{
+    if (view->isPicking())
+        view->cancelPicking();
+    cameraType = type;
+    current = PhotoOverlay::fromSettings(type);
+    view->setAlignment(current.alignment);
+    retranslate();
+}
+
 void OverlayPanel::setPictures(const QImage &palette, const QImage &photo)
 {
     hasPhoto = !photo.isNull();

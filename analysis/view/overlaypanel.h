@@ -24,6 +24,8 @@ class IMAGEANALYSISK52_EXPORT OverlayPanel : public QWidget
 public:
     explicit OverlayPanel(const QString &cameraType, QWidget *parent = nullptr);
 
+    // Another picture's camera type: its alignment and the kept choices.
+    void setCameraType(const QString &type);
     void setPictures(const QImage &palette, const QImage &photo);
     const PhotoOverlay &overlay() const { return current; }
     void setOverlay(const PhotoOverlay &overlay);

@@ -1,5 +1,7 @@
 #include "profileplot.h"
 
+#include "plotaxis.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -47,29 +49,24 @@ void ProfilePlot::paintEvent(QPaintEvent *)
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, hint);
         return;
     }
-    const auto label = [this](double v) { return format ? format(v) : QString::number(qRound64(v)); };
     const auto [lowIt, highIt] = std::minmax_element(profile.cbegin(), profile.cend());
-    const double low = *lowIt, high = *highIt;
+    const PlotAxis axis(*lowIt, *highIt, format);
     const QFontMetrics metrics = fontMetrics();
-    const int labelWidth = qMax(metrics.horizontalAdvance(label(low)), metrics.horizontalAdvance(label(high))) + 8;
+    const int labelWidth = axis.labelWidth(metrics) + 8;
     const QRect plot = rect().adjusted(labelWidth + 4, metrics.height() + 6, -8, -8);
     if (plot.width() < 4 || plot.height() < 4)
         return;
 
     painter.setPen(QColor(0x33, 0x33, 0x33));
     painter.drawText(QRect(8, 2, width() - 16, metrics.height() + 2), Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.drawText(QRect(2, plot.top() - metrics.height() / 2, labelWidth, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, label(high));
-    painter.drawText(QRect(2, plot.bottom() - metrics.height() / 2, labelWidth, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, label(low));
+    axis.drawLabels(painter, plot, 2, labelWidth);
     painter.setPen(QColor(0xCC, 0xCC, 0xCC));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
 
     QPainterPath path;
-    const double span = high > low ? high - low : 1;
     for (int i = 0; i < profile.size(); ++i) {
         const double x = plot.left() + (profile.size() > 1 ? double(i) / (profile.size() - 1) : 0.5) * (plot.width() - 1);
-        const double y = plot.bottom() - (profile.at(i) - low) / span * (plot.height() - 1);
+        const double y = plot.bottom() - axis.offset(profile.at(i), plot.height() - 1);
         if (i == 0)
             path.moveTo(x, y);
         else

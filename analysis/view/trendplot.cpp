@@ -1,5 +1,7 @@
 #include "trendplot.h"
 
+#include "plotaxis.h"
+
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,21 +58,15 @@ void TrendPlot::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, hint);
         return;
     }
-    if (high == low) {
-        low -= 1;
-        high += 1;
-    }
+    const PlotAxis axis(low, high, format, 1);
     const QFontMetrics metrics(font());
-    const int left = qMax(metrics.horizontalAdvance(format(high)), metrics.horizontalAdvance(format(low))) + 12;
+    const int left = axis.labelWidth(metrics) + 12;
     const QRectF plot(left, metrics.height() + 8, width() - left - 16, height() - 3 * metrics.height() - 16);
     painter.drawText(QRectF(0, 0, width(), metrics.height() + 4), Qt::AlignCenter, title);
     painter.setPen(QColor(0xEC, 0xEC, 0xEC));
     painter.drawRect(plot);
     painter.setPen(QColor(0x99, 0x99, 0x99));
-    painter.drawText(QRectF(0, plot.top() - metrics.height() / 2.0, left - 6, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, format(high));
-    painter.drawText(QRectF(0, plot.bottom() - metrics.height() / 2.0, left - 6, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, format(low));
+    axis.drawLabels(painter, plot, 0, left - 6);
     const auto dateText = [](qint64 ms) {
         return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"));
     };
@@ -84,7 +80,7 @@ void TrendPlot::paintEvent(QPaintEvent *)
     const auto at = [&](int index, const AssetHistory::Point &p) {
         const double x = byTime ? double(p.captureTimeMs - first) / double(last - first)
                                 : (shown.size() > 1 ? double(index) / (shown.size() - 1) : 0.5);
-        return QPointF(plot.left() + x * plot.width(), plot.bottom() - (p.value - low) / (high - low) * plot.height());
+        return QPointF(plot.left() + x * plot.width(), plot.bottom() - axis.offset(p.value, plot.height()));
     };
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath path;

@@ -143,9 +143,7 @@ QString FindingOptions::pictureFields(const FindingEvaluator &evaluator) const
     QString out;
     if (state.building.isSet) {
         const double dew = evaluator.dewPoint();
-        const ValueDisplay &display = evaluator.valueDisplay();
-        out += QStringLiteral(",\"dewPoint\":")
-            + number(display.isTemperature() ? TemperatureUnit::fromCelsius(dew, display.unit()) : dew);
+        out += QStringLiteral(",\"dewPoint\":") + number(evaluator.valueDisplay().shownFromCelsius(dew));
     }
     if (!deltaTexts.isEmpty()) {
         QStringList items;
