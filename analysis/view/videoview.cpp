@@ -186,7 +186,9 @@ void VideoView::retranslate()
     positionLabel->ensurePolished();
     const int widest = positionLabel->fontMetrics().horizontalAdvance(
         position(last).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("8")));
-    positionLabel->setMinimumWidth(qMax(positionLabel->minimumWidth(), widest));
+    // A digit to spare: the label's own margins and rounding.
+    positionLabel->setMinimumWidth(qMax(positionLabel->minimumWidth(),
+                                        widest + positionLabel->fontMetrics().horizontalAdvance(QLatin1Char('8'))));
     if (shown >= 0)
         positionLabel->setText(position(shown));
 }
