@@ -8,6 +8,10 @@
 
 int main(int argc, char *argv[])
 {
+    // On a 2x screen Qt scales the layout and picks the @2x or vector icons;
+    // both must be set before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     // Starts the application (platform plug-in, libraries) and stops: how
     // an installed copy is checked.

@@ -92,6 +92,15 @@ DetailsMediaRows::DetailsMediaRows(QWidget *parent)
         retranslate();
         showValues();
     });
+    // The sound system can fail after play() was accepted (no sink, device
+    // gone): the click is still answered, without a modal box that would
+    // stop whatever the user does by then.
+    connect(player, &VoiceNotePlayer::playFailed, this, [this](const QString &why) {
+        auto *box = new QMessageBox(QMessageBox::Information, tr("语音备注"), why, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
     retranslate();
     clear();
 }

@@ -153,8 +153,10 @@ QImage compose(const Built &built, qint8 flag)
         painter.drawImage(0, 0, markImage(VideoMark));
     else if (built.soundNote)
         painter.drawImage(0, 0, markImage(SpeakerMark));
+    // The QR mark has a corner of its own: over the video or voice-note
+    // mark it would hide it.
     if (built.qrText)
-        painter.drawImage(0, 0, markImage(QrCodeMark));
+        painter.drawImage(image.width() - markImage(QrCodeMark).width(), 0, markImage(QrCodeMark));
     return image;
 }
 

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
@@ -207,6 +208,16 @@ void Setting::PDFPathGClickResponse(int)
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (path.isEmpty())
         return;
+    // Reports are written here later, away from this page: a folder that
+    // takes no file is refused now, with the system's reason.
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".velk-write-test-XXXXXX")));
+    if (!probe.open()) {
+        QMessageBox::critical(this, tr("选择文件夹"),
+                              tr("无法在此文件夹中写入报告：%1").arg(QDir::toNativeSeparators(path))
+                                  + QLatin1Char('\n') + probe.errorString());
+        return;
+    }
+    probe.close();
     PathButtonElider::setPath(ui->PDFPathV, path);
     setCurrentPdfPath(path);
 }

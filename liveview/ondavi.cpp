@@ -11,9 +11,11 @@
 #include "videowidget.h"
 #include "waitingbox.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCamera>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
@@ -48,6 +50,15 @@ Ondavi::Ondavi(QWidget *parent)
     // Snapshot, record and the no-picture hint in the page's tool bar.
     frames = new CameraFrameSource(videoWidget, this);
     ui->horizontalLayout->insertWidget(0, new LiveCaptureBar(frames, ui->testW), 1);
+    noCameraHint = new QLabel(this);
+    noCameraHint->setObjectName(QStringLiteral("noCameraHint"));
+    noCameraHint->setWordWrap(true);
+    noCameraHint->setStyleSheet(QStringLiteral("color: #333333;"));
+    // Below the camera buttons' layout, which holds the buttons only.
+    noCameraHint->setContentsMargins(35, 0, 10, 0);
+    if (auto *column = qobject_cast<QBoxLayout *>(ui->devLayout->parent()))
+        column->insertWidget(column->indexOf(ui->devLayout) + 1, noCameraHint);
+    retranslate();
     ready = true;
 }
 
@@ -79,6 +90,15 @@ QList<QCameraInfo> Ondavi::findCameras() const
     return cameras;
 }
 
+void Ondavi::retranslate()
+{
+    noCameraHint->setText(tr("未找到相机。请用 USB 线连接相机并开机，在相机的 USB 设置中选择视频（UVC）模式，然后点击上方的刷新按钮。"));
+    // The refresh button shows only an icon.
+    ui->Refresh->setToolTip(tr("刷新相机列表"));
+    ui->Refresh->setAccessibleName(ui->Refresh->toolTip());
+    noCameraHint->setVisible(cameraInfos.isEmpty());
+}
+
 void Ondavi::rebuildCameraList()
 {
     // Keeps the caller's blocking: a refresh stays guarded after the rebuild.
@@ -99,6 +119,7 @@ void Ondavi::rebuildCameraList()
         cameraInfos.append(info);
         rotateFlags.append(false);
     }
+    noCameraHint->setVisible(cameraInfos.isEmpty());
     buttonGroup->blockSignals(wasBlocked);
 }
 
@@ -234,6 +255,8 @@ bool Ondavi::connectCamera(const QCameraInfo &info, bool rotate)
 void Ondavi::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslate();
+    }
 }

@@ -11,6 +11,7 @@
 
 class CameraFrameSource;
 class QButtonGroup;
+class QLabel;
 class QCamera;
 class VideoWidget;
 namespace Ui {
@@ -61,6 +62,7 @@ private:
     void removeCameraButton();
     void destroyCamera();
     QWidget *mainWindowOrPage();
+    void retranslate();
 
     Ui::Ondavi *ui;
     QButtonGroup *buttonGroup;
@@ -71,6 +73,8 @@ private:
     QList<QCameraInfo> cameraInfos;
     QList<bool> rotateFlags;
     bool ready;
+    // What to do while no camera is listed.
+    QLabel *noCameraHint = nullptr;
 };
 
 #endif // ONDAVI_H

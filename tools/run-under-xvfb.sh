@@ -9,4 +9,6 @@ if ! xvfb-run -a -s "-screen 0 1920x1080x24" true >/dev/null 2>&1; then
     echo "SKIP: Xvfb cannot start here" >&2
     exit 77
 fi
-QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+# Widgets draw without GL; Qt's GLX integration would load the machine's GL
+# driver, whose own leaks at exit no sanitizer suppression can name.
+QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

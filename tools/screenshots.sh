@@ -16,7 +16,8 @@ trap 'rm -rf "$DEMO"' EXIT
 shoot() {   # shoot LANGUAGE OUTDIR
     rm -rf "$DEMO/home" "$DEMO/camera"
     "$BUILD_DIR/bin/makedemo" "$DEMO/home" "$DEMO/camera" >/dev/null
-    export HOME="$DEMO/home" LANG=C.UTF-8
+    # Screenshots of widgets need no GL driver.
+    export HOME="$DEMO/home" LANG=C.UTF-8 QT_XCB_GL_INTEGRATION=none
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
     mkdir -p "$HOME/Documents/VELKThermal/SystemCON"
     printf '[setting]\nlanguage=%s\n' "$1" > "$HOME/Documents/VELKThermal/SystemCON/IniFormat.ini"

@@ -1,5 +1,7 @@
 #include "overlaypainter.h"
 
+#include "textcontrast.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -149,8 +151,7 @@ void OverlayPainter::paintMeasurements(QPainter &painter, const QRectF &target, 
         // A graded label is tinted with its class, in the class's colour.
         painter.setBrush(mark.tint.isValid() ? mark.tint : QColor(0, 0, 0, 150));
         painter.drawRoundedRect(textBox, 2, 2);
-        painter.setPen(mark.tint.isValid() ? (mark.tint.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white))
-                                           : colour);
+        painter.setPen(mark.tint.isValid() ? TextContrast::textOn(mark.tint) : colour);
         painter.drawText(labelAt, text);
 
         if (isSelected) {

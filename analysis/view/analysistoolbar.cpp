@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QMenu>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,6 +40,17 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
         tools->addWidget(button);
     }
     toolButtons.first()->setChecked(true);
+    tools->addSpacing(12);
+    // Undo and redo beside their keys, for those who do not know the keys.
+    for (const bool redoing : {false, true}) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(redoing ? QStringLiteral("redoButton") : QStringLiteral("undoButton"));
+        button->setIcon(style()->standardIcon(redoing ? QStyle::SP_ArrowForward : QStyle::SP_ArrowBack));
+        connect(button, &QToolButton::clicked, this,
+                redoing ? &AnalysisToolBar::redoRequested : &AnalysisToolBar::undoRequested);
+        (redoing ? redoButton : undoButton) = button;
+        tools->addWidget(button);
+    }
     tools->addSpacing(12);
     fitButton = new QToolButton(this);
     fitButton->setObjectName(QStringLiteral("zoomFit"));
@@ -159,6 +172,10 @@ void AnalysisToolBar::retranslate()
         toolButtons.at(i)->setText(QCoreApplication::translate("AnalysisView", toolTexts[i]));
         toolButtons.at(i)->setToolTip(QCoreApplication::translate("AnalysisView", toolTips[i]));
     }
+    const auto keyText = [](const QKeySequence &key) { return key.toString(QKeySequence::NativeText); };
+    undoButton->setToolTip(QCoreApplication::translate("AnalysisView", "撤销 (%1)").arg(keyText(QKeySequence::Undo)));
+    redoButton->setToolTip(QCoreApplication::translate("AnalysisView", "重做 (%1)")
+                               .arg(keyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))));
     fitButton->setText(QCoreApplication::translate("AnalysisView", "适应窗口"));
     oneToOneButton->setText(QStringLiteral("1:1"));
     oneToOneButton->setToolTip(QCoreApplication::translate("AnalysisView", "一个红外像素对应一个屏幕像素；滚轮缩放"));

@@ -35,6 +35,8 @@ public:
 signals:
     // A ThermalImageWidget::Tool.
     void toolChosen(int tool);
+    void undoRequested();
+    void redoRequested();
     void fitRequested();
     void oneToOneRequested();
     void areaExtremesToggled(bool shown);
@@ -50,6 +52,8 @@ signals:
 private:
     QButtonGroup *toolGroup = nullptr;
     QList<QToolButton *> toolButtons;
+    QToolButton *undoButton = nullptr;
+    QToolButton *redoButton = nullptr;
     QToolButton *fitButton = nullptr;
     QToolButton *oneToOneButton = nullptr;
     QLabel *zoomLabel = nullptr;

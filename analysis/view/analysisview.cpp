@@ -125,6 +125,8 @@ void AnalysisView::wire()
     // Between the panels too, with this view as the context: the next view
     // makes them again.
     ThermalImageWidget *image = panels->image;
+    connect(panels->toolBar, &AnalysisToolBar::undoRequested, doc, &PictureDocument::undo);
+    connect(panels->toolBar, &AnalysisToolBar::redoRequested, doc, &PictureDocument::redo);
     connect(panels->toolBar, &AnalysisToolBar::fitRequested, this, [image] { image->fitToWidget(); });
     connect(panels->toolBar, &AnalysisToolBar::oneToOneRequested, this, [image] { image->zoomOneToOne(); });
     connect(image, &ThermalImageWidget::zoomChanged, this, [this] { panels->toolBar->setZoom(panels->image->zoom()); });

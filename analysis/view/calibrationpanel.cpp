@@ -1,7 +1,9 @@
 #include "calibrationpanel.h"
 
+#include "bandradiance.h"
+#include "valuespinbox.h"
+
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 CalibrationPanel::CalibrationPanel(QWidget *parent)
     : QWidget(parent)
@@ -39,11 +42,17 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     modelBox->setMinimumContentsLength(12);
     modelBox->addItem(QString(), int(Calibration::Radiance));
     modelBox->addItem(QString(), int(Calibration::Linear));
-    modelRow->addWidget(addPointButton);
-    modelRow->addStretch(1);
+    // The formulas get a row of their own: beside the button they were cut
+    // in most languages.
+    auto *addRow = new QHBoxLayout;
+    addRow->addWidget(addPointButton);
+    addRow->addStretch(1);
     modelRow->addWidget(modelLabel);
-    modelRow->addWidget(modelBox);
-    layout->addLayout(modelRow, 3, 0, 1, 3);
+    modelRow->addWidget(modelBox, 1);
+    auto *modelRows = new QVBoxLayout;
+    modelRows->addLayout(addRow);
+    modelRows->addLayout(modelRow);
+    layout->addLayout(modelRows, 3, 0, 1, 3);
     connect(addPointButton, &QPushButton::clicked, this, [this] {
         addPointRow();
         retranslate();
@@ -61,16 +70,18 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     gainChoice->addWidget(gainRadioText, 1);
     layout->addLayout(gainChoice, 4, 0, 1, 3);
     gainLabel = new QLabel(this);
-    gainSpin = new QDoubleSpinBox(this);
+    gainSpin = new ValueSpinBox(this);
     gainSpin->setObjectName(QStringLiteral("calibrationGain"));
     gainSpin->setRange(-1e6, 1e6);
     gainSpin->setDecimals(8);
     gainSpin->setValue(0.01);
     offsetLabel = new QLabel(this);
-    offsetSpin = new QDoubleSpinBox(this);
+    offsetSpin = new ValueSpinBox(this);
     offsetSpin->setObjectName(QStringLiteral("calibrationOffset"));
     offsetSpin->setRange(-1e6, 1e6);
     offsetSpin->setDecimals(4);
+    gainLabel->setBuddy(gainSpin);
+    offsetLabel->setBuddy(offsetSpin);
     layout->addWidget(gainLabel, 5, 0);
     layout->addWidget(gainSpin, 5, 1, 1, 2);
     layout->addWidget(offsetLabel, 6, 0);
@@ -78,17 +89,18 @@ CalibrationPanel::CalibrationPanel(QWidget *parent)
     // The band belongs to the camera type, whichever model maps raw values.
     auto *bandRow = new QHBoxLayout;
     bandLabel = new QLabel(this);
-    bandMinSpin = new QDoubleSpinBox(this);
+    bandMinSpin = new ValueSpinBox(this);
     bandMinSpin->setObjectName(QStringLiteral("calibrationBandMin"));
-    bandMaxSpin = new QDoubleSpinBox(this);
+    bandMaxSpin = new ValueSpinBox(this);
     bandMaxSpin->setObjectName(QStringLiteral("calibrationBandMax"));
-    for (QDoubleSpinBox *spin : {bandMinSpin, bandMaxSpin}) {
+    for (ValueSpinBox *spin : {bandMinSpin, bandMaxSpin}) {
         spin->setRange(0.1, 1000);
         spin->setDecimals(2);
         spin->setSuffix(QStringLiteral(" µm"));
     }
     bandMinSpin->setValue(8);
     bandMaxSpin->setValue(14);
+    bandLabel->setBuddy(bandMinSpin);
     bandRow->addWidget(bandLabel);
     bandRow->addWidget(bandMinSpin);
     bandRow->addWidget(new QLabel(QStringLiteral("–"), this));
@@ -144,18 +156,20 @@ void CalibrationPanel::addPointRow()
     pick->setCheckable(true);
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("calibrationPoint%1").arg(i + 1));
-    auto *spin = new QDoubleSpinBox(this);
+    // A picked point's pixel and raw value are long; the tab is narrow.
+    label->setWordWrap(true);
+    auto *spin = new ValueSpinBox(this);
     spin->setObjectName(QStringLiteral("calibrationTemperature%1").arg(i + 1));
-    spin->setRange(-1000, 10000);
     spin->setDecimals(2);
     auto *residual = new QLabel(this);
     residual->setObjectName(QStringLiteral("calibrationResidual%1").arg(i + 1));
     // The residual goes under its point: a fourth column would widen the tab.
+    label->setBuddy(spin);
     pointsGrid->addWidget(pick, 2 * i, 0);
     pointsGrid->addWidget(label, 2 * i, 1);
     pointsGrid->addWidget(spin, 2 * i, 2);
     pointsGrid->addWidget(residual, 2 * i + 1, 1);
-    auto *emissivity = new QDoubleSpinBox(this);
+    auto *emissivity = new ValueSpinBox(this);
     emissivity->setObjectName(QStringLiteral("calibrationEmissivity%1").arg(i + 1));
     emissivity->setRange(0.01, 1);
     emissivity->setDecimals(2);
@@ -193,13 +207,19 @@ void CalibrationPanel::retranslate()
     twoPointsHint->setText(tr("在图像上选取两个像素，然后输入相机为它们显示的温度（见相机屏幕或它保存的照片）。"));
     gainRadioText->setText(tr("增益和偏移：℃ = 增益 × 原始值 + 偏移"));
     gainRadio->setAccessibleName(gainRadioText->text());
-    for (int i = 0; i < pickButtons.size(); ++i)
+    for (int i = 0; i < pickButtons.size(); ++i) {
         pickButtons[i]->setText(tr("选取点 %1").arg(i + 1));
+        // The label beside the field shows the picked pixel, not a name.
+        temperatureSpins[i]->setAccessibleName(tr("点 %1 的温度").arg(i + 1));
+        emissivitySpins[i]->setAccessibleName(tr("点 %1 的发射率").arg(i + 1));
+    }
     addPointButton->setText(tr("添加点"));
     modelLabel->setText(tr("模型"));
     modelBox->setItemText(0, tr("辐射：原始值 = G × L(T) + O"));
     modelBox->setItemText(1, tr("线性：℃ = 增益 × 原始值 + 偏移"));
     bandLabel->setText(tr("波段"));
+    bandMinSpin->setAccessibleName(tr("波段下限 (µm)"));
+    bandMaxSpin->setAccessibleName(tr("波段上限 (µm)"));
     gainLabel->setText(tr("增益"));
     offsetLabel->setText(tr("偏移 (℃)"));
     applyButton->setText(tr("应用"));
@@ -257,7 +277,6 @@ void CalibrationPanel::showMessage(const QString &text)
 void CalibrationPanel::showState()
 {
     const bool twoPoints = twoPointsRadio->isChecked();
-    const QString unit = TemperatureUnit::symbol(display.unit());
     modelBox->setEnabled(twoPoints);
     addPointButton->setEnabled(twoPoints);
     for (int i = 0; i < points.size(); ++i) {
@@ -266,7 +285,8 @@ void CalibrationPanel::showState()
         temperatureSpins[i]->setEnabled(twoPoints);
         emissivitySpins[i]->setEnabled(twoPoints);
         emissivitySpins[i]->setToolTip(tr("发射率低于 1 时，所输入的是表面的真实温度，按物体参数中的反射温度换算。"));
-        temperatureSpins[i]->setSuffix(QLatin1Char(' ') + unit);
+        // The camera shows no temperature the model does not cover.
+        temperatureSpins[i]->setTemperatureRange(display.unit(), BandRadiance::MinKelvin, BandRadiance::MaxKelvin);
         pointLabels[i]->setText(points[i].set ? tr("x %1, y %2：原始值 %3")
                                                     .arg(points[i].pixel.x())
                                                     .arg(points[i].pixel.y())

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
-class QDoubleSpinBox;
+class ValueSpinBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -73,20 +73,20 @@ private:
     QGridLayout *pointsGrid = nullptr;
     QVector<QPushButton *> pickButtons;
     QVector<QLabel *> pointLabels;
-    QVector<QDoubleSpinBox *> temperatureSpins;
+    QVector<ValueSpinBox *> temperatureSpins;
     QVector<QLabel *> residualLabels;
     // Below 1: the temperature typed is a surface's true one, not apparent.
-    QVector<QDoubleSpinBox *> emissivitySpins;
+    QVector<ValueSpinBox *> emissivitySpins;
     QPushButton *addPointButton = nullptr;
     QLabel *modelLabel = nullptr;
     QComboBox *modelBox = nullptr;
     QLabel *bandLabel = nullptr;
-    QDoubleSpinBox *bandMinSpin = nullptr;
-    QDoubleSpinBox *bandMaxSpin = nullptr;
+    ValueSpinBox *bandMinSpin = nullptr;
+    ValueSpinBox *bandMaxSpin = nullptr;
     QLabel *gainLabel = nullptr;
-    QDoubleSpinBox *gainSpin = nullptr;
+    ValueSpinBox *gainSpin = nullptr;
     QLabel *offsetLabel = nullptr;
-    QDoubleSpinBox *offsetSpin = nullptr;
+    ValueSpinBox *offsetSpin = nullptr;
     QPushButton *applyButton = nullptr;
     QPushButton *removeButton = nullptr;
     QLabel *currentLabel = nullptr;

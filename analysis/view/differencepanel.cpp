@@ -1,9 +1,12 @@
 #include "differencepanel.h"
 
+#include "bandradiance.h"
+#include "textcontrast.h"
+#include "valuespinbox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,12 +26,10 @@ namespace {
 constexpr int TypedItem = -1;
 constexpr int AtmosphereItem = -2;
 
-QDoubleSpinBox *temperatureSpin(QWidget *parent)
+ValueSpinBox *temperatureSpin(QWidget *parent)
 {
-    auto *spin = new QDoubleSpinBox(parent);
-    spin->setRange(-100000, 100000);
+    auto *spin = new ValueSpinBox(parent);
     spin->setDecimals(2);
-    spin->setKeyboardTracking(false);
     return spin;
 }
 
@@ -291,7 +293,7 @@ void DifferencePanel::fillTable()
         const bool tinted = graded && r.severity != SeverityScheme::None;
         const QColor tint = scheme.colour(r.severity);
         classCell->setBackground(tinted ? QBrush(tint) : QBrush());
-        classCell->setForeground(tinted && tint.lightness() <= 140 ? QBrush(Qt::white) : QBrush());
+        classCell->setForeground(tinted ? QBrush(TextContrast::textOn(tint)) : QBrush());
         classCell->setToolTip(SeverityScheme::kindText(r.scheme));
     }
     if (keep >= 0 && keep < table->rowCount())
@@ -316,15 +318,24 @@ void DifferencePanel::retranslate()
     const int atmosphere = referenceBox->findData(AtmosphereItem);
     if (atmosphere >= 0)
         referenceBox->setItemText(atmosphere, QCoreApplication::translate("DifferencePanel", "大气温度"));
-    const QString suffix = display.isTemperature() ? QLatin1Char(' ') + TemperatureUnit::symbol(display.unit())
-                                                   : QString();
-    for (QDoubleSpinBox *spin : {typedSpin, upperSpin, lowerSpin})
-        spin->setSuffix(suffix);
+    // A temperature is above absolute zero; raw values are what a frame holds.
+    for (ValueSpinBox *spin : {typedSpin, upperSpin, lowerSpin}) {
+        if (display.isTemperature()) {
+            spin->setTemperatureRange(display.unit(), 0, BandRadiance::MaxKelvin);
+        } else {
+            spin->setRange(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+            spin->setSuffix(QString());
+        }
+    }
     addButton->setText(QCoreApplication::translate("DifferencePanel", "添加温差"));
     removeButton->setText(QCoreApplication::translate("DifferencePanel", "删除所选"));
     alarmTitle->setText(QCoreApplication::translate("DifferencePanel", "报警"));
     upperCheck->setText(QCoreApplication::translate("DifferencePanel", "最大值高于"));
     lowerCheck->setText(QCoreApplication::translate("DifferencePanel", "最小值低于"));
+    // The check boxes beside them carry their names.
+    typedSpin->setAccessibleName(QCoreApplication::translate("DifferencePanel", "输入的温度"));
+    upperSpin->setAccessibleName(upperCheck->text());
+    lowerSpin->setAccessibleName(lowerCheck->text());
     alarmButton->setText(QCoreApplication::translate("DifferencePanel", "设置报警"));
 }
 

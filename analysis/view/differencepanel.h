@@ -12,7 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class ValueSpinBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -64,16 +64,16 @@ private:
     QLabel *minusLabel = nullptr;
     QComboBox *referenceBox = nullptr;
     QComboBox *rightStat = nullptr;
-    QDoubleSpinBox *typedSpin = nullptr;
+    ValueSpinBox *typedSpin = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *removeButton = nullptr;
 
     QLabel *alarmTitle = nullptr;
     QComboBox *alarmBox = nullptr;
     QCheckBox *upperCheck = nullptr;
-    QDoubleSpinBox *upperSpin = nullptr;
+    ValueSpinBox *upperSpin = nullptr;
     QCheckBox *lowerCheck = nullptr;
-    QDoubleSpinBox *lowerSpin = nullptr;
+    ValueSpinBox *lowerSpin = nullptr;
     QPushButton *alarmButton = nullptr;
 };
 

@@ -1,9 +1,10 @@
 #include "findingpanel.h"
 
+#include "valuespinbox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,14 +23,20 @@ namespace {
 
 constexpr int Automatic = -1;
 
-QDoubleSpinBox *spin(QWidget *parent, double low, double high, int decimals, const char *name)
+ValueSpinBox *spin(QWidget *parent, double low, double high, int decimals, const char *name)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new ValueSpinBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setRange(low, high);
     box->setDecimals(decimals);
-    box->setKeyboardTracking(false);
+    box->setRange(low, high);
     return box;
+}
+
+// Indoor and outdoor air from -100 to 200 ℃, in the unit shown; set before
+// a value in a new unit, which the old range would clamp.
+void setAirRange(ValueSpinBox *box, const ValueDisplay &display)
+{
+    box->setTemperatureRange(display.isTemperature() ? display.unit() : TemperatureUnit::Celsius, 173.15, 473.15);
 }
 
 // What the user is typing stays; it is taken when the typing ends.
@@ -77,6 +84,7 @@ FindingPanel::FindingPanel(QWidget *parent)
     form->addRow(formLabels.at(3), recommendationEdit);
     form->addRow(formLabels.at(4), severityBox);
     form->addRow(formLabels.at(5), loadRow);
+    formLabels.at(5)->setBuddy(loadSpin);
     layout->addLayout(form);
 
     buildingBox = new QGroupBox(this);
@@ -85,8 +93,10 @@ FindingPanel::FindingPanel(QWidget *parent)
     buildingBox->setChecked(false);
     buildingForm = new QFormLayout(buildingBox);
     insideSpin = spin(buildingBox, -100, 200, 1, "buildingInside");
+    setAirRange(insideSpin, display);
     insideSpin->setValue(20);
     outsideSpin = spin(buildingBox, -100, 200, 1, "buildingOutside");
+    setAirRange(outsideSpin, display);
     humiditySpin = spin(buildingBox, 0.1, 100, 1, "buildingHumidity");
     humiditySpin->setSuffix(QStringLiteral(" %"));
     humiditySpin->setValue(50);
@@ -103,6 +113,9 @@ FindingPanel::FindingPanel(QWidget *parent)
     buildingForm->addRow(buildingLabels.at(1), outsideSpin);
     buildingForm->addRow(buildingLabels.at(2), humiditySpin);
     buildingForm->addRow(buildingLabels.at(3), limitSpin);
+    // addRow() with a label widget ties nothing by itself.
+    for (int i = 0; i < 4; ++i)
+        buildingLabels.at(i)->setBuddy(buildingForm->itemAt(i, QFormLayout::FieldRole)->widget());
     buildingForm->addRow(checks);
     layout->addWidget(buildingBox);
     layout->addStretch(1);
@@ -120,10 +133,10 @@ FindingPanel::FindingPanel(QWidget *parent)
         connect(edit, &QLineEdit::editingFinished, this, &FindingPanel::textEdited);
     connect(severityBox, QOverload<int>::of(&QComboBox::activated), this, &FindingPanel::textEdited);
     connect(loadCheck, &QCheckBox::toggled, this, &FindingPanel::textEdited);
-    connect(loadSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &FindingPanel::textEdited);
+    connect(loadSpin, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &FindingPanel::textEdited);
     connect(buildingBox, &QGroupBox::toggled, this, &FindingPanel::buildingEdited);
-    for (QDoubleSpinBox *box : {insideSpin, outsideSpin, humiditySpin, limitSpin})
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &FindingPanel::buildingEdited);
+    for (ValueSpinBox *box : {insideSpin, outsideSpin, humiditySpin, limitSpin})
+        connect(box, QOverload<double>::of(&ValueSpinBox::valueChanged), this, &FindingPanel::buildingEdited);
     retranslate();
 }
 
@@ -209,6 +222,8 @@ void FindingPanel::setState(const PictureState &value, const FindingEvaluator &e
 
     const BuildingCheck &b = state.building;
     buildingBox->setChecked(b.isSet);
+    setAirRange(insideSpin, display);
+    setAirRange(outsideSpin, display);
     if (b.isSet) {
         insideSpin->setValue(fromCelsius(b.insideCelsius));
         outsideSpin->setValue(fromCelsius(b.outsideCelsius));
@@ -266,10 +281,8 @@ void FindingPanel::retranslate()
                                          QT_TRANSLATE_NOOP("FindingPanel", "f_Rsi 限值")};
     for (int row = 0; row < buildingLabels.size(); ++row)
         buildingLabels.at(row)->setText(QCoreApplication::translate("FindingPanel", buildingNames[row]));
-    const QString suffix = QLatin1Char(' ') + (display.isTemperature() ? TemperatureUnit::symbol(display.unit())
-                                                                      : TemperatureUnit::symbol(TemperatureUnit::Celsius));
-    insideSpin->setSuffix(suffix);
-    outsideSpin->setSuffix(suffix);
+    setAirRange(insideSpin, display);
+    setAirRange(outsideSpin, display);
     showChecks();
 }
 

@@ -11,7 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class ValueSpinBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
@@ -65,15 +65,15 @@ private:
     QLineEdit *recommendationEdit = nullptr;
     QComboBox *severityBox = nullptr;
     QCheckBox *loadCheck = nullptr;
-    QDoubleSpinBox *loadSpin = nullptr;
+    ValueSpinBox *loadSpin = nullptr;
     QTimer *notesTimer = nullptr;
 
     QGroupBox *buildingBox = nullptr;
     QFormLayout *buildingForm = nullptr;
-    QDoubleSpinBox *insideSpin = nullptr;
-    QDoubleSpinBox *outsideSpin = nullptr;
-    QDoubleSpinBox *humiditySpin = nullptr;
-    QDoubleSpinBox *limitSpin = nullptr;
+    ValueSpinBox *insideSpin = nullptr;
+    ValueSpinBox *outsideSpin = nullptr;
+    ValueSpinBox *humiditySpin = nullptr;
+    ValueSpinBox *limitSpin = nullptr;
     QLabel *checks = nullptr;
 };
 

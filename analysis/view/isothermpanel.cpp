@@ -60,6 +60,8 @@ IsothermPanel::IsothermPanel(QWidget *parent)
 
     layout->addWidget(modeLabel, 0, 0);
     layout->addWidget(modeBox, 0, 1);
+    lowLabel->setBuddy(lowSpin);
+    highLabel->setBuddy(highSpin);
     layout->addWidget(lowLabel, 1, 0);
     layout->addWidget(lowSpin, 1, 1);
     layout->addWidget(highLabel, 2, 0);
@@ -175,6 +177,10 @@ void IsothermPanel::setIsotherms(const QList<Isotherm> &list, const QVector<doub
     shares = values;
     resolvedBands = resolved;
     fillTable();
+    // A selected risk band follows its conditions.
+    const int row = table->currentRow();
+    if (row >= 0 && row < bands.size() && bands.at(row).isBuildingCheck() && !table->selectedItems().isEmpty())
+        loadControls(row);
 }
 
 Isotherm IsothermPanel::edited() const
@@ -207,7 +213,11 @@ void IsothermPanel::fillTable()
         auto *swatch = new QTableWidgetItem;
         swatch->setBackground(bands.at(row).colour);
         table->setItem(row, 0, swatch);
-        table->setItem(row, 1, new QTableWidgetItem(describe(bands.at(row), display)));
+        QString text = describe(bands.at(row), display);
+        // A risk band names the limit it uses now, e.g. the dew point.
+        if (bands.at(row).isBuildingCheck() && row < resolvedBands.size())
+            text += QStringLiteral(": ") + riskLimitText(resolvedBands.at(row));
+        table->setItem(row, 1, new QTableWidgetItem(text));
         auto *share = new QTableWidgetItem(NumberLocale::withUnit(display.locale(), shares.value(row) * 100, 1, QStringLiteral("%")));
         share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, 2, share);
@@ -230,16 +240,28 @@ void IsothermPanel::loadControls(int row)
     modeBox->setCurrentIndex(modeBox->findData(int(mode)));
     lowSpin->setEnabled(mode == Isotherm::Above || mode == Isotherm::Interval);
     highSpin->setEnabled(mode == Isotherm::Below || mode == Isotherm::Interval);
-    // A risk band keeps no limits of its own: show the one it uses now
-    // (the dew point, or the surface temperature of the f_Rsi limit).
-    const Isotherm limits = iso.isBuildingCheck() ? resolvedBands.value(row, iso) : iso;
-    const double one = display.shown(limits.low), other = display.shown(limits.high);
-    if (!iso.isBuildingCheck() || (std::isfinite(one) && std::isfinite(other))) {
-        lowSpin->setValue(qMin(one, other));
-        highSpin->setValue(qMax(one, other));
+    // A risk band shows the limit it uses now, or "no value" without
+    // conditions; its own stored limits mean nothing.
+    double one = 0, other = 0;
+    if (iso.isBuildingCheck()) {
+        const double raw = row < resolvedBands.size() ? resolvedBands.at(row).low : qQNaN();
+        one = other = std::isfinite(raw) ? display.shown(raw) : lowSpin->minimum();
+    } else {
+        one = display.shown(iso.low);
+        other = display.shown(iso.high);
     }
+    lowSpin->setValue(qMin(one, other));
+    highSpin->setValue(qMax(one, other));
     colour = iso.colour;
     showColour();
+}
+
+QString IsothermPanel::riskLimitText(const Isotherm &resolved) const
+{
+    // The band's name says on which side of the limit it lies.
+    if (!std::isfinite(resolved.low))
+        return ValueDisplay::noValueText();
+    return display.text(resolved.low);
 }
 
 void IsothermPanel::controlsEdited()

@@ -53,6 +53,7 @@ private:
     void controlsEdited();
     void chooseColour();
     void showColour();
+    QString riskLimitText(const Isotherm &resolved) const;
 
     ValueDisplay display;
     QList<Isotherm> bands;

@@ -1,6 +1,7 @@
 #include "measurementtable.h"
 
 #include "analysissettings.h"
+#include "textcontrast.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -147,7 +148,13 @@ void MeasurementTable::applyMark(int row)
     const QScopedValueRollback<bool> guard(filling, true);
     const OverlayPainter::LabelMark mark = marks.value(row);
     cell->setBackground(mark.tint.isValid() ? QBrush(mark.tint) : QBrush());
-    cell->setForeground(mark.alarm ? QBrush(QColor(200, 0, 0)) : QBrush());
+    // The alarm's red, or the palette's text, only where it stays readable
+    // on the tint.
+    if (mark.tint.isValid())
+        cell->setForeground(TextContrast::readable(mark.alarm ? QColor(200, 0, 0) : palette().color(QPalette::Text),
+                                                   mark.tint));
+    else
+        cell->setForeground(mark.alarm ? QBrush(QColor(200, 0, 0)) : QBrush());
     QStringList tips;
     if (mark.alarm)
         tips << OverlayPainter::labelText(cell->text(), mark.alarm);

@@ -1,7 +1,9 @@
 #include "objectparameterspanel.h"
 
+#include "bandradiance.h"
+#include "valuespinbox.h"
+
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,9 +13,9 @@
 
 namespace {
 
-QDoubleSpinBox *spin(QWidget *parent, const char *name, double low, double high, int decimals)
+ValueSpinBox *spin(QWidget *parent, const char *name, double low, double high, int decimals)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new ValueSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setRange(low, high);
     box->setDecimals(decimals);
@@ -28,8 +30,9 @@ ObjectParametersPanel::ObjectParametersPanel(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     form = new QFormLayout;
-    // The spin boxes refuse what the parameters cannot be; 0 emissivity and
-    // 0 transmission are below their minimum.
+    // The fields refuse what the parameters cannot be: 0 emissivity and 0
+    // transmission, and temperatures the model does not cover (set with
+    // the unit).
     emissivitySpin = spin(this, "parameterEmissivity", 0.01, 1, 3);
     emissivitySpin->setSingleStep(0.01);
     reflectedSpin = spin(this, "parameterReflected", -273, 5000, 2);
@@ -40,9 +43,14 @@ ObjectParametersPanel::ObjectParametersPanel(QWidget *parent)
     windowSpin = spin(this, "parameterWindow", 0.01, 1, 3);
     windowSpin->setSingleStep(0.01);
     windowTemperatureSpin = spin(this, "parameterWindowTemperature", -273, 5000, 2);
-    for (QDoubleSpinBox *box : {emissivitySpin, reflectedSpin, distanceSpin, atmosphereSpin, humiditySpin,
-                                windowSpin, windowTemperatureSpin})
-        form->addRow(QString(), box);
+    // Labels of their own: addRow() with an empty text makes none, and the
+    // texts come in retranslate().
+    for (ValueSpinBox *box : {emissivitySpin, reflectedSpin, distanceSpin, atmosphereSpin, humiditySpin,
+                              windowSpin, windowTemperatureSpin}) {
+        auto *label = new QLabel(this);
+        label->setBuddy(box);
+        form->addRow(label, box);
+    }
     layout->addLayout(form);
 
     scopeBox = new QComboBox(this);
@@ -84,6 +92,7 @@ ObjectParametersPanel::ObjectParametersPanel(QWidget *parent)
     trueSpin = spin(this, "parameterTrueTemperature", -273, 5000, 2);
     emissivityButton = new QPushButton(this);
     emissivityButton->setObjectName(QStringLiteral("parameterEmissivityFromReference"));
+    trueLabel->setBuddy(trueSpin);
     trueRow->addWidget(trueLabel);
     trueRow->addWidget(trueSpin, 1);
     layout->addLayout(trueRow);
@@ -106,7 +115,6 @@ ObjectParametersPanel::ObjectParametersPanel(QWidget *parent)
 
 void ObjectParametersPanel::retranslate()
 {
-    const QString symbol = TemperatureUnit::symbol(unit);
     const QStringList labels = {tr("发射率"), tr("反射温度"), tr("距离"), tr("大气温度"), tr("相对湿度"),
                                 tr("窗口透过率"), tr("窗口温度")};
     for (int row = 0; row < labels.size(); ++row) {
@@ -115,8 +123,8 @@ void ObjectParametersPanel::retranslate()
                                                      : nullptr))
             label->setText(labels.at(row));
     }
-    for (QDoubleSpinBox *box : {reflectedSpin, atmosphereSpin, windowTemperatureSpin, trueSpin})
-        box->setSuffix(QLatin1Char(' ') + symbol);
+    for (ValueSpinBox *box : {reflectedSpin, atmosphereSpin, windowTemperatureSpin, trueSpin})
+        box->setTemperatureRange(unit, BandRadiance::MinKelvin, BandRadiance::MaxKelvin);
     distanceSpin->setSuffix(QLatin1Char(' ') + distanceUnit);
     scopeBox->setItemText(0, tr("用于此照片"));
     scopeBox->setItemText(1, tr("作为所有照片的默认值"));

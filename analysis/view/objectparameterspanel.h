@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class QComboBox;
-class QDoubleSpinBox;
+class ValueSpinBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -53,13 +53,13 @@ private:
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
     QString distanceUnit = QStringLiteral("m");
     QFormLayout *form = nullptr;
-    QDoubleSpinBox *emissivitySpin = nullptr;
-    QDoubleSpinBox *reflectedSpin = nullptr;
-    QDoubleSpinBox *distanceSpin = nullptr;
-    QDoubleSpinBox *atmosphereSpin = nullptr;
-    QDoubleSpinBox *humiditySpin = nullptr;
-    QDoubleSpinBox *windowSpin = nullptr;
-    QDoubleSpinBox *windowTemperatureSpin = nullptr;
+    ValueSpinBox *emissivitySpin = nullptr;
+    ValueSpinBox *reflectedSpin = nullptr;
+    ValueSpinBox *distanceSpin = nullptr;
+    ValueSpinBox *atmosphereSpin = nullptr;
+    ValueSpinBox *humiditySpin = nullptr;
+    ValueSpinBox *windowSpin = nullptr;
+    ValueSpinBox *windowTemperatureSpin = nullptr;
     QComboBox *scopeBox = nullptr;
     QPushButton *applyButton = nullptr;
     QPushButton *defaultsButton = nullptr;
@@ -68,7 +68,7 @@ private:
     QPushButton *reflectedButton = nullptr;
     QLabel *emissivityHint = nullptr;
     QLabel *trueLabel = nullptr;
-    QDoubleSpinBox *trueSpin = nullptr;
+    ValueSpinBox *trueSpin = nullptr;
     QPushButton *emissivityButton = nullptr;
     QLabel *messageLabel = nullptr;
 };

@@ -1,11 +1,12 @@
 #include "overlaypanel.h"
 
+#include "valuespinbox.h"
+
 #include "alignmentview.h"
 #include "numberlocale.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -64,7 +65,7 @@ OverlayPanel::OverlayPanel(const QString &type, QWidget *parent)
     layout->addWidget(view, 1);
     auto *row = new QHBoxLayout;
     scaleLabel = new QLabel(this);
-    scaleBox = new QDoubleSpinBox(this);
+    scaleBox = new ValueSpinBox(this);
     scaleBox->setObjectName(QStringLiteral("alignmentScale"));
     scaleBox->setDecimals(3);
     scaleBox->setSingleStep(0.01);
@@ -74,6 +75,7 @@ OverlayPanel::OverlayPanel(const QString &type, QWidget *parent)
     shiftLabel->setWordWrap(true);
     resetButton = new QPushButton(this);
     resetButton->setObjectName(QStringLiteral("alignmentReset"));
+    scaleLabel->setBuddy(scaleBox);
     row->addWidget(scaleLabel);
     row->addWidget(scaleBox);
     row->addWidget(resetButton);
@@ -103,7 +105,7 @@ OverlayPanel::OverlayPanel(const QString &type, QWidget *parent)
         current.inset = value / 100.0;
         changed(false);
     });
-    connect(scaleBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double value) {
+    connect(scaleBox, QOverload<double>::of(&ValueSpinBox::valueChanged), this, [this](double value) {
         current.alignment.scale = value;
         current.alignment = current.alignment.bounded();
         view->setAlignment(current.alignment);

@@ -8,7 +8,7 @@
 
 class AlignmentView;
 class QComboBox;
-class QDoubleSpinBox;
+class ValueSpinBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -54,7 +54,7 @@ private:
     QLabel *alignTitle = nullptr;
     AlignmentView *view = nullptr;
     QLabel *scaleLabel = nullptr;
-    QDoubleSpinBox *scaleBox = nullptr;
+    ValueSpinBox *scaleBox = nullptr;
     QLabel *shiftLabel = nullptr;
     QPushButton *pickButton = nullptr;
     QPushButton *resetButton = nullptr;

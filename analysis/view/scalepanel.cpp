@@ -28,6 +28,8 @@ ScalePanel::ScalePanel(QWidget *parent)
     layout->addWidget(automaticBox, 0, 0, 1, 2);
     layout->addWidget(highLabel, 1, 0);
     layout->addWidget(highSpin, 1, 1);
+    lowLabel->setBuddy(lowSpin);
+    highLabel->setBuddy(highSpin);
     layout->addWidget(lowLabel, 2, 0);
     layout->addWidget(lowSpin, 2, 1);
     layout->addWidget(lockBox, 3, 0, 1, 2);

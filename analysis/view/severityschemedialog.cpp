@@ -1,5 +1,7 @@
 #include "severityschemedialog.h"
 
+#include "valuespinboxdelegate.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +42,9 @@ SeveritySchemeDialog::SeveritySchemeDialog(QWidget *parent)
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setMinimumWidth(760);
+    // Limits are temperature differences in kelvin.
+    for (int column : {int(SimilarColumn), int(ReferenceColumn)})
+        grid->setItemDelegateForColumn(column, new ValueSpinBoxDelegate(0, 1000, 1, QStringLiteral(" K"), grid));
     layout->addWidget(grid);
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         if (column == ColourColumn)
@@ -91,6 +97,13 @@ void SeveritySchemeDialog::setScheme(const SeverityScheme &scheme)
     }
     for (SeverityScheme::Risk risk : {SeverityScheme::CondensationRisk, SeverityScheme::MouldRisk})
         riskBoxes[risk]->setCurrentIndex(riskBoxes[risk]->findData(int(scheme.riskClass(risk))));
+    // The recommended actions are long in some languages: the table is as
+    // wide as its texts, so none is cut.
+    grid->resizeColumnsToContents();
+    int wanted = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        wanted += qMax(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column));
+    grid->setMinimumWidth(qMax(760, wanted));
 }
 
 SeverityScheme SeveritySchemeDialog::scheme() const

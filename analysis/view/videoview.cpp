@@ -1,5 +1,7 @@
 #include "videoview.h"
 
+#include "valuespinbox.h"
+
 #include "analysissettings.h"
 #include "numberlocale.h"
 #include "videoframewidget.h"
@@ -16,8 +18,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -156,6 +158,15 @@ void VideoView::retranslate()
     note->setText(tr("这是相机屏幕的录像，不是辐射测温数据：此页不提供温度。"));
     backButton->setText(tr("上一帧"));
     forwardButton->setText(tr("下一帧"));
+    // The controls keep their places when "Play" becomes "Pause" and the
+    // position counts up: each is as wide as its widest text.
+    int playWidth = 0;
+    playButton->ensurePolished();
+    for (const QString &text : {tr("暂停"), tr("播放")}) {
+        playButton->setText(text);
+        playWidth = qMax(playWidth, playButton->sizeHint().width());
+    }
+    playButton->setMinimumWidth(qMax(playButton->minimumWidth(), playWidth));
     playButton->setText(isPlaying() ? tr("暂停") : tr("播放"));
     frameButton->setText(tr("导出当前帧 PNG"));
     rangeButton->setText(tr("导出帧范围…"));
@@ -166,11 +177,23 @@ void VideoView::retranslate()
                       .arg(rate)
                       .arg(decoder.frameCount())
                       .arg(decoder.fps() > 0 ? clockText(decoder.durationMs()) : QStringLiteral("?")));
-    if (shown >= 0) {
-        const QString time = timeText(shown);
-        positionLabel->setText(time.isEmpty() ? tr("帧 %1 / %2").arg(shown + 1).arg(decoder.frameCount())
-                                              : tr("帧 %1 / %2 · %3").arg(shown + 1).arg(decoder.frameCount()).arg(time));
-    }
+    const auto position = [this](int index) {
+        const QString time = timeText(index);
+        return time.isEmpty() ? tr("帧 %1 / %2").arg(index + 1).arg(decoder.frameCount())
+                              : tr("帧 %1 / %2 · %3").arg(index + 1).arg(decoder.frameCount()).arg(time);
+    };
+    // The last frame has the most digits; 8 is the widest digit in most fonts.
+    const int last = qMax(0, decoder.frameCount() - 1);
+    // Never narrower than it was: a width measured before the label was
+    // polished must not shrink under the pointer later.
+    positionLabel->ensurePolished();
+    const int widest = positionLabel->fontMetrics().horizontalAdvance(
+        position(last).replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("8")));
+    // A digit to spare: the label's own margins and rounding.
+    positionLabel->setMinimumWidth(qMax(positionLabel->minimumWidth(),
+                                        widest + positionLabel->fontMetrics().horizontalAdvance(QLatin1Char('8'))));
+    if (shown >= 0)
+        positionLabel->setText(position(shown));
 }
 
 QImage VideoView::currentFrame() const
@@ -292,13 +315,16 @@ void VideoView::chooseAndExportRange()
     dialog.setObjectName(QStringLiteral("videoRangeDialog"));
     dialog.setWindowTitle(tr("导出帧范围…"));
     auto *form = new QFormLayout(&dialog);
-    auto *first = new QSpinBox(&dialog);
+    auto *first = new ValueSpinBox(&dialog);
     first->setObjectName(QStringLiteral("rangeFirst"));
-    auto *last = new QSpinBox(&dialog);
+    auto *last = new ValueSpinBox(&dialog);
     last->setObjectName(QStringLiteral("rangeLast"));
     // Shown and typed from 1, as the position label counts.
-    for (QSpinBox *box : {first, last})
+    for (ValueSpinBox *box : {first, last}) {
+        box->setLocale(locale());
+        box->setDecimals(0);
         box->setRange(1, decoder.frameCount());
+    }
     first->setValue(shown + 1);
     last->setValue(decoder.frameCount());
     form->addRow(tr("从第几帧"), first);
@@ -309,8 +335,8 @@ void VideoView::chooseAndExportRange()
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int from = qMin(first->value(), last->value()) - 1;
-    const int to = qMax(first->value(), last->value()) - 1;
+    const int from = int(qMin(first->value(), last->value())) - 1;
+    const int to = int(qMax(first->value(), last->value())) - 1;
     const QString dir = QFileDialog::getExistingDirectory(this, tr("导出帧范围…"), AnalysisSettings::pdfPath());
     if (dir.isEmpty())
         return;

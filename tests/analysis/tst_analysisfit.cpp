@@ -5,7 +5,9 @@
 #include "analysisview.h"
 #include "analysissettings.h"
 #include "calibration.h"
+#include "calibrationpanel.h"
 #include "measurementtable.h"
+#include "severityschemedialog.h"
 #include "valuespinbox.h"
 #include "currentsettings.h"
 #include "fixturewriter.h"
@@ -13,7 +15,14 @@
 #include "thermalimagewidget.h"
 #include "zanthermal.h"
 
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -161,6 +170,82 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d\\d$")).match(QString::fromLatin1(values.first())).hasMatch(),
                  values.first().constData());
         QFile::remove(AnalysisSettings::settingsFile());
+    }
+
+    // Texts that were cut: the calibration model's formulas, the panel
+    // after two points are picked, and the severity dialog's columns, whole
+    // in every language.
+    void calibrationAndSeverityTextsAreWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh") << QString();
+        QTest::newRow("en") << "English";
+        QTest::newRow("de") << "German";
+        QTest::newRow("fr") << "French";
+        QTest::newRow("es") << "Spanish";
+    }
+
+    void calibrationAndSeverityTextsAreWhole()
+    {
+        QFETCH(QString, language);
+        storeLanguage(language.isEmpty() ? QStringLiteral("English") : language);
+        ZanThermal window;
+        if (language.isEmpty()) {
+            for (QTranslator *translator : window.findChildren<QTranslator *>())
+                QCoreApplication::removeTranslator(translator);
+        }
+        emit window.findChild<ImageSys *>(QStringLiteral("page_1"))
+            ->imageSysAnalysis(pictures.filePath(QStringLiteral("fit.jpg")), QStringLiteral("Q4815"));
+        auto *view = window.findChild<AnalysisView *>();
+        QVERIFY(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *panel = view->findChild<CalibrationPanel *>();
+        QVERIFY(panel);
+        panel->setPoint(0, QPoint(319, 239), 1234567);
+        panel->setPoint(1, QPoint(12, 7), -1234567);
+        auto *tabs = view->findChild<QTabWidget *>();
+        for (QWidget *w = panel; w && tabs; w = w->parentWidget()) {
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(panel->isVisible());
+        for (QComboBox *box : panel->findChildren<QComboBox *>()) {
+            for (int i = 0; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxEditField, box);
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width(),
+                         qPrintable(box->currentText() + QStringLiteral(" in %1").arg(field.width())));
+            }
+        }
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+                continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text() + QStringLiteral(" in %1").arg(label->contentsRect().width())));
+        }
+
+        SeveritySchemeDialog dialog(view);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("severityTable"));
+        QVERIFY(grid);
+        QHeaderView *header = grid->horizontalHeader();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(grid->horizontalHeaderItem(column)->text()));
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QString text = grid->item(row, column)->text();
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(text) < header->sectionSize(column),
+                         qPrintable(text));
+            }
+        }
+        QVERIFY2(grid->horizontalScrollBar()->maximum() == 0 || dialog.width() >= dialog.sizeHint().width(),
+                 "the dialog hides columns");
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -229,8 +230,12 @@ private slots:
         QTRY_COMPARE(view.pictureState().finding.notes, QString("Hot joint"));
         QCOMPARE(view.pictureState().measurements.size(), 1);
         QVERIFY(storedBytes(path).contains("Hot joint"));
-        // The notes are one step of the history.
-        view.undo();
+        // The notes are one step of the history; the tool button undoes as
+        // the key does.
+        auto *undoButton = view.findChild<QToolButton *>("undoButton");
+        QVERIFY(undoButton);
+        QVERIFY(!undoButton->toolTip().isEmpty());
+        undoButton->click();
         QVERIFY(view.pictureState().finding.notes.isEmpty());
         QCOMPARE(notes->toPlainText(), QString());
         QCOMPARE(view.pictureState().measurements.size(), 1);

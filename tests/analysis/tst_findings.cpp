@@ -8,6 +8,7 @@
 #include "picturestate.h"
 #include "severityscheme.h"
 #include "statehistory.h"
+#include "textcontrast.h"
 
 #include <cmath>
 
@@ -375,6 +376,40 @@ private slots:
         history.record(d);
         QVERIFY(!history.canRedo());
         QVERIFY(history.undo() == b);
+    }
+
+    // A label tinted by its severity keeps text readable on the tint:
+    // WCAG's 4.5:1, computed here from the standard's formula.
+    void tintedTextIsReadable_data()
+    {
+        QTest::addColumn<QColor>("tint");
+        const SeverityScheme scheme;
+        for (int cls = 0; cls < SeverityScheme::ClassCount; ++cls)
+            QTest::newRow(qPrintable(QStringLiteral("default %1").arg(cls))) << scheme.colour(SeverityScheme::Class(cls));
+        QTest::newRow("mid grey") << QColor(0x77, 0x77, 0x77);
+        QTest::newRow("pure red") << QColor(Qt::red);
+        QTest::newRow("navy") << QColor(0, 0, 128);
+        QTest::newRow("yellow") << QColor(Qt::yellow);
+    }
+
+    void tintedTextIsReadable()
+    {
+        QFETCH(QColor, tint);
+        const auto channel = [](int c8) {
+            const double c = c8 / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const auto luminance = [&](const QColor &c) {
+            return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+        };
+        const QColor text = TextContrast::textOn(tint);
+        const double a = luminance(text), b = luminance(tint);
+        const double ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), tint.name()).arg(ratio)));
+        // The alarm's red is kept only where it is readable.
+        const QColor alarm = TextContrast::readable(QColor(200, 0, 0), tint);
+        const double c = luminance(alarm);
+        QVERIFY((qMax(c, b) + 0.05) / (qMin(c, b) + 0.05) >= 4.5);
     }
 };
 

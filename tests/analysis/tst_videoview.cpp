@@ -188,6 +188,30 @@ private slots:
         QCOMPARE(QImage(png).size(), QSize(160, 120));
     }
 
+    // Play/Pause and a position counting up to more digits do not move the
+    // slider under the pointer.
+    void controlsStayInPlace()
+    {
+        const QString path = dir.filePath("long.avi");
+        QVERIFY(writeVideo(path, 120, 50.0, QSize(160, 120), true));
+        VideoView view(path);
+        view.resize(900, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *slider = view.findChild<QSlider *>("videoPosition");
+        const QRect placed = slider->geometry();
+        view.seek(110);
+        QCoreApplication::processEvents();
+        QCOMPARE(slider->geometry(), placed);
+        view.play();
+        QCoreApplication::processEvents();
+        QCOMPARE(slider->geometry(), placed);
+        view.pause();
+        view.seek(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(slider->geometry(), placed);
+    }
+
     // A copy broken off in the middle: its header still promises every
     // frame. What decodes is counted and shown; nothing past it is.
     void cutVideoCountsTheFramesThatDecode()

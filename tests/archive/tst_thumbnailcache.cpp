@@ -309,7 +309,7 @@ private slots:
         {
             QPainter painter(&expected);
             painter.drawImage(0, 0, QImage(":images/Album/speaker.png"));
-            painter.drawImage(0, 0, QImage(":images/Album/qrcode.png"));
+            painter.drawImage(expected.width() - 32, 0, QImage(":images/Album/qrcode.png"));
         }
         const QImage marked = ThumbnailMaker::image(path + "/marked.jpg", 0);
         QCOMPARE(marked.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
@@ -333,7 +333,7 @@ private slots:
         {
             QPainter painter(&fromCache);
             painter.drawImage(0, 0, QImage(":images/Album/speaker.png"));
-            painter.drawImage(0, 0, QImage(":images/Album/qrcode.png"));
+            painter.drawImage(expected.width() - 32, 0, QImage(":images/Album/qrcode.png"));
         }
         QCOMPARE(again.convertToFormat(QImage::Format_ARGB32), fromCache.convertToFormat(QImage::Format_ARGB32));
     }

@@ -508,8 +508,9 @@ private slots:
             QPainter painter(&expected);
             if (soundNote)
                 painter.drawImage(0, 0, QImage(":images/Album/speaker.png"));
+            // The QR mark in the other corner, so it hides no other mark.
             if (qrText)
-                painter.drawImage(0, 0, QImage(":images/Album/qrcode.png"));
+                painter.drawImage(expected.width() - 32, 0, QImage(":images/Album/qrcode.png"));
         }
         const QImage marked = ThumbnailMaker::picture(path + "/marked.jpg").toImage();
         QCOMPARE(marked.convertToFormat(QImage::Format_ARGB32),
@@ -527,10 +528,12 @@ private slots:
         const QImage plain = ThumbnailMaker::video(path + "/clip.avi").toImage();
         QCOMPARE(plain.size(), QSize(160, 120));
         QVERIFY(!ThumbnailMaker::firstVideoFrame(path + "/clip.avi").isNull());
+        // The plain video's thumbnail has the video mark already; the QR
+        // mark goes into a corner of its own, leaving it in sight.
         QImage expected = plain;
         {
             QPainter painter(&expected);
-            painter.drawImage(0, 0, QImage(":images/Album/qrcode.png"));
+            painter.drawImage(expected.width() - 32, 0, QImage(":images/Album/qrcode.png"));
         }
         QCOMPARE(ThumbnailMaker::video(path + "/qr.avi").toImage().convertToFormat(QImage::Format_ARGB32),
                  expected.convertToFormat(QImage::Format_ARGB32));

@@ -113,6 +113,7 @@ private slots:
     void languageChooser();
     void folderChoosers_data();
     void folderChoosers();
+    void reportFolderThatTakesNoFile();
     void storedValuesShownAsStored();
     void findManual();
     void manualOpens_data();
@@ -326,14 +327,14 @@ void TestSetting::languageChooser_data()
         << "¡Reiniciar software para que surta efecto!";
     QTest::newRow("English to German")
         << "English" << "English" << english << "English(English)" << "Deutsch(German)"
-        << "Deutsch" << "German" << "Sprache(Language)" << "Inkrafttreten nach Neustart!";
+        << "Deutsch" << "German" << "Sprache (Language)" << "Wirksam nach einem Neustart.";
     QTest::newRow("English to Chinese")
         << "English" << "English" << english << "English(English)" << QString::fromUtf8("中文简体(Chinese)")
         << chinese << "Chinese" << QString::fromUtf8("语言(Language)") << QString::fromUtf8("重启软件后生效!");
     QTest::newRow("Chinese to German")
         << "Chinese" << chinese << chineseList << QString::fromUtf8("中文简体(中文)")
-        << QString::fromUtf8("Deutsch(德语)") << "Deutsch" << "German" << "Sprache(Language)"
-        << "Inkrafttreten nach Neustart!";
+        << QString::fromUtf8("Deutsch(德语)") << "Deutsch" << "German" << "Sprache (Language)"
+        << "Wirksam nach einem Neustart.";
     // A value without texts of its own shows the English the program then shows.
     QTest::newRow("empty to Spanish")
         << "" << "English" << english << "English(English)" << "Español(Spanish)"
@@ -472,6 +473,33 @@ void TestSetting::folderChoosers()
     // The other folder is left alone.
     QCOMPARE(pdf ? currentFolderPath() : currentPdfPath(), before);
     QCOMPARE(spy.count(), 0);
+}
+
+// A report folder where no file can be made is refused at the choice, with
+// the reason; /proc takes no new file, even for root.
+void TestSetting::reportFolderThatTakesNoFile()
+{
+    QTemporaryDir before;
+    setCurrentPdfPath(before.path());
+    Setting page;
+    QString shown;
+    TestSupport::answerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, "the modal widget is not a file dialog");
+        dialog->setDirectory(QStringLiteral("/proc"));
+        TestSupport::answerNextModal([&](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY2(message, "no message box");
+            shown = message->text();
+            message->accept();
+        });
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    click(&page, "PDFPathV");
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY2(shown.contains(QStringLiteral("/proc")), qPrintable(shown));
+    QCOMPARE(currentPdfPath(), before.path());
+    QCOMPARE(buttonText(&page, "PDFPathV"), before.path());
 }
 
 void TestSetting::storedValuesShownAsStored()

@@ -8,6 +8,7 @@
 #include <QCamera>
 #include <QCameraInfo>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -154,6 +155,11 @@ void TestOndavi::listsCameras()
     QCOMPARE(page.buttonTexts(), expected);
     QCOMPARE(page.listedCameras().size(), count);
     QCOMPARE(page.listedRotateFlags(), QList<bool>(QVector<bool>(count, false).toList()));
+    // Without a camera the page says what to do.
+    auto *hint = page.findChild<QLabel *>(QStringLiteral("noCameraHint"));
+    QVERIFY(hint);
+    QCOMPARE(hint->isVisibleTo(&page), count == 0);
+    QVERIFY(hint->text().contains(QStringLiteral("USB")));
 
     auto *devLayout = page.findChild<QVBoxLayout *>(QStringLiteral("devLayout"));
     QVERIFY(devLayout);
