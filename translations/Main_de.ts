@@ -226,6 +226,14 @@
         <source>设置</source>
         <translation>Einrichtung</translation>
     </message>
+    <message>
+        <source>撤销 (%1)</source>
+        <translation>Rückgängig (%1)</translation>
+    </message>
+    <message>
+        <source>重做 (%1)</source>
+        <translation>Wiederholen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -585,6 +593,22 @@
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>Die untere Grenze des Bandes muss unter der oberen liegen.</translation>
+    </message>
+    <message>
+        <source>点 %1 的温度</source>
+        <translation>Temperatur von Punkt %1</translation>
+    </message>
+    <message>
+        <source>点 %1 的发射率</source>
+        <translation>Emissionsgrad von Punkt %1</translation>
+    </message>
+    <message>
+        <source>波段下限 (µm)</source>
+        <translation>Untere Bandgrenze (µm)</translation>
+    </message>
+    <message>
+        <source>波段上限 (µm)</source>
+        <translation>Obere Bandgrenze (µm)</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1722,14 @@
         <source>连接错误</source>
         <translation>Verbindungsfehler</translation>
     </message>
+    <message>
+        <source>未找到相机。请用 USB 线连接相机并开机，在相机的 USB 设置中选择视频（UVC）模式，然后点击上方的刷新按钮。</source>
+        <translation>Keine Kamera gefunden. Verbinden Sie die Kamera über das USB-Kabel und schalten Sie sie ein, wählen Sie in den USB-Einstellungen der Kamera den Videomodus (UVC) und klicken Sie dann oben auf die Schaltfläche zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>刷新相机列表</source>
+        <translation>Kameraliste aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>OverlayPanel</name>
@@ -2273,6 +2305,10 @@
         <source>报告模板</source>
         <translation>Vorlagen</translation>
     </message>
+    <message>
+        <source>无法在此文件夹中写入报告：%1</source>
+        <translation>In diesen Ordner können keine Berichte geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupApplier</name>
@@ -2674,6 +2710,25 @@
     <message>
         <source>无值</source>
         <translation>kein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>ValueSpinBox</name>
+    <message>
+        <source>大于 %1，至多 %2</source>
+        <translation>über %1, höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1 至 %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>不是数字。允许：%1</source>
+        <translation>Keine Zahl. Erlaubt: %1</translation>
+    </message>
+    <message>
+        <source>超出范围。允许：%1</source>
+        <translation>Außerhalb des Bereichs. Erlaubt: %1</translation>
     </message>
 </context>
 <context>

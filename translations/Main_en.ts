@@ -226,6 +226,14 @@
         <source>设置</source>
         <translation>Set-up</translation>
     </message>
+    <message>
+        <source>撤销 (%1)</source>
+        <translation>Undo (%1)</translation>
+    </message>
+    <message>
+        <source>重做 (%1)</source>
+        <translation>Redo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -585,6 +593,22 @@
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>The band’s lower limit must be below its upper limit.</translation>
+    </message>
+    <message>
+        <source>点 %1 的温度</source>
+        <translation>Temperature of point %1</translation>
+    </message>
+    <message>
+        <source>点 %1 的发射率</source>
+        <translation>Emissivity of point %1</translation>
+    </message>
+    <message>
+        <source>波段下限 (µm)</source>
+        <translation>Band minimum (µm)</translation>
+    </message>
+    <message>
+        <source>波段上限 (µm)</source>
+        <translation>Band maximum (µm)</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1722,14 @@
         <source>连接错误</source>
         <translation>Connection error</translation>
     </message>
+    <message>
+        <source>未找到相机。请用 USB 线连接相机并开机，在相机的 USB 设置中选择视频（UVC）模式，然后点击上方的刷新按钮。</source>
+        <translation>No camera found. Connect the camera with its USB cable and switch it on, choose the video (UVC) mode in the camera&apos;s USB settings, then click the refresh button above.</translation>
+    </message>
+    <message>
+        <source>刷新相机列表</source>
+        <translation>Refresh the camera list</translation>
+    </message>
 </context>
 <context>
     <name>OverlayPanel</name>
@@ -2273,6 +2305,10 @@
         <source>报告模板</source>
         <translation>Templates</translation>
     </message>
+    <message>
+        <source>无法在此文件夹中写入报告：%1</source>
+        <translation>Reports cannot be written in this folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupApplier</name>
@@ -2674,6 +2710,25 @@
     <message>
         <source>无值</source>
         <translation>no value</translation>
+    </message>
+</context>
+<context>
+    <name>ValueSpinBox</name>
+    <message>
+        <source>大于 %1，至多 %2</source>
+        <translation>above %1, at most %2</translation>
+    </message>
+    <message>
+        <source>%1 至 %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>不是数字。允许：%1</source>
+        <translation>Not a number. Allowed: %1</translation>
+    </message>
+    <message>
+        <source>超出范围。允许：%1</source>
+        <translation>Out of range. Allowed: %1</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,14 @@
         <source>设置</source>
         <translation>Configuración</translation>
     </message>
+    <message>
+        <source>撤销 (%1)</source>
+        <translation>Deshacer (%1)</translation>
+    </message>
+    <message>
+        <source>重做 (%1)</source>
+        <translation>Rehacer (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -585,6 +593,22 @@
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>El límite inferior de la banda debe ser menor que el superior.</translation>
+    </message>
+    <message>
+        <source>点 %1 的温度</source>
+        <translation>Temperatura del punto %1</translation>
+    </message>
+    <message>
+        <source>点 %1 的发射率</source>
+        <translation>Emisividad del punto %1</translation>
+    </message>
+    <message>
+        <source>波段下限 (µm)</source>
+        <translation>Límite inferior de la banda (µm)</translation>
+    </message>
+    <message>
+        <source>波段上限 (µm)</source>
+        <translation>Límite superior de la banda (µm)</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1722,14 @@
         <source>连接错误</source>
         <translation>Error de conexión</translation>
     </message>
+    <message>
+        <source>未找到相机。请用 USB 线连接相机并开机，在相机的 USB 设置中选择视频（UVC）模式，然后点击上方的刷新按钮。</source>
+        <translation>No se encontró ninguna cámara. Conecte la cámara con su cable USB y enciéndala, elija el modo de vídeo (UVC) en los ajustes USB de la cámara y pulse el botón de actualizar de arriba.</translation>
+    </message>
+    <message>
+        <source>刷新相机列表</source>
+        <translation>Actualizar la lista de cámaras</translation>
+    </message>
 </context>
 <context>
     <name>OverlayPanel</name>
@@ -2273,6 +2305,10 @@
         <source>报告模板</source>
         <translation>Plantillas</translation>
     </message>
+    <message>
+        <source>无法在此文件夹中写入报告：%1</source>
+        <translation>No se pueden escribir informes en esta carpeta: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupApplier</name>
@@ -2674,6 +2710,25 @@
     <message>
         <source>无值</source>
         <translation>sin valor</translation>
+    </message>
+</context>
+<context>
+    <name>ValueSpinBox</name>
+    <message>
+        <source>大于 %1，至多 %2</source>
+        <translation>mayor que %1, como máximo %2</translation>
+    </message>
+    <message>
+        <source>%1 至 %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>不是数字。允许：%1</source>
+        <translation>No es un número. Permitido: %1</translation>
+    </message>
+    <message>
+        <source>超出范围。允许：%1</source>
+        <translation>Fuera de rango. Permitido: %1</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,14 @@
         <source>设置</source>
         <translation>Configuration</translation>
     </message>
+    <message>
+        <source>撤销 (%1)</source>
+        <translation>Annuler (%1)</translation>
+    </message>
+    <message>
+        <source>重做 (%1)</source>
+        <translation>Rétablir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -585,6 +593,22 @@
     <message>
         <source>波段的下限必须小于上限。</source>
         <translation>La limite inférieure de la bande doit être inférieure à la limite supérieure.</translation>
+    </message>
+    <message>
+        <source>点 %1 的温度</source>
+        <translation>Température du point %1</translation>
+    </message>
+    <message>
+        <source>点 %1 的发射率</source>
+        <translation>Émissivité du point %1</translation>
+    </message>
+    <message>
+        <source>波段下限 (µm)</source>
+        <translation>Limite inférieure de la bande (µm)</translation>
+    </message>
+    <message>
+        <source>波段上限 (µm)</source>
+        <translation>Limite supérieure de la bande (µm)</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1722,14 @@
         <source>连接错误</source>
         <translation>Erreur de connexion</translation>
     </message>
+    <message>
+        <source>未找到相机。请用 USB 线连接相机并开机，在相机的 USB 设置中选择视频（UVC）模式，然后点击上方的刷新按钮。</source>
+        <translation>Aucune caméra trouvée. Branchez la caméra avec son câble USB et allumez-la, choisissez le mode vidéo (UVC) dans les réglages USB de la caméra, puis cliquez sur le bouton d&apos;actualisation ci-dessus.</translation>
+    </message>
+    <message>
+        <source>刷新相机列表</source>
+        <translation>Actualiser la liste des caméras</translation>
+    </message>
 </context>
 <context>
     <name>OverlayPanel</name>
@@ -2273,6 +2305,10 @@
         <source>报告模板</source>
         <translation>Modèles</translation>
     </message>
+    <message>
+        <source>无法在此文件夹中写入报告：%1</source>
+        <translation>Impossible d&apos;écrire des rapports dans ce dossier : %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupApplier</name>
@@ -2674,6 +2710,25 @@
     <message>
         <source>无值</source>
         <translation>pas de valeur</translation>
+    </message>
+</context>
+<context>
+    <name>ValueSpinBox</name>
+    <message>
+        <source>大于 %1，至多 %2</source>
+        <translation>supérieur à %1, au plus %2</translation>
+    </message>
+    <message>
+        <source>%1 至 %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>不是数字。允许：%1</source>
+        <translation>Ce n&apos;est pas un nombre. Autorisé : %1</translation>
+    </message>
+    <message>
+        <source>超出范围。允许：%1</source>
+        <translation>Hors limites. Autorisé : %1</translation>
     </message>
 </context>
 <context>
