@@ -147,7 +147,7 @@ bool AtomicFileWriter::open()
     return true;
 }
 
-bool AtomicFileWriter::writeFile(const QByteArray &bytes)
+bool AtomicFileWriter::write(const QByteArray &bytes)
 {
     if (!file)
         return false;
