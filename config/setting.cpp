@@ -78,7 +78,7 @@ void Setting::refreshValues()
     ui->distenceUnitV->setText(currentUnitDistence());
     PathButtonElider::setPath(ui->PDFPathV, currentPdfPath());
     PathButtonElider::setPath(ui->folderPathV, currentFolderPath());
-    ui->pdfExcelV->setText(currentPdfExcel());
+    ui->pdfExcelV->setText(FindingReport::displayName(currentPdfExcel()));
     ui->tempUnitV->setText(currentUnitTemp());
 
     const QString nameStyle = QString::fromLatin1(settingNameStyle);
@@ -153,12 +153,15 @@ void Setting::pdfExcelGClickResponse(int)
     // Today's report, the presets for electrical and building work and the
     // user's own templates.
     const QStringList templates = ReportTemplateRows::templateChoices();
-    const QString templ = chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"), templates,
-                                     qMax(0, templates.indexOf(currentPdfExcel())));
-    if (templ.isEmpty())
+    QStringList shown;
+    for (const QString &name : templates)
+        shown << FindingReport::displayName(name);
+    const int chosen = shown.indexOf(chooseItem(QStringLiteral("PDF/Excel"), QStringLiteral("PDF/Excel:"), shown,
+                                                qMax(0, templates.indexOf(currentPdfExcel()))));
+    if (chosen < 0)
         return;
-    ui->pdfExcelV->setText(templ);
-    setCurrentPdfExcel(templ);
+    ui->pdfExcelV->setText(shown.at(chosen));
+    setCurrentPdfExcel(templates.at(chosen));
 }
 
 void Setting::languageGClickResponse(int)

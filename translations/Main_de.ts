@@ -1032,6 +1032,14 @@
         <source>建筑风险</source>
         <translation>Bauphysikalische Risiken</translation>
     </message>
+    <message>
+        <source>电气</source>
+        <translation>Elektro</translation>
+    </message>
+    <message>
+        <source>建筑</source>
+        <translation>Gebäude</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>

@@ -1032,6 +1032,14 @@
         <source>建筑风险</source>
         <translation>Building risks</translation>
     </message>
+    <message>
+        <source>电气</source>
+        <translation>Electrical</translation>
+    </message>
+    <message>
+        <source>建筑</source>
+        <translation>Building</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>

@@ -1032,6 +1032,14 @@
         <source>建筑风险</source>
         <translation>Riesgos del edificio</translation>
     </message>
+    <message>
+        <source>电气</source>
+        <translation>Eléctrica</translation>
+    </message>
+    <message>
+        <source>建筑</source>
+        <translation>Edificio</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>

@@ -1032,6 +1032,14 @@
         <source>建筑风险</source>
         <translation>Risques du bâtiment</translation>
     </message>
+    <message>
+        <source>电气</source>
+        <translation>Électrique</translation>
+    </message>
+    <message>
+        <source>建筑</source>
+        <translation>Bâtiment</translation>
+    </message>
 </context>
 <context>
     <name>FolderButton</name>

@@ -58,6 +58,16 @@ QStringList FindingReport::templateNames()
     return {QStringLiteral("PDF 1"), QStringLiteral("Electrical"), QStringLiteral("Building")};
 }
 
+QString FindingReport::displayName(const QString &templateName)
+{
+    // The stored names stay as they are; people read them in their language.
+    if (templateName == QLatin1String("Electrical"))
+        return QCoreApplication::translate("FindingReport", "电气");
+    if (templateName == QLatin1String("Building"))
+        return QCoreApplication::translate("FindingReport", "建筑");
+    return templateName;
+}
+
 QString FindingReport::calibrationText(const ReportItem &item)
 {
     if (!item.calibration.isValid())

@@ -21,6 +21,9 @@ public:
     enum Preset { Standard, Electrical, Building };
     static Preset presetFor(const QString &templateName);
     static QStringList templateNames(); // "PDF 1", "Electrical", "Building"
+    // A template's name as the interface shows it; a user's own template
+    // keeps its file name.
+    static QString displayName(const QString &templateName);
 
     // One line of the summary of findings.
     struct SummaryRow
