@@ -334,23 +334,7 @@ void ReportDocument::addPicture(const ReportItem &item)
         const QList<Isotherm> shownBands = item.state.shownIsotherms(item.display());
         for (int band = 0; band < item.state.isotherms.size(); ++band) {
             const Isotherm &iso = item.state.isotherms.at(band);
-            QString range;
-            switch (iso.mode) {
-            case Isotherm::Condensation:
-            case Isotherm::MouldRisk:
-                range = Isotherm::buildingCheckText(iso.mode);
-                break;
-            case Isotherm::Above:
-                range = QCoreApplication::translate("IsothermPanel", "高于") + QLatin1Char(' ') + display.text(iso.low);
-                break;
-            case Isotherm::Below:
-                range = QCoreApplication::translate("IsothermPanel", "低于") + QLatin1Char(' ') + display.text(iso.high);
-                break;
-            case Isotherm::Interval:
-                range = QCoreApplication::translate("IsothermPanel", "区间") + QLatin1Char(' ') + display.text(iso.low)
-                    + QStringLiteral(" – ") + display.text(iso.high);
-                break;
-            }
+            const QString range = ReportWriter::isothermRangeText(iso, display);
             html += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"60\">&nbsp;</td><td>%2</td><td align=\"right\">%3</td></tr>")
                         .arg(iso.colour.name(), esc(range),
                              NumberLocale::withUnit(item.locale, shownBands.at(band).share(item.frame.raw) * 100, 1,

@@ -175,3 +175,20 @@ QString ReportWriter::rawValueNote(const QString &unitTemp, const QString &unitD
                "数值为相机的原始值，未经校准，不是温度（温度单位 %1、距离单位 %2 不适用）。")
         .arg(unitTemp, unitDistence);
 }
+
+QString ReportWriter::isothermRangeText(const Isotherm &iso, const ValueDisplay &display)
+{
+    switch (iso.mode) {
+    case Isotherm::Condensation:
+    case Isotherm::MouldRisk:
+        return Isotherm::buildingCheckText(iso.mode);
+    case Isotherm::Above:
+        return QCoreApplication::translate("IsothermPanel", "高于") + QLatin1Char(' ') + display.text(iso.low);
+    case Isotherm::Below:
+        return QCoreApplication::translate("IsothermPanel", "低于") + QLatin1Char(' ') + display.text(iso.high);
+    case Isotherm::Interval:
+        return QCoreApplication::translate("IsothermPanel", "区间") + QLatin1Char(' ') + display.text(iso.low)
+            + QStringLiteral(" – ") + display.text(iso.high);
+    }
+    return QString();
+}

@@ -3,6 +3,7 @@
 
 #include "imageanalysisk52_global.h"
 #include "calibration.h"
+#include "isotherm.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
 #include "thermalpalette.h"
@@ -49,6 +50,8 @@ public:
                                                      const ValueDisplay &display);
     // Says the values are raw and shows the chosen units, which do not apply.
     static QString rawValueNote(const QString &unitTemp, const QString &unitDistence);
+    // An isotherm's kind and limits as the reports' tables print them.
+    static QString isothermRangeText(const Isotherm &iso, const ValueDisplay &display);
 };
 
 #endif // REPORTWRITER_H

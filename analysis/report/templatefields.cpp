@@ -4,6 +4,7 @@
 #include "findingevaluator.h"
 #include "findingreport.h"
 #include "isotherm.h"
+#include "numberlocale.h"
 #include "overlaypainter.h"
 #include "recordingdetails.h"
 #include "reportdocument.h"
@@ -271,25 +272,10 @@ TemplateFields::Value TemplateFields::pictureValue(const QString &field, const R
         const QList<Isotherm> shownBands = item.state.shownIsotherms(display);
         for (int band = 0; band < item.state.isotherms.size(); ++band) {
             const Isotherm &iso = item.state.isotherms.at(band);
-            QString range;
-            switch (iso.mode) {
-            case Isotherm::Condensation:
-            case Isotherm::MouldRisk:
-                range = Isotherm::buildingCheckText(iso.mode);
-                break;
-            case Isotherm::Above:
-                range = QCoreApplication::translate("IsothermPanel", "高于") + QLatin1Char(' ') + display.text(iso.low);
-                break;
-            case Isotherm::Below:
-                range = QCoreApplication::translate("IsothermPanel", "低于") + QLatin1Char(' ') + display.text(iso.high);
-                break;
-            case Isotherm::Interval:
-                range = QCoreApplication::translate("IsothermPanel", "区间") + QLatin1Char(' ') + display.text(iso.low)
-                    + QStringLiteral(" – ") + display.text(iso.high);
-                break;
-            }
+            const QString range = ReportWriter::isothermRangeText(iso, display);
             value.rows << QStringList{iso.colour.name(), range,
-                                      QStringLiteral("%1 %").arg(shownBands.at(band).share(frame.raw) * 100, 0, 'f', 1)};
+                                      NumberLocale::withUnit(item.locale, shownBands.at(band).share(frame.raw) * 100, 1,
+                                                             QStringLiteral("%"))};
         }
     } else {
         QString label, stat;
