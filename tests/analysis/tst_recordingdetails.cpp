@@ -4,6 +4,7 @@
 #include "analysisview.h"
 #include "exportengine.h"
 #include "fixturewriter.h"
+#include "picturedocument.h"
 #include "reportwriter.h"
 #include "thermalframe.h"
 #include "voicenotebar.h"
@@ -26,7 +27,7 @@ const QString Tag = QString::fromUtf8("PUMP-07 北楼");
 
 QString detailValue(const AnalysisView &view, const QString &label)
 {
-    for (const auto &row : ReportWriter::detailRows(view.frame(), true)) {
+    for (const auto &row : ReportWriter::detailRows(view.frame(), true, view.document().valueDisplay())) {
         if (row.first == label)
             return row.second;
     }
