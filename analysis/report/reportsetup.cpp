@@ -138,7 +138,7 @@ bool ReportSetup::write(const QString &path, QString *error) const
         *error = why;
         return false;
     }
-    return AtomicFileWriter::write(path, bytes, error);
+    return AtomicFileWriter::writeFile(path, bytes, error);
 }
 
 bool ReportSetup::read(const QString &path, ReportSetup *out, QString *error)
@@ -299,7 +299,7 @@ bool ReportSetup::apply(bool replaceTemplates, QString *error) const
     }
     // Files first: a failure then leaves the settings as they were.
     for (const auto &entry : templates) {
-        if (!AtomicFileWriter::write(QDir(templatesFolder()).filePath(entry.first), entry.second, error))
+        if (!AtomicFileWriter::writeFile(QDir(templatesFolder()).filePath(entry.first), entry.second, error))
             return false;
     }
     QString logoPath;
@@ -307,7 +307,7 @@ bool ReportSetup::apply(bool replaceTemplates, QString *error) const
         // Named by content: the logo in force is never overwritten.
         const QString hash = QString::fromLatin1(QCryptographicHash::hash(logo, QCryptographicHash::Sha1).toHex().left(12));
         logoPath = QDir(setupFolder()).filePath(QStringLiteral("logo-%1.%2").arg(hash, logoSuffix.isEmpty() ? QStringLiteral("png") : logoSuffix));
-        if (!AtomicFileWriter::write(logoPath, logo, error))
+        if (!AtomicFileWriter::writeFile(logoPath, logo, error))
             return false;
     }
     if (replaceTemplates) {

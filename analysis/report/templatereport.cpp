@@ -940,7 +940,7 @@ bool TemplateReport::write(const QString &path, QString *error) const
         *error = why;
         return false;
     }
-    return AtomicFileWriter::write(path, out, error);
+    return AtomicFileWriter::writeFile(path, out, error);
 }
 
 QLocale TemplateReport::settingsLocale()
@@ -1000,5 +1000,5 @@ bool TemplateReport::convertToPdf(const QString &document, const QString &pdf, Q
         *error = QCoreApplication::translate("TemplateReport", "LibreOffice 无法转换：%1").arg(QString::fromLocal8Bit(process.readAll()).trimmed());
         return false;
     }
-    return AtomicFileWriter::write(pdf, result.readAll(), error);
+    return AtomicFileWriter::writeFile(pdf, result.readAll(), error);
 }
