@@ -105,7 +105,7 @@ bool ReportTemplateRows::addTemplateFile(const QString &path)
     }
     QFile file(path);
     if (!QDir().mkpath(ReportSetup::templatesFolder()) || !file.open(QIODevice::ReadOnly)
-        || !AtomicFileWriter::write(QDir(ReportSetup::templatesFolder()).filePath(name), file.readAll(), &error)) {
+        || !AtomicFileWriter::writeFile(QDir(ReportSetup::templatesFolder()).filePath(name), file.readAll(), &error)) {
         QMessageBox::critical(page, QCoreApplication::translate("Setting", "添加模板"),
                               QCoreApplication::translate("Setting", "无法保存模板 %1：%2").arg(QDir::toNativeSeparators(path), error.isEmpty() ? file.errorString() : error));
         return false;
@@ -165,7 +165,7 @@ bool ReportTemplateRows::saveTemplateFile(const QString &preset, const QString &
     const TemplateReport::Format format = path.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) ? TemplateReport::Docx
                                                                                                      : TemplateReport::Odt;
     QString error;
-    if (!AtomicFileWriter::write(path, TemplatePresets::bytes(preset, format), &error)) {
+    if (!AtomicFileWriter::writeFile(path, TemplatePresets::bytes(preset, format), &error)) {
         QMessageBox::critical(page, QCoreApplication::translate("Setting", "保存模板以编辑"), QCoreApplication::translate("Setting", "无法写入 %1：%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
