@@ -72,7 +72,7 @@ void SetupClipboard::paste()
     }
     QString summary = tr("设置已应用到 %1 张照片（共 %2 张）。").arg(changed.size()).arg(files.size());
     if (outcomes.size() < files.size())
-        summary += QLatin1Char(' ') + tr("已取消：其余 %1 张照片未处理。").arg(files.size() - outcomes.size());
+        summary += QLatin1Char(' ') + tr("已取消，未处理的照片：%1 张。").arg(files.size() - outcomes.size());
     if (!changed.isEmpty())
         emit setupsChanged(changed);
     ResultListDialog::showList(page, tr("粘贴设置"), summary, SetupApplyDialog::resultLines(outcomes),
