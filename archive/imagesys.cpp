@@ -90,7 +90,7 @@ ImageSys::ImageSys(QWidget *parent)
     ui->DataBaseArea->setContextMenuPolicy(Qt::CustomContextMenu);
     actions = new ArchiveActions(ui->DataBaseArea, ui->listWidget, this);
     connectActions();
-    new SetupClipboard(actions, ui->listWidget, [this]() { return selectedPaths(); }, this);
+    setups = new SetupClipboard(actions, ui->listWidget, [this]() { return selectedPaths(); }, this);
     installShortcuts();
     installDropTargets();
     QTimer::singleShot(StartDelayMs, this, [this]() { deferredStart(); });

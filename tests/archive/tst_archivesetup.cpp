@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "analysisview.h"
 #include "applyhistory.h"
 #include "archivetesthelpers.h"
 #include "currentsettings.h"
@@ -267,6 +268,59 @@ private slots:
         action("pasteSetup")->trigger();
         QCOMPARE(storedBytes(), bytesBefore);
         QVERIFY(ApplyHistory::applies().isEmpty());
+    }
+
+    // The analysis page's "Apply set-up to…" offers the archive page's
+    // selection besides the file dialog.
+    void analysisPageAppliesToTheSelection()
+    {
+        QVERIFY(QFile::remove(path("gone.jpg")));
+        const PictureState ownBefore = shown(path("own.jpg"));
+        const QMap<QString, QByteArray> bytesBefore = storedBytes();
+        ArchiveTest::selectNames(list(), {"own.jpg", "none.jpg", "gone.jpg"});
+        AnalysisView view(path("src.jpg"));
+        view.setTargetSelection([this]() { return page->selectedFiles(); });
+
+        QString question;
+        QString report;
+        TestSupport::answerNextModal([&](QWidget *parts) {
+            TestSupport::answerNextModal([&](QWidget *modal) {
+                auto *ask = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(ask);
+                question = ask->text();
+                TestSupport::answerNextModal([&](QWidget *done) {
+                    auto *box = qobject_cast<QMessageBox *>(done);
+                    QVERIFY(box);
+                    report = box->detailedText();
+                    box->button(QMessageBox::Ok)->click();
+                });
+                ask->findChild<QPushButton *>("useSelection")->click();
+            });
+            QMetaObject::invokeMethod(parts, "accept");
+        });
+        view.findChild<QAction *>("applySetup")->trigger();
+
+        QVERIFY2(question.contains("3"), qPrintable(question));
+        QCOMPARE(shown(path("own.jpg")), expected(ownBefore, SetupApplier::allParts()));
+        QCOMPARE(shown(path("none.jpg")), expected(PictureState(), SetupApplier::allParts()));
+        QCOMPARE(report.split('\n').size(), 3);
+        QVERIFY2(report.contains(SetupApplier::statusText(SetupApplier::NotReadable)), qPrintable(report));
+        // The archive page's undo takes back what the analysis page applied.
+        QCOMPARE(resultOf("undoApplySetup", QString::fromUtf8("撤销应用设置")).size(), 2);
+        QCOMPARE(storedBytes(), bytesBefore);
+    }
+
+    // A page showing a picture whose set-up was pasted or undone elsewhere
+    // shows the stored set-up, so its next edit does not save the old one.
+    void analysisPageFollowsStoredSetups()
+    {
+        AnalysisView view(path("own.jpg"));
+        QCOMPARE(view.pictureState(), targetState());
+        QVERIFY(saveSetup(path("own.jpg"), sourceState()));
+        view.storedSetupsChanged({path("none.jpg")});
+        QCOMPARE(view.pictureState(), targetState());
+        view.storedSetupsChanged({path("none.jpg"), path("own.jpg")});
+        QCOMPARE(view.pictureState(), sourceState());
     }
 };
 
