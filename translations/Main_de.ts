@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Wiederholen (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>Auf der Archivseite ist %n Bild ausgewählt. Darauf übertragen oder Bilder in einem Dateidialog wählen?</numerusform>
+            <numerusform>Auf der Archivseite sind %n Bilder ausgewählt. Darauf übertragen oder Bilder in einem Dateidialog wählen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Ausgewählte Bilder</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Dateien wählen…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

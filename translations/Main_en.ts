@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Redo (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>%n picture is selected on the archive page. Apply to it, or choose pictures in a file dialog?</numerusform>
+            <numerusform>%n pictures are selected on the archive page. Apply to them, or choose pictures in a file dialog?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Selected pictures</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Choose files…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

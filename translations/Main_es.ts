@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Rehacer (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>Hay %n imagen seleccionada en la página del archivo. ¿Aplicarla a ella o elegir imágenes en un diálogo de archivos?</numerusform>
+            <numerusform>Hay %n imágenes seleccionadas en la página del archivo. ¿Aplicarla a ellas o elegir imágenes en un diálogo de archivos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Imágenes seleccionadas</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Elegir archivos…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>

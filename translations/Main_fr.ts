@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Rétablir (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>%n image est sélectionnée dans la page des archives. L&apos;appliquer à celle-ci, ou choisir des images dans une boîte de dialogue ?</numerusform>
+            <numerusform>%n images sont sélectionnées dans la page des archives. L&apos;appliquer à celles-ci, ou choisir des images dans une boîte de dialogue ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Images sélectionnées</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Choisir des fichiers…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
