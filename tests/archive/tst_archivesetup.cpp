@@ -8,6 +8,7 @@
 #include "picturestate.h"
 #include "resultlistdialog.h"
 #include "setupapplier.h"
+#include "zanthermal.h"
 
 #include <QCheckBox>
 #include <QMap>
@@ -321,6 +322,40 @@ private slots:
         QCOMPARE(view.pictureState(), targetState());
         view.storedSetupsChanged({path("none.jpg"), path("own.jpg")});
         QCOMPARE(view.pictureState(), sourceState());
+    }
+
+    // In the main window, the analysis page open on a target follows a
+    // paste and its undo on the archive page.
+    void openPictureFollowsPasteAndUndo()
+    {
+        ZanThermal window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *archive = window.findChild<ImageSys *>(QStringLiteral("page_1"));
+        QVERIFY(ArchiveTest::waitForStart(archive));
+        ArchiveTest::openFolderByDialog(archive, folder);
+        auto *files = archive->findChild<QListWidget *>("listWidget");
+        QTRY_COMPARE(files->count(), 4);
+        ArchiveTest::selectNames(files, {"src.jpg"});
+        archive->findChild<QAction *>("copySetup")->trigger();
+        emit archive->imageSysAnalysis(path("own.jpg"), QStringLiteral("Q4815"));
+        auto *view = window.findChild<AnalysisView *>();
+        QVERIFY(view);
+        QCOMPARE(view->pictureState(), targetState());
+
+        ArchiveTest::selectNames(files, {"own.jpg"});
+        TestSupport::answerNextModal([](QWidget *parts) { QMetaObject::invokeMethod(parts, "accept"); });
+        {
+            // The window loads the interface language of the settings.
+            ArchiveTest::ReportCatcher reports(QCoreApplication::translate("SetupClipboard", "粘贴设置"));
+            archive->findChild<QAction *>("pasteSetup")->trigger();
+        }
+        QCOMPARE(view->pictureState(), expected(targetState(), SetupApplier::allParts()));
+        {
+            ArchiveTest::ReportCatcher reports(QCoreApplication::translate("SetupClipboard", "撤销应用设置"));
+            archive->findChild<QAction *>("undoApplySetup")->trigger();
+        }
+        QCOMPARE(view->pictureState(), targetState());
     }
 };
 
