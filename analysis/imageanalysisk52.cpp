@@ -86,6 +86,7 @@ void ImageAnalysisK52::CreatImageAnalysis()
                 panels = closed->releasePanels();
         }
         auto *analysis = new AnalysisView(path, page, panels);
+        analysis->setTargetSelection(targetSelection);
         // A file that shows a message leaves the panels unused.
         if (panels && panels->parent() != analysis)
             delete panels;
@@ -112,4 +113,17 @@ void ImageAnalysisK52::onConfigChanged(quint8 configType)
     auto *analysis = qobject_cast<AnalysisView *>(currentView.data());
     if ((configType == 1 || configType == 3) && analysis)
         analysis->reloadUnits();
+}
+
+void ImageAnalysisK52::setTargetSelection(std::function<QStringList()> selection)
+{
+    targetSelection = std::move(selection);
+    if (auto *analysis = qobject_cast<AnalysisView *>(currentView.data()))
+        analysis->setTargetSelection(targetSelection);
+}
+
+void ImageAnalysisK52::storedSetupsChanged(const QStringList &files)
+{
+    if (auto *analysis = qobject_cast<AnalysisView *>(currentView.data()))
+        analysis->storedSetupsChanged(files);
 }

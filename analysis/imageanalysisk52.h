@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <QStringList>
+
 #include <cstddef>
+#include <functional>
 
 class AnalysisView;
 class QVBoxLayout;
@@ -36,6 +39,10 @@ public:
     void CreatImageAnalysis();
 
     QString filePath() const { return path; }
+    // Handed to the view this object shows (AnalysisView::setTargetSelection).
+    void setTargetSelection(std::function<QStringList()> selection);
+    // Stored set-ups replaced elsewhere; the view follows if it shows one.
+    void storedSetupsChanged(const QStringList &files);
     // The view this object shows; null before CreatImageAnalysis and after
     // the view was closed or replaced.
     QWidget *view() const;
@@ -53,6 +60,7 @@ private:
     QPointer<QVBoxLayout> layout;
     QString path;
     QPointer<QWidget> currentView; // an AnalysisView, or a VideoView for a video
+    std::function<QStringList()> targetSelection;
 };
 
 #endif // IMAGEANALYSISK52_H

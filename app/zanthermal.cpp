@@ -9,6 +9,7 @@
 #include "imageanalysisk52.h"
 #include "ondavi.h"
 #include "programsettings.h"
+#include "setupclipboard.h"
 #include "setting.h"
 #include "startuphousekeeping.h"
 #include "ttabwidget.h"
@@ -147,6 +148,12 @@ void ZanThermal::OpenUpdateImage(QString t, QString devType)
         auto *analysis = new ImageAnalysisK52(ui->page_3, ui->xxxxx, t);
         connect(this, SIGNAL(loadConfigAnalysisSignals(quint8)), analysis,
                 SIGNAL(loadConfigAnalysisSignals(quint8)));
+        // The analysis library cannot see the archive page: its selection and
+        // its set-up pastes are handed down.
+        ImageSys *archive = ui->page_1;
+        analysis->setTargetSelection([archive]() { return archive->selectedFiles(); });
+        connect(archive->setupClipboard(), &SetupClipboard::setupsChanged, analysis,
+                &ImageAnalysisK52::storedSetupsChanged);
         analysis->closeImageAnalysis();
         analysis->CreatImageAnalysis();
     }

@@ -26,6 +26,9 @@ const ActionText FileListTexts[] = {
     {"allcancel", QT_TRANSLATE_NOOP("ImageSys", "全部取消")},
     {"explorerShow", QT_TRANSLATE_NOOP("ImageSys", "打开文件夹所在位置")},
     {"export", QT_TRANSLATE_NOOP("ImageSys", "导出…")},
+    {"copySetup", QT_TRANSLATE_NOOP("ImageSys", "复制设置")},
+    {"pasteSetup", QT_TRANSLATE_NOOP("ImageSys", "粘贴设置…")},
+    {"undoApplySetup", QT_TRANSLATE_NOOP("ImageSys", "撤销应用设置")},
 };
 
 const ActionText FolderAreaTexts[] = {
@@ -83,6 +86,14 @@ void ArchiveActions::execFileListMenu(bool hasSelection, bool offersPaste)
     fileListMenu->addAction(fileListActions.value(QStringLiteral("explorerShow")));
     if (hasSelection)
         fileListMenu->addAction(fileListActions.value(QStringLiteral("export")));
+    // Set-ups: the actions' own enabled state says whether one can be
+    // copied or pasted now; the undo reaches applies made anywhere.
+    fileListMenu->addSeparator();
+    if (hasSelection) {
+        fileListMenu->addAction(fileListActions.value(QStringLiteral("copySetup")));
+        fileListMenu->addAction(fileListActions.value(QStringLiteral("pasteSetup")));
+    }
+    fileListMenu->addAction(fileListActions.value(QStringLiteral("undoApplySetup")));
     fileListMenu->exec(QCursor::pos());
 }
 

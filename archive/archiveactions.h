@@ -17,7 +17,8 @@ class QWidget;
 // context menus and the keys (ArchiveShortcuts). Each action's object name
 // is its key, so tests and the host find it by name:
 //   thumbnail list: "all", "copy", "paste", "cut", "del", "rename",
-//                   "allcancel", "explorerShow", "export";
+//                   "allcancel", "explorerShow", "export",
+//                   "copySetup", "pasteSetup", "undoApplySetup";
 //   PC folder area: "newFolder", "refresh".
 class VELKCORE_EXPORT ArchiveActions : public QObject
 {

@@ -16,6 +16,7 @@
 #include "pasterunner.h"
 #include "pastetask.h"
 #include "pcfolderlist.h"
+#include "setupclipboard.h"
 #include "showinfilemanager.h"
 #include "pagedialogs.h"
 #include "thumbnailmaker.h"
@@ -89,6 +90,7 @@ ImageSys::ImageSys(QWidget *parent)
     ui->DataBaseArea->setContextMenuPolicy(Qt::CustomContextMenu);
     actions = new ArchiveActions(ui->DataBaseArea, ui->listWidget, this);
     connectActions();
+    setups = new SetupClipboard(actions, ui->listWidget, [this]() { return selectedPaths(); }, this);
     installShortcuts();
     installDropTargets();
     QTimer::singleShot(StartDelayMs, this, [this]() { deferredStart(); });

@@ -19,6 +19,7 @@ class CameraFolderPanel;
 class PageDialogs;
 class PcFolderList;
 class QAction;
+class SetupClipboard;
 class QButtonGroup;
 class QListWidgetItem;
 class WaitingBox;
@@ -82,6 +83,10 @@ public:
     // The named actions (their object names are the keys).
     QAction *fileListAction(const QString &key) const;
     QAction *folderAreaAction(const QString &key) const;
+    // The selected files, for the analysis page's "Apply set-up to…".
+    QStringList selectedFiles() const { return selectedPaths(); }
+    // Copy, paste and undo of set-ups; says when stored set-ups changed.
+    SetupClipboard *setupClipboard() const { return setups; }
 
 signals:
     void imageSysAnalysis(QString path, QString deviceType);
@@ -150,6 +155,7 @@ private:
     CameraFolderPanel *cameras;
     ThumbnailListLoader *thumbnailList;
     ArchiveActions *actions;
+    SetupClipboard *setups;
     ArchiveClipboard clip;
     // A paste waits for its task with the event loop turning; a second one
     // (a drop, say) must not start meanwhile.

@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Wiederholen (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>Auf der Archivseite ist %n Bild ausgewählt. Darauf übertragen oder Bilder in einem Dateidialog wählen?</numerusform>
+            <numerusform>Auf der Archivseite sind %n Bilder ausgewählt. Darauf übertragen oder Bilder in einem Dateidialog wählen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Ausgewählte Bilder</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Dateien wählen…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -1364,6 +1379,18 @@
         <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
         <translation>Das letzte Ausschneiden wurde nicht beendet: Diese Dateien liegen jetzt im Ursprungs- und im Zielordner:</translation>
     </message>
+    <message>
+        <source>复制设置</source>
+        <translation>Einrichtung kopieren</translation>
+    </message>
+    <message>
+        <source>粘贴设置…</source>
+        <translation>Einrichtung einfügen…</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Übertragung rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -2406,6 +2433,48 @@
     <message>
         <source>没有像素而未复制的测量：%1</source>
         <translation>ausgelassene Messungen ohne Pixel auf diesem Bild: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupClipboard</name>
+    <message>
+        <source>复制设置</source>
+        <translation>Einrichtung kopieren</translation>
+    </message>
+    <message>
+        <source>无法复制 %1 的设置：%2</source>
+        <translation>Die Einrichtung von %1 kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>设置已应用到 %1 张照片（共 %2 张）。</source>
+        <translation>Einrichtung auf %1 von %2 Bildern übertragen.</translation>
+    </message>
+    <message>
+        <source>已取消，未处理的照片：%1 张。</source>
+        <translation>Abgebrochen; nicht bearbeitete Bilder: %1.</translation>
+    </message>
+    <message>
+        <source>粘贴设置</source>
+        <translation>Einrichtung einfügen</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Übertragung rückgängig</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Die Übertragung kann nicht rückgängig gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>Keine Übertragung rückgängig zu machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>Die Einrichtung von %n Bild wurde wiederhergestellt.</numerusform>
+            <numerusform>Die Einrichtungen von %n Bildern wurden wiederhergestellt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

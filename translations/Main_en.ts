@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Redo (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>%n picture is selected on the archive page. Apply to it, or choose pictures in a file dialog?</numerusform>
+            <numerusform>%n pictures are selected on the archive page. Apply to them, or choose pictures in a file dialog?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Selected pictures</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Choose files…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -1364,6 +1379,18 @@
         <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
         <translation>The last cut did not finish: these files are now in both the original and the target folder:</translation>
     </message>
+    <message>
+        <source>复制设置</source>
+        <translation>Copy set-up</translation>
+    </message>
+    <message>
+        <source>粘贴设置…</source>
+        <translation>Paste set-up…</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Undo apply set-up</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -2406,6 +2433,48 @@
     <message>
         <source>没有像素而未复制的测量：%1</source>
         <translation>measurements left out, no pixel on this picture: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupClipboard</name>
+    <message>
+        <source>复制设置</source>
+        <translation>Copy set-up</translation>
+    </message>
+    <message>
+        <source>无法复制 %1 的设置：%2</source>
+        <translation>Cannot copy the set-up of %1: %2</translation>
+    </message>
+    <message>
+        <source>设置已应用到 %1 张照片（共 %2 张）。</source>
+        <translation>Set-up applied to %1 of %2 pictures.</translation>
+    </message>
+    <message>
+        <source>已取消，未处理的照片：%1 张。</source>
+        <translation>Cancelled; pictures not processed: %1.</translation>
+    </message>
+    <message>
+        <source>粘贴设置</source>
+        <translation>Paste set-up</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Undo apply set-up</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Cannot undo the applied set-up: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>No applied set-up to undo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>The set-up of %n picture was restored.</numerusform>
+            <numerusform>The set-ups of %n pictures were restored.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Rehacer (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>Hay %n imagen seleccionada en la página del archivo. ¿Aplicarla a ella o elegir imágenes en un diálogo de archivos?</numerusform>
+            <numerusform>Hay %n imágenes seleccionadas en la página del archivo. ¿Aplicarla a ellas o elegir imágenes en un diálogo de archivos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Imágenes seleccionadas</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Elegir archivos…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -1364,6 +1379,18 @@
         <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
         <translation>El último cortar no terminó: estos archivos están ahora en la carpeta de origen y en la de destino:</translation>
     </message>
+    <message>
+        <source>复制设置</source>
+        <translation>Copiar la configuración</translation>
+    </message>
+    <message>
+        <source>粘贴设置…</source>
+        <translation>Pegar la configuración…</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Deshacer la aplicación</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -2406,6 +2433,48 @@
     <message>
         <source>没有像素而未复制的测量：%1</source>
         <translation>medidas omitidas, sin píxeles en esta imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupClipboard</name>
+    <message>
+        <source>复制设置</source>
+        <translation>Copiar la configuración</translation>
+    </message>
+    <message>
+        <source>无法复制 %1 的设置：%2</source>
+        <translation>No se puede copiar la configuración de %1: %2</translation>
+    </message>
+    <message>
+        <source>设置已应用到 %1 张照片（共 %2 张）。</source>
+        <translation>Configuración aplicada a %1 de %2 imágenes.</translation>
+    </message>
+    <message>
+        <source>已取消，未处理的照片：%1 张。</source>
+        <translation>Cancelado; imágenes sin procesar: %1.</translation>
+    </message>
+    <message>
+        <source>粘贴设置</source>
+        <translation>Pegar la configuración</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Deshacer la aplicación</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>No se puede deshacer la aplicación: %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>No hay ninguna aplicación que deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>Se restauró la configuración de %n imagen.</numerusform>
+            <numerusform>Se restauraron las configuraciones de %n imágenes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@
         <source>重做 (%1)</source>
         <translation>Rétablir (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？</source>
+        <translation>
+            <numerusform>%n image est sélectionnée dans la page des archives. L&apos;appliquer à celle-ci, ou choisir des images dans une boîte de dialogue ?</numerusform>
+            <numerusform>%n images sont sélectionnées dans la page des archives. L&apos;appliquer à celles-ci, ou choisir des images dans une boîte de dialogue ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>选中的照片</source>
+        <translation>Images sélectionnées</translation>
+    </message>
+    <message>
+        <source>选择文件…</source>
+        <translation>Choisir des fichiers…</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationDialog</name>
@@ -1364,6 +1379,18 @@
         <source>上次剪切未能完成，以下文件同时留在原文件夹和目标文件夹中：</source>
         <translation>Le dernier couper-coller n&apos;a pas abouti : ces fichiers sont maintenant dans le dossier d&apos;origine et dans le dossier cible :</translation>
     </message>
+    <message>
+        <source>复制设置</source>
+        <translation>Copier la configuration</translation>
+    </message>
+    <message>
+        <source>粘贴设置…</source>
+        <translation>Coller la configuration…</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Annuler l&apos;application</translation>
+    </message>
 </context>
 <context>
     <name>IsothermPanel</name>
@@ -2406,6 +2433,48 @@
     <message>
         <source>没有像素而未复制的测量：%1</source>
         <translation>mesures omises, sans pixel sur cette image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetupClipboard</name>
+    <message>
+        <source>复制设置</source>
+        <translation>Copier la configuration</translation>
+    </message>
+    <message>
+        <source>无法复制 %1 的设置：%2</source>
+        <translation>Impossible de copier la configuration de %1 : %2</translation>
+    </message>
+    <message>
+        <source>设置已应用到 %1 张照片（共 %2 张）。</source>
+        <translation>Configuration appliquée à %1 images sur %2.</translation>
+    </message>
+    <message>
+        <source>已取消，未处理的照片：%1 张。</source>
+        <translation>Annulé ; images non traitées : %1.</translation>
+    </message>
+    <message>
+        <source>粘贴设置</source>
+        <translation>Coller la configuration</translation>
+    </message>
+    <message>
+        <source>撤销应用设置</source>
+        <translation>Annuler l&apos;application</translation>
+    </message>
+    <message>
+        <source>无法撤销应用设置：%1</source>
+        <translation>Impossible d&apos;annuler l&apos;application : %1</translation>
+    </message>
+    <message>
+        <source>没有可撤销的应用设置。</source>
+        <translation>Aucune application à annuler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 张照片的设置。</source>
+        <translation>
+            <numerusform>La configuration de %n image a été rétablie.</numerusform>
+            <numerusform>Les configurations de %n images ont été rétablies.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

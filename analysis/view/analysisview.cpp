@@ -35,6 +35,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -494,9 +495,28 @@ void AnalysisView::applySetupTo()
     SetupApplyDialog choice(this);
     if (choice.exec() != QDialog::Accepted)
         return;
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, QCoreApplication::translate("AnalysisView", "应用设置到…"),
-        QFileInfo(doc->frame().path).absolutePath(), QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+    QStringList files;
+    const QStringList selected = targetSelection ? targetSelection() : QStringList();
+    if (!selected.isEmpty()) {
+        QMessageBox ask(QMessageBox::Question, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+                        QCoreApplication::translate("AnalysisView", "档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？",
+                                                    nullptr, selected.size()),
+                        QMessageBox::Cancel, this);
+        QPushButton *useSelected = ask.addButton(QCoreApplication::translate("AnalysisView", "选中的照片"), QMessageBox::AcceptRole);
+        useSelected->setObjectName(QStringLiteral("useSelection"));
+        QPushButton *choose = ask.addButton(QCoreApplication::translate("AnalysisView", "选择文件…"), QMessageBox::ActionRole);
+        choose->setObjectName(QStringLiteral("chooseFiles"));
+        ask.setDefaultButton(useSelected);
+        ask.exec();
+        if (ask.clickedButton() == useSelected)
+            files = selected;
+        else if (ask.clickedButton() != choose)
+            return;
+    }
+    if (files.isEmpty())
+        files = QFileDialog::getOpenFileNames(
+            this, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+            QFileInfo(doc->frame().path).absolutePath(), QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
     if (files.isEmpty())
         return;
     // What the page shows is what is stored: the source is the document's state.
@@ -507,6 +527,21 @@ void AnalysisView::applySetupTo()
                     QMessageBox::Ok, this);
     box.setDetailedText(SetupApplyDialog::resultLines(outcomes).join(QLatin1Char('\n')));
     box.exec();
+}
+
+void AnalysisView::storedSetupsChanged(const QStringList &files)
+{
+    if (!doc)
+        return;
+    // The key hashes the whole file: compare sizes first, so that a long
+    // list costs no reading.
+    const qint64 size = QFileInfo(doc->frame().path).size();
+    for (const QString &file : files) {
+        if (QFileInfo(file).size() == size && PictureState::keyForFile(file) == doc->key()) {
+            doc->reloadStored();
+            return;
+        }
+    }
 }
 
 void AnalysisView::undoApplySetup()

@@ -4,6 +4,7 @@
 #include "imageanalysisk52_global.h"
 #include "picturedocument.h"
 
+#include <functional>
 #include <QWidget>
 
 class AnalysisPanels;
@@ -58,6 +59,13 @@ public:
     // Numbers, adds and selects the measurement; refused ones leave the page
     // as it is.
     Measurement::Problem addMeasurement(const Measurement &measurement);
+
+    // Pictures the host offers as targets of "Apply set-up to…" besides the
+    // file dialog (the archive page's selection); none when unset or empty.
+    void setTargetSelection(std::function<QStringList()> selection) { targetSelection = std::move(selection); }
+    // The stored set-ups of files were replaced elsewhere: a page showing
+    // one of them follows, or its next edit would save the old set-up over it.
+    void storedSetupsChanged(const QStringList &files);
     void removeMeasurement(int index);
     void setScale(const ColourScale &scale) { doc->setScale(scale); }
     void setIsotherms(const QList<Isotherm> &isotherms) { doc->setIsotherms(isotherms); }
@@ -122,6 +130,7 @@ private:
 
     PictureDocument *doc = nullptr;
     int toolBeforePick = 0;
+    std::function<QStringList()> targetSelection;
 
     QLabel *message = nullptr;
     AnalysisPanels *panels = nullptr;
