@@ -1,6 +1,6 @@
 #include "testsupport.h"
 #include "layoutfit.h"
-#include "settingswriter.h"
+#include "storedsettings.h"
 
 #include "analysisview.h"
 #include "analysissettings.h"

@@ -3,7 +3,7 @@
 // openpyxl.
 #include "testsupport.h"
 #include "documentreaders.h"
-#include "settingswriter.h"
+#include "storedsettings.h"
 #include "toolrun.h"
 
 #include "analysissettings.h"

@@ -1,6 +1,6 @@
 #include "testsupport.h"
 #include "documentreaders.h"
-#include "settingswriter.h"
+#include "storedsettings.h"
 
 #include "analysisview.h"
 #include "calibration.h"

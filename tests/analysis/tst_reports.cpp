@@ -4,7 +4,7 @@
 #include "testsupport.h"
 #include "documentreaders.h"
 #include "privatemount.h"
-#include "settingswriter.h"
+#include "storedsettings.h"
 #include "toolrun.h"
 
 #include "analysisview.h"

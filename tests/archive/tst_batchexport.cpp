@@ -2,7 +2,7 @@
 // the progress dialog and the final message.
 
 #include "testsupport.h"
-#include "settingswriter.h"
+#include "storedsettings.h"
 #include "archivetesthelpers.h"
 
 #include "batchexportdialog.h"

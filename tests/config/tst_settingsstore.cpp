@@ -1,5 +1,5 @@
 #include "testsupport.h"
-#include "settingswriter.h"
+#include "storedsettings.h"
 
 #include "currentsettings.h"
 #include "saveinfo.h"

@@ -1,4 +1,4 @@
-#include "settingswriter.h"
+#include "storedsettings.h"
 
 #include "testsupport.h"
 

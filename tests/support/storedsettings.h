@@ -1,5 +1,5 @@
-#ifndef SETTINGSWRITER_H
-#define SETTINGSWRITER_H
+#ifndef STOREDSETTINGS_H
+#define STOREDSETTINGS_H
 
 #include <QString>
 #include <QVariant>
@@ -18,4 +18,4 @@ void storeLanguage(const QString &language);
 
 } // namespace TestSupport
 
-#endif // SETTINGSWRITER_H
+#endif // STOREDSETTINGS_H
