@@ -69,8 +69,8 @@ bool SettingsWriter::sync(QSettings &settings, QString *error)
         why = QFileInfo::exists(path) && !QFileInfo(path).isWritable()
             ? QString::fromLocal8Bit(strerror(EACCES))
             : shortWriteReason(path);
-    else if (settings.status() == QSettings::FormatError)
-        why = QStringLiteral("%1 is not a settings file").arg(path);
+    // A FormatError speaks of the file as it was read (a damaged one is
+    // replaced by this write); what was written is checked below.
     if (why.isEmpty()) {
         QFile after(path);
         if (!after.open(QIODevice::ReadOnly) || !looksWhole(settings, after.readAll()))

@@ -17,7 +17,7 @@ includes=(-I"$QT_HEADERS")
 for module in QtCore QtGui QtWidgets QtConcurrent QtMultimedia QtMultimediaWidgets; do
     includes+=(-I"$QT_HEADERS/$module")
 done
-for dir in . common device dialogs widgets config archive liveview app widgetkit camerafile analysis analysis/core analysis/view analysis/report; do
+for dir in . common device dialogs widgets config archive liveview app widgetkit camerafile settings analysis analysis/core analysis/view analysis/report; do
     includes+=(-I"$dir")
 done
 includes+=(-I"$UI_HEADERS")

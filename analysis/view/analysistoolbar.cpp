@@ -51,7 +51,12 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
         (redoing ? redoButton : undoButton) = button;
         tools->addWidget(button);
     }
-    tools->addSpacing(12);
+    tools->addStretch(1);
+    rows->addLayout(tools);
+
+    // Zoom and palette on a row of their own: with the drawing tools, the
+    // German, French and Spanish texts widen the window past 1280 px.
+    auto *viewRow = new QHBoxLayout;
     fitButton = new QToolButton(this);
     fitButton->setObjectName(QStringLiteral("zoomFit"));
     oneToOneButton = new QToolButton(this);
@@ -62,12 +67,11 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
     extremesBox = new QCheckBox(this);
     extremesBox->setObjectName(QStringLiteral("areaExtremes"));
     extremesBox->setChecked(true);
-    tools->addWidget(fitButton);
-    tools->addWidget(oneToOneButton);
-    tools->addWidget(zoomLabel);
-    tools->addWidget(extremesBox);
-    tools->addStretch(1);
-    rows->addLayout(tools);
+    viewRow->addWidget(fitButton);
+    viewRow->addWidget(oneToOneButton);
+    viewRow->addWidget(zoomLabel);
+    viewRow->addWidget(extremesBox);
+    viewRow->addSpacing(12);
 
     auto *exports = new QHBoxLayout;
     paletteLabel = new QLabel(this);
@@ -75,9 +79,10 @@ AnalysisToolBar::AnalysisToolBar(QWidget *parent)
     paletteBox->setObjectName(QStringLiteral("paletteBox"));
     for (ThermalPalette::Kind each : ThermalPalette::kinds())
         paletteBox->addItem(QString(), int(each));
-    exports->addWidget(paletteLabel);
-    exports->addWidget(paletteBox);
-    exports->addSpacing(12);
+    viewRow->addWidget(paletteLabel);
+    viewRow->addWidget(paletteBox);
+    viewRow->addStretch(1);
+    rows->addLayout(viewRow);
     pngButton = new QPushButton(this);
     pngButton->setObjectName(QStringLiteral("exportPng"));
     csvButton = new QPushButton(this);

@@ -14,9 +14,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-// The analysis page's two rows above the picture: the drawing and zoom
-// tools, then the palette and what leaves the page. In one row the German,
-// French and Spanish texts widen the window past a 1280 px screen.
+// The analysis page's rows above the picture: the drawing tools with undo
+// and redo; zoom and palette; what leaves the page. In fewer rows the
+// German, French and Spanish texts widen the window past a 1280 px screen.
 class AnalysisToolBar : public QWidget
 {
     Q_OBJECT

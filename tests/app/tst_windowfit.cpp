@@ -229,8 +229,10 @@ private slots:
         openAtLaptopSize(w, page);
         if (QTest::currentTestFailed())
             return;
-        w.window.resize(Laptop.width(), 500);
-        QTRY_COMPARE(w.window.height(), 500);
+        // Shorter than any screen the program fits, and still above the
+        // page's least height (three tool rows over a picture at 1:1).
+        w.window.resize(Laptop.width(), 530);
+        QTRY_COMPARE(w.window.height(), 530);
         QCoreApplication::processEvents();
         QList<QScrollArea *> areas;
         if (page == 2) {

@@ -194,18 +194,22 @@ private slots:
         QTest::addColumn<bool>("selected");
         QTest::addColumn<bool>("copied");
         QTest::addColumn<QStringList>("texts");
+        // After a separator, the set-ups: copy and paste on a selection,
+        // the undo of an apply always.
+        const QStringList setUps{"", "复制设置", "粘贴设置…", "撤销应用设置"};
+        const QStringList undoOnly{"", "撤销应用设置"};
         QTest::newRow("nothing selected")
-            << false << false << QStringList{"选择全部", "全部取消", "打开文件夹所在位置"};
+            << false << false << QStringList{"选择全部", "全部取消", "打开文件夹所在位置"} + undoOnly;
         QTest::newRow("a selection")
             << true << false
             << QStringList{"选择全部", "复制", "剪切", "删除", "重命名", "全部取消", "打开文件夹所在位置",
-                           "导出…"};
+                           "导出…"} + setUps;
         QTest::newRow("after a copy, nothing selected")
-            << false << true << QStringList{"选择全部", "粘贴", "全部取消", "打开文件夹所在位置"};
+            << false << true << QStringList{"选择全部", "粘贴", "全部取消", "打开文件夹所在位置"} + undoOnly;
         QTest::newRow("after a copy, a selection")
             << true << true
             << QStringList{"选择全部", "复制", "剪切", "删除", "重命名", "粘贴", "全部取消",
-                           "打开文件夹所在位置", "导出…"};
+                           "打开文件夹所在位置", "导出…"} + setUps;
     }
 
     void fileListMenu()

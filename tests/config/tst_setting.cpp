@@ -269,22 +269,25 @@ void TestSetting::templateChooser()
     Setting page;
     QSignalSpy spy(&page, &Setting::SignalsChangeConfig);
     Chooser seen;
-    answerChooser(&seen, QStringLiteral("Electrical"));
+    const QString electrical = QString::fromUtf8("电气");
+    answerChooser(&seen, electrical);
     click(&page, QStringLiteral("pdfExcelN"));
-    // Today's report and the presets for the trades.
-    QCOMPARE(seen.items, QStringList({"PDF 1", "Electrical", "Building"}));
+    // Today's report and the presets for the trades, named in the
+    // interface language (here the Chinese of the sources); the stored
+    // names stay.
+    QCOMPARE(seen.items, QStringList({"PDF 1", electrical, QString::fromUtf8("建筑")}));
     QCOMPARE(seen.title, QStringLiteral("PDF/Excel"));
     QCOMPARE(seen.label, QStringLiteral("PDF/Excel:"));
     QVERIFY(!seen.editable);
     verifyChooserWindow(seen);
-    QCOMPARE(buttonText(&page, "pdfExcelV"), QStringLiteral("Electrical"));
+    QCOMPARE(buttonText(&page, "pdfExcelV"), electrical);
     QCOMPARE(currentPdfExcel(), QStringLiteral("Electrical"));
     QCOMPARE(spy.count(), 0);
     // The next time the chooser opens on the template chosen.
     Chooser again;
     answerChooser(&again, QString());
     click(&page, QStringLiteral("pdfExcelV"));
-    QCOMPARE(again.preselected, QStringLiteral("Electrical"));
+    QCOMPARE(again.preselected, electrical);
     QCOMPARE(currentPdfExcel(), QStringLiteral("Electrical"));
 }
 

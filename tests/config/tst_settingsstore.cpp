@@ -121,14 +121,15 @@ private slots:
         QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    void setterWithoutFileChangesValueOnly()
+    void setterOnFirstStartIsKept()
     {
         initCurrentSettings();   // first start: nothing on disk yet
         setCurrentLanguage("German");
         QCOMPARE(currentLanguage(), QString("German"));
-        QSettings *settings = settingsStore->findChild<QSettings *>();
-        QVERIFY(settings);
-        QCOMPARE(settings->value("setting/language").toString(), QString("English"));
+        // The choice reaches the file at once: a first start used to keep
+        // it in memory only and lose it at the end of the run.
+        QSettings check(iniPath(), QSettings::IniFormat);
+        QCOMPARE(check.value("setting/language").toString(), QString("German"));
     }
 
     void setterWithFileWrites()
