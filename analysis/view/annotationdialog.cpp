@@ -1,11 +1,12 @@
 #include "annotationdialog.h"
 
+#include "valuespinbox.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 AnnotationDialog::AnnotationDialog(const Annotation &annotation, QWidget *parent)
     : QDialog(parent)
@@ -33,8 +34,9 @@ AnnotationDialog::AnnotationDialog(const Annotation &annotation, QWidget *parent
         colourBox->addItem(annotation.colour.name(), annotation.colour);
         colourBox->setCurrentIndex(colourBox->count() - 1);
     }
-    sizeBox = new QSpinBox(this);
+    sizeBox = new ValueSpinBox(this);
     sizeBox->setObjectName(QStringLiteral("annotationSize"));
+    sizeBox->setDecimals(0);
     sizeBox->setRange(Annotation::MinSize, Annotation::MaxSize);
     sizeBox->setValue(annotation.size);
     form->addRow(tr("文字："), textEdit);
@@ -58,6 +60,6 @@ Annotation AnnotationDialog::annotation() const
     Annotation a = edited;
     a.text = textEdit->text().trimmed();
     a.colour = colourBox->currentData().value<QColor>();
-    a.size = sizeBox->value();
+    a.size = qRound(sizeBox->value());
     return a;
 }

@@ -9,7 +9,7 @@
 class QComboBox;
 class QDialogButtonBox;
 class QLineEdit;
-class QSpinBox;
+class ValueSpinBox;
 
 // The text, colour and size of one text or arrow on the picture.
 class IMAGEANALYSISK52_EXPORT AnnotationDialog : public QDialog
@@ -27,7 +27,7 @@ private:
     Annotation edited;
     QLineEdit *textEdit;
     QComboBox *colourBox;
-    QSpinBox *sizeBox;
+    ValueSpinBox *sizeBox;
     QDialogButtonBox *buttons;
 };
 
