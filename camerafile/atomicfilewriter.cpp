@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -234,24 +235,20 @@ bool AtomicFileWriter::writeFile(const QString &path, const QByteArray &bytes, Q
 bool AtomicFileWriter::writeImage(const QString &path, const QImage &image, const char *format, QString *error,
                                   int quality)
 {
-    AtomicFileWriter writer(path);
-    bool ok = writer.open();
-    if (ok) {
-        QImageWriter encoder(writer.device(), format);
-        encoder.setQuality(quality);
-        if (!encoder.write(image)) {
-            // The device's reason (no space) says more than the encoder's.
-            const QString why = writer.file->error() != QFileDevice::NoError ? writer.file->errorString()
-                                                                             : encoder.errorString();
-            writer.fail(why);
-            ok = false;
-        } else {
-            ok = writer.commit();
-        }
+    // Encoded in memory first: an encoder that meets a full disk mid-file
+    // leaves its own buffers behind (libpng's error path), and the file's
+    // writes are checked in one place below.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, format);
+    encoder.setQuality(quality);
+    if (!encoder.write(image)) {
+        if (error)
+            *error = encoder.errorString();
+        return false;
     }
-    if (!ok && error)
-        *error = writer.errorString();
-    return ok;
+    return writeFile(path, bytes, error);
 }
 
 bool AtomicFileWriter::isTemporaryName(const QString &name)
