@@ -780,7 +780,11 @@ void TestCameraFileReader::declaredSizes()
         QVERIFY(VideoDecoder::firstFrame(path).isNull());
     }
     ThumbnailMaker::image(path, kind == "video" ? 2 : 1);
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's shadow memory counts in the peak: the limit is the
+    // real program's.
     QVERIFY2(peakMegabytes() < 300, qPrintable(QString::number(peakMegabytes())));
+#endif
 }
 
 void TestCameraFileReader::truncatedPicture_data()
