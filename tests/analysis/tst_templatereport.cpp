@@ -429,7 +429,11 @@ private slots:
             process.start(inspector(), QStringList{"--template", templ, "--odt", folder + "/out.odt"} + pictures);
             QVERIFY(process.waitForStarted());
             QTest::qWait(delay);
-            ::kill(pid_t(process.processId()), SIGKILL);
+            // Once the tool has ended its id reads 0, and kill(0) would end
+            // this test's whole process group.
+            const qint64 pid = process.processId();
+            if (pid > 0)
+                ::kill(pid_t(pid), SIGKILL);
             process.waitForFinished();
             if (QFile::exists(folder + "/out.odt")) {
                 TemplateReport check;
