@@ -7,12 +7,10 @@
 #include <QWidget>
 
 class DynamicLabel;
-class QToolButton;
-class VoiceNotePlayer;
+class VoiceNoteControl;
 
 // The details panel's rows for the QR text (the asset tag) and the voice
-// note: its length, a play button and "Export voice note". The note's bytes
-// are read from the file when a button is pressed, never kept.
+// note (the one VoiceNoteControl: its length, play and "Export voice note").
 class VELKCORE_EXPORT DetailsMediaRows : public QWidget
 {
     Q_OBJECT
@@ -28,20 +26,11 @@ protected:
 
 private:
     void retranslate();
-    void showValues();
-    void playOrStop();
-    void exportNote();
-    SoundNote readNote() const;
 
     DynamicLabel *qrName;
     DynamicLabel *qrValue;
     DynamicLabel *voiceName;
-    DynamicLabel *voiceValue;
-    QToolButton *playButton;
-    QToolButton *exportButton;
-    VoiceNotePlayer *player;
-    FileDetails shown;
-    QString shownPath;
+    VoiceNoteControl *voiceNote;
 };
 
 #endif // DETAILSMEDIAROWS_H

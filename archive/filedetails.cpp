@@ -75,12 +75,7 @@ FileDetails FileDetails::read(const QString &path, const QString &name)
     details.isPicture = true;
     details.qrText = CameraFileReader::readQrText(file, CameraPicture);
     // The note's head only: it may declare any length.
-    const SoundNote note = CameraFileReader::readSoundNoteHead(file);
-    details.voiceNote = note.state;
-    details.voiceNoteBytes = note.declaredLength;
-    details.voiceNoteBlockBytes = note.blockLength;
-    details.voiceNoteIsWave = CameraFileReader::isRiffWave(note.bytes);
-    details.voiceNoteMs = CameraFileReader::waveDurationMs(note.bytes, note.declaredLength);
+    details.voiceNote = CameraFileReader::readSoundNoteHead(file);
     details.infrared = fitted(CameraFileReader::readInfraredImage(file));
     const QImage photo = CameraFileReader::readVisiblePhoto(file, QSize(PictureWidth, PictureHeight));
     if (photo.isNull())

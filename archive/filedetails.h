@@ -40,13 +40,9 @@ public:
     FileKind kind = OtherFile;
     // The QR-code text of a picture or a video.
     QString qrText;
-    // A picture's voice note: its state, length in bytes and, for a
-    // RIFF/WAVE note, in milliseconds (-1 when it cannot be told).
-    SoundNote::State voiceNote = SoundNote::Absent;
-    qint64 voiceNoteBytes = 0;      // a damaged note's length field
-    qint64 voiceNoteBlockBytes = 0; // and the bytes its block holds
-    qint64 voiceNoteMs = -1;
-    bool voiceNoteIsWave = false;
+    // A picture's voice note by its head: state, length, format and where
+    // it lies in the file, never the note itself.
+    SoundNote voiceNote;
 
     bool isVideoOrBitmap() const { return kind == VideoFile || kind == BitmapFile; }
 

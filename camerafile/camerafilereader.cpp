@@ -344,6 +344,18 @@ bool CameraFileReader::hasSoundNote(QIODevice &file)
 
 SoundNote CameraFileReader::readSoundNote(QIODevice &file)
 {
+    // Whole notes are for small files; a QByteArray holds no more anyway.
+    SoundNote note = readSoundNoteHead(file, std::numeric_limits<int>::max() - 32);
+    if (note.state == SoundNote::Present && note.bytes.size() < note.declaredLength) {
+        note.state = SoundNote::BadLength;
+        note.bytes.clear();
+        note.offset = -1;
+    }
+    return note;
+}
+
+SoundNote CameraFileReader::readSoundNoteHead(QIODevice &file, int headBytes)
+{
     SoundNote note;
     const qint64 size = file.size();
     const qint32 n = trailingCount(file, size);
@@ -359,31 +371,7 @@ SoundNote CameraFileReader::readSoundNote(QIODevice &file)
     const qint32 l = readInt32(file, size, lengthAt);
     note.declaredLength = l;
     // The bytes are exactly the ones between L and N.
-    if (qint64(l) + 4 != qint64(n) || qint64(l) > std::numeric_limits<int>::max() - 32)
-        return note;
-    QByteArray bytes(l, Qt::Uninitialized);
-    if (!readInto(file, size, lengthAt + 4, bytes.data(), l))
-        return note;
-    note.state = SoundNote::Present;
-    note.bytes = bytes;
-    return note;
-}
-
-SoundNote CameraFileReader::readSoundNoteHead(QIODevice &file, int headBytes)
-{
-    SoundNote note;
-    const qint64 size = file.size();
-    const qint32 n = trailingCount(file, size);
-    if (n <= 0 || qint64(n) > size - 4)
-        return note;
-    note.state = SoundNote::BadLength;
-    note.blockLength = qint64(n) - 4;
-    if (n < 4)
-        return note;
-    const qint64 lengthAt = size - 4 - qint64(n);
-    const qint32 l = readInt32(file, size, lengthAt);
-    note.declaredLength = l;
-    if (qint64(l) + 4 != qint64(n) || qint64(l) > std::numeric_limits<int>::max() - 32)
+    if (l < 0 || qint64(l) + 4 != qint64(n))
         return note;
     const int head = qBound(0, qMin(l, headBytes), l);
     QByteArray bytes(head, Qt::Uninitialized);
@@ -391,6 +379,7 @@ SoundNote CameraFileReader::readSoundNoteHead(QIODevice &file, int headBytes)
         return note;
     note.state = SoundNote::Present;
     note.bytes = bytes;
+    note.offset = lengthAt + 4;
     return note;
 }
 
@@ -406,27 +395,38 @@ qint64 CameraFileReader::waveDurationMs(const QByteArray &bytes)
 
 qint64 CameraFileReader::waveDurationMs(const QByteArray &bytes, qint64 totalBytes)
 {
-    if (!isRiffWave(bytes))
+    const WaveLayout wave = waveLayout(bytes, totalBytes);
+    if (!wave.isValid())
         return -1;
+    return wave.dataBytes * 1000 / wave.byteRate;
+}
+
+WaveLayout CameraFileReader::waveLayout(const QByteArray &bytes, qint64 totalBytes)
+{
+    WaveLayout wave;
+    if (!isRiffWave(bytes))
+        return wave;
     const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
     const qint64 size = bytes.size();
-    quint32 byteRate = 0;
-    qint64 dataBytes = -1;
     // Chunks: 4-byte id, 32-bit little-endian size, data padded to even.
     for (qint64 at = 12; at + 8 <= size;) {
         const QByteArray id = bytes.mid(int(at), 4);
         const qint64 chunk = qFromLittleEndian<quint32>(data + at + 4);
         const qint64 body = at + 8;
-        if (id == "fmt " && chunk >= 16 && body + 16 <= size)
-            byteRate = qFromLittleEndian<quint32>(data + body + 8);
-        else if (id == "data")
+        if (id == "fmt " && chunk >= 16 && body + 16 <= size) {
+            wave.formatTag = qFromLittleEndian<quint16>(data + body);
+            wave.channels = qFromLittleEndian<quint16>(data + body + 2);
+            wave.sampleRate = qFromLittleEndian<quint32>(data + body + 4);
+            wave.byteRate = qFromLittleEndian<quint32>(data + body + 8);
+            wave.bitsPerSample = qFromLittleEndian<quint16>(data + body + 14);
+        } else if (id == "data") {
+            wave.dataOffset = body;
             // A recording cut short keeps the size it was meant to have.
-            dataBytes = qMin(chunk, totalBytes - body);
-        if (byteRate != 0 && dataBytes >= 0)
+            wave.dataBytes = qMin(chunk, totalBytes - body);
+        }
+        if (wave.byteRate != 0 && wave.dataOffset >= 0)
             break;
         at = body + chunk + (chunk & 1);
     }
-    if (byteRate == 0 || dataBytes < 0)
-        return -1;
-    return dataBytes * 1000 / byteRate;
+    return wave;
 }

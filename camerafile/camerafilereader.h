@@ -19,9 +19,26 @@ struct SoundNote
         BadLength  // a trailing block whose length field does not match it
     };
     State state = Absent;
-    QByteArray bytes;          // the note, byte for byte; empty unless Present
+    // The note byte for byte, or only its first bytes when read by its
+    // head; empty unless Present.
+    QByteArray bytes;
     qint64 declaredLength = 0; // the length field L as stored
     qint64 blockLength = 0;    // the bytes the block really has after L (N - 4)
+    qint64 offset = -1;        // where the note's bytes start in the file, when Present
+};
+
+// Where a RIFF/WAVE sound keeps its samples and how they are laid out, as
+// its "fmt " and "data" chunks say.
+struct WaveLayout
+{
+    quint16 formatTag = 0; // 1 integer PCM, 3 floating point
+    quint16 channels = 0;
+    quint32 sampleRate = 0;
+    quint32 byteRate = 0;
+    quint16 bitsPerSample = 0;
+    qint64 dataOffset = -1; // from the start of the sound
+    qint64 dataBytes = -1;  // cut to the bytes the sound has
+    bool isValid() const { return byteRate != 0 && dataOffset >= 0 && dataBytes >= 0; }
 };
 
 // How distances to the camera's fields are measured in a file.
@@ -87,12 +104,13 @@ public:
     static QString readQrText(QIODevice &file, FileKind kind);
     static bool hasSoundNote(QIODevice &file);
     // The sound note's bytes. A length field that disagrees with its block
-    // gives BadLength and no bytes: such a note is reported, never handed on
-    // cut or padded. A trailing count that reaches outside the file gives
-    // Absent, as does none.
+    // (larger than the file, negative) gives BadLength and no bytes: such a
+    // note is reported, never handed on cut or padded. A trailing count
+    // that reaches outside the file gives Absent, as does none.
     static SoundNote readSoundNote(QIODevice &file);
     // The same, but bytes holds at most the note's first headBytes: its
-    // length and format without reading a note that may be huge.
+    // length and format without reading a note that may be huge. Playing
+    // and exporting stream the rest from offset.
     static SoundNote readSoundNoteHead(QIODevice &file, int headBytes = 4096);
     // Whether bytes start as a RIFF/WAVE file ("RIFF", size, "WAVE").
     static bool isRiffWave(const QByteArray &bytes);
@@ -101,6 +119,9 @@ public:
     static qint64 waveDurationMs(const QByteArray &bytes);
     // The same from the sound's first bytes and its whole size.
     static qint64 waveDurationMs(const QByteArray &head, qint64 totalBytes);
+    // The chunks of a RIFF/WAVE sound from its first bytes and its whole
+    // size; not valid when they do not lie in head.
+    static WaveLayout waveLayout(const QByteArray &head, qint64 totalBytes);
     // Whether a picture of declared size, stored in bytes, is worth
     // decoding: at most 50 megapixels, and no more pixels than its bytes
     // can hold. A size is checked before anything is allocated for it.

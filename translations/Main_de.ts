@@ -703,60 +703,12 @@
 <context>
     <name>DetailsMediaRows</name>
     <message>
-        <source>%1 秒</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 字节</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
-        <source>%1 字节，格式未知</source>
-        <translation>%1 Bytes, Format unbekannt</translation>
-    </message>
-    <message>
-        <source>已损坏</source>
-        <translation>beschädigt</translation>
-    </message>
-    <message>
         <source>二维码</source>
         <translation>QR-Code</translation>
     </message>
     <message>
         <source>语音备注</source>
         <translation>Sprachnotiz</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>播放</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>导出语音备注</source>
-        <translation>Sprachnotiz exportieren</translation>
-    </message>
-    <message>
-        <source>%1：%2 未导出。</source>
-        <translation>%1: %2 Nicht exportiert.</translation>
-    </message>
-    <message>
-        <source>WAV 音频 (*.wav)</source>
-        <translation>WAV-Audio (*.wav)</translation>
-    </message>
-    <message>
-        <source>未知格式 (*.bin)</source>
-        <translation>Unbekanntes Format (*.bin)</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
-        <translation>Das Format der Sprachnotiz ist unbekannt (kein RIFF/WAVE); ihre Bytes wurden unverändert als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2915,22 +2867,26 @@
     </message>
 </context>
 <context>
-    <name>VoiceNoteBar</name>
+    <name>VoiceNoteControl</name>
     <message>
-        <source>无法保存 %1：%2</source>
-        <translation>%1 kann nicht gespeichert werden: %2</translation>
+        <source>语音备注</source>
+        <translation>Sprachnotiz</translation>
     </message>
     <message>
-        <source>导出语音备注</source>
-        <translation>Sprachnotiz exportieren</translation>
+        <source>%1 / %2 秒</source>
+        <translation>%1 / %2 s</translation>
     </message>
     <message>
-        <source>已保存：%1</source>
-        <translation>Gespeichert: %1</translation>
+        <source>%1 字节</source>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
-        <source>语音备注的格式未知，已按原样保存为：%1</source>
-        <translation>Das Format der Sprachnotiz ist unbekannt; ihre Bytes wurden unverändert gespeichert als: %1</translation>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 Bytes, Format unbekannt</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>beschädigt</translation>
     </message>
     <message>
         <source>停止</source>
@@ -2939,6 +2895,30 @@
     <message>
         <source>播放</source>
         <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Sprachnotiz exportieren</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 Nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>WAV-Audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Unbekanntes Format (*.bin)</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>Das Format der Sprachnotiz ist unbekannt (kein RIFF/WAVE); ihre Bytes wurden unverändert als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2960,12 +2940,20 @@
         <translation>Es gibt kein Audioausgabegerät, die Sprachnotiz kann nicht abgespielt werden. Prüfen Sie, ob Lautsprecher oder Kopfhörer angeschlossen sind und der Audiodienst läuft.</translation>
     </message>
     <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
+        <source>语音备注的 WAV 编码无法播放（不是 PCM）。可以将其导出。</source>
+        <translation>Die WAV-Kodierung der Sprachnotiz kann nicht abgespielt werden (kein PCM). Sie können sie exportieren.</translation>
     </message>
     <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>Die Sprachnotiz kann nicht abgespielt werden: %1</translation>
+        <source>无法读取语音备注：%1</source>
+        <translation>Die Sprachnotiz kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出无法打开。</source>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden: Die Audioausgabe lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出出错。</source>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden: Fehler der Audioausgabe.</translation>
     </message>
 </context>
 <context>

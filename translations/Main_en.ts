@@ -703,60 +703,12 @@
 <context>
     <name>DetailsMediaRows</name>
     <message>
-        <source>%1 秒</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 字节</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 字节，格式未知</source>
-        <translation>%1 bytes, format unknown</translation>
-    </message>
-    <message>
-        <source>已损坏</source>
-        <translation>damaged</translation>
-    </message>
-    <message>
         <source>二维码</source>
         <translation>QR code</translation>
     </message>
     <message>
         <source>语音备注</source>
         <translation>Voice note</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>播放</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>导出语音备注</source>
-        <translation>Export voice note</translation>
-    </message>
-    <message>
-        <source>%1：%2 未导出。</source>
-        <translation>%1: %2 Not exported.</translation>
-    </message>
-    <message>
-        <source>WAV 音频 (*.wav)</source>
-        <translation>WAV audio (*.wav)</translation>
-    </message>
-    <message>
-        <source>未知格式 (*.bin)</source>
-        <translation>Unknown format (*.bin)</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
-        <translation>The voice note&apos;s format is unknown (not RIFF/WAVE); its bytes were saved unchanged as %1.</translation>
     </message>
 </context>
 <context>
@@ -2915,22 +2867,26 @@
     </message>
 </context>
 <context>
-    <name>VoiceNoteBar</name>
+    <name>VoiceNoteControl</name>
     <message>
-        <source>无法保存 %1：%2</source>
-        <translation>Cannot save %1: %2</translation>
+        <source>语音备注</source>
+        <translation>Voice note</translation>
     </message>
     <message>
-        <source>导出语音备注</source>
-        <translation>Export voice note</translation>
+        <source>%1 / %2 秒</source>
+        <translation>%1 / %2 s</translation>
     </message>
     <message>
-        <source>已保存：%1</source>
-        <translation>Saved: %1</translation>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>语音备注的格式未知，已按原样保存为：%1</source>
-        <translation>The voice note&apos;s format is unknown; its bytes were saved unchanged as: %1</translation>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 bytes, format unknown</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>damaged</translation>
     </message>
     <message>
         <source>停止</source>
@@ -2939,6 +2895,30 @@
     <message>
         <source>播放</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Export voice note</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 Not exported.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>WAV audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Unknown format (*.bin)</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>The voice note's format is unknown (not RIFF/WAVE); its bytes were saved unchanged as %1.</translation>
     </message>
 </context>
 <context>
@@ -2960,12 +2940,20 @@
         <translation>There is no audio output device, so the voice note cannot be played. Check that speakers or headphones are connected and that the sound service is running.</translation>
     </message>
     <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>Cannot write the temporary file %1: %2</translation>
+        <source>语音备注的 WAV 编码无法播放（不是 PCM）。可以将其导出。</source>
+        <translation>The voice note's WAV encoding cannot be played (it is not PCM). You can export it.</translation>
     </message>
     <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>Cannot play the voice note: %1</translation>
+        <source>无法读取语音备注：%1</source>
+        <translation>Cannot read the voice note: %1</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出无法打开。</source>
+        <translation>Cannot play the voice note: the audio output cannot be opened.</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出出错。</source>
+        <translation>Cannot play the voice note: the audio output failed.</translation>
     </message>
 </context>
 <context>

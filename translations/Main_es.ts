@@ -703,60 +703,12 @@
 <context>
     <name>DetailsMediaRows</name>
     <message>
-        <source>%1 秒</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 字节</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 字节，格式未知</source>
-        <translation>%1 bytes, formato desconocido</translation>
-    </message>
-    <message>
-        <source>已损坏</source>
-        <translation>dañada</translation>
-    </message>
-    <message>
         <source>二维码</source>
         <translation>Código QR</translation>
     </message>
     <message>
         <source>语音备注</source>
         <translation>Nota de voz</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>播放</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>导出语音备注</source>
-        <translation>Exportar nota de voz</translation>
-    </message>
-    <message>
-        <source>%1：%2 未导出。</source>
-        <translation>%1: %2 No se ha exportado.</translation>
-    </message>
-    <message>
-        <source>WAV 音频 (*.wav)</source>
-        <translation>Audio WAV (*.wav)</translation>
-    </message>
-    <message>
-        <source>未知格式 (*.bin)</source>
-        <translation>Formato desconocido (*.bin)</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
-        <translation>El formato de la nota de voz es desconocido (no es RIFF/WAVE); sus bytes se han guardado sin cambios como %1.</translation>
     </message>
 </context>
 <context>
@@ -2915,22 +2867,26 @@
     </message>
 </context>
 <context>
-    <name>VoiceNoteBar</name>
+    <name>VoiceNoteControl</name>
     <message>
-        <source>无法保存 %1：%2</source>
-        <translation>No se puede guardar %1: %2</translation>
+        <source>语音备注</source>
+        <translation>Nota de voz</translation>
     </message>
     <message>
-        <source>导出语音备注</source>
-        <translation>Exportar nota de voz</translation>
+        <source>%1 / %2 秒</source>
+        <translation>%1 / %2 s</translation>
     </message>
     <message>
-        <source>已保存：%1</source>
-        <translation>Guardado: %1</translation>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>语音备注的格式未知，已按原样保存为：%1</source>
-        <translation>El formato de la nota de voz es desconocido; sus bytes se guardaron sin cambios como: %1</translation>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 bytes, formato desconocido</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>dañada</translation>
     </message>
     <message>
         <source>停止</source>
@@ -2939,6 +2895,30 @@
     <message>
         <source>播放</source>
         <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exportar nota de voz</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1: %2 No se ha exportado.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Formato desconocido (*.bin)</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>El formato de la nota de voz es desconocido (no es RIFF/WAVE); sus bytes se han guardado sin cambios como %1.</translation>
     </message>
 </context>
 <context>
@@ -2960,12 +2940,20 @@
         <translation>No hay ningún dispositivo de salida de audio, por lo que la nota de voz no se puede reproducir. Compruebe que hay altavoces o auriculares conectados y que el servicio de audio está en marcha.</translation>
     </message>
     <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>No se puede escribir el archivo temporal %1: %2</translation>
+        <source>语音备注的 WAV 编码无法播放（不是 PCM）。可以将其导出。</source>
+        <translation>La codificación WAV de la nota de voz no se puede reproducir (no es PCM). Puede exportarla.</translation>
     </message>
     <message>
-        <source>无法播放语音备注：%1</source>
-        <translation>No se puede reproducir la nota de voz: %1</translation>
+        <source>无法读取语音备注：%1</source>
+        <translation>No se puede leer la nota de voz: %1</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出无法打开。</source>
+        <translation>No se puede reproducir la nota de voz: no se puede abrir la salida de audio.</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出出错。</source>
+        <translation>No se puede reproducir la nota de voz: error de la salida de audio.</translation>
     </message>
 </context>
 <context>

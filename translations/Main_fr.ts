@@ -703,60 +703,12 @@
 <context>
     <name>DetailsMediaRows</name>
     <message>
-        <source>%1 秒</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 字节</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <source>%1 字节，格式未知</source>
-        <translation>%1 octets, format inconnu</translation>
-    </message>
-    <message>
-        <source>已损坏</source>
-        <translation>endommagée</translation>
-    </message>
-    <message>
         <source>二维码</source>
         <translation>Code QR</translation>
     </message>
     <message>
         <source>语音备注</source>
         <translation>Note vocale</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>播放</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>导出语音备注</source>
-        <translation>Exporter la note vocale</translation>
-    </message>
-    <message>
-        <source>%1：%2 未导出。</source>
-        <translation>%1 : %2 Non exportée.</translation>
-    </message>
-    <message>
-        <source>WAV 音频 (*.wav)</source>
-        <translation>Audio WAV (*.wav)</translation>
-    </message>
-    <message>
-        <source>未知格式 (*.bin)</source>
-        <translation>Format inconnu (*.bin)</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
-        <translation>Le format de la note vocale est inconnu (pas RIFF/WAVE) ; ses octets ont été enregistrés tels quels dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2915,22 +2867,26 @@
     </message>
 </context>
 <context>
-    <name>VoiceNoteBar</name>
+    <name>VoiceNoteControl</name>
     <message>
-        <source>无法保存 %1：%2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <source>语音备注</source>
+        <translation>Note vocale</translation>
     </message>
     <message>
-        <source>导出语音备注</source>
-        <translation>Exporter la note vocale</translation>
+        <source>%1 / %2 秒</source>
+        <translation>%1 / %2 s</translation>
     </message>
     <message>
-        <source>已保存：%1</source>
-        <translation>Enregistré : %1</translation>
+        <source>%1 字节</source>
+        <translation>%1 octets</translation>
     </message>
     <message>
-        <source>语音备注的格式未知，已按原样保存为：%1</source>
-        <translation>Le format de la note vocale est inconnu ; ses octets ont été enregistrés tels quels sous : %1</translation>
+        <source>%1 字节，格式未知</source>
+        <translation>%1 octets, format inconnu</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>endommagée</translation>
     </message>
     <message>
         <source>停止</source>
@@ -2939,6 +2895,30 @@
     <message>
         <source>播放</source>
         <translation>Lire</translation>
+    </message>
+    <message>
+        <source>导出语音备注</source>
+        <translation>Exporter la note vocale</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 未导出。</source>
+        <translation>%1 : %2 Non exportée.</translation>
+    </message>
+    <message>
+        <source>WAV 音频 (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>未知格式 (*.bin)</source>
+        <translation>Format inconnu (*.bin)</translation>
+    </message>
+    <message>
+        <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
+        <translation>Le format de la note vocale est inconnu (pas RIFF/WAVE) ; ses octets ont été enregistrés tels quels dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2960,12 +2940,20 @@
         <translation>Aucun périphérique de sortie audio : la note vocale ne peut pas être lue. Vérifiez que des haut-parleurs ou un casque sont branchés et que le service audio fonctionne.</translation>
     </message>
     <message>
-        <source>无法写入临时文件 %1：%2</source>
-        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
+        <source>语音备注的 WAV 编码无法播放（不是 PCM）。可以将其导出。</source>
+        <translation>L'encodage WAV de la note vocale ne peut pas être lu (ce n'est pas du PCM). Vous pouvez l'exporter.</translation>
     </message>
     <message>
-        <source>无法播放语音备注：%1</source>
+        <source>无法读取语音备注：%1</source>
         <translation>Impossible de lire la note vocale : %1</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出无法打开。</source>
+        <translation>Impossible de lire la note vocale : la sortie audio ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>无法播放语音备注：音频输出出错。</source>
+        <translation>Impossible de lire la note vocale : erreur de la sortie audio.</translation>
     </message>
 </context>
 <context>

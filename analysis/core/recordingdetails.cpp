@@ -29,11 +29,11 @@ QString RecordingDetails::voiceNoteText(const SoundNote &note)
         break;
     }
     if (!CameraFileReader::isRiffWave(note.bytes))
-        return tr("格式未知，%1 字节").arg(note.bytes.size());
-    const qint64 ms = CameraFileReader::waveDurationMs(note.bytes);
+        return tr("格式未知，%1 字节").arg(note.declaredLength);
+    const qint64 ms = CameraFileReader::waveDurationMs(note.bytes, note.declaredLength);
     if (ms < 0)
-        return tr("WAV，长度未知（%1 字节）").arg(note.bytes.size());
-    return tr("WAV，%1（%2 字节）").arg(durationText(ms)).arg(note.bytes.size());
+        return tr("WAV，长度未知（%1 字节）").arg(note.declaredLength);
+    return tr("WAV，%1（%2 字节）").arg(durationText(ms)).arg(note.declaredLength);
 }
 
 QString RecordingDetails::qrText(const QString &text)

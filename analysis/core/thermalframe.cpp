@@ -65,7 +65,8 @@ ThermalFrame ThermalFrame::load(const QString &path)
     frame.soundNote = CameraFileReader::hasSoundNote(file);
     frame.qrText = CameraFileReader::hasQrText(file, CameraPicture);
     frame.qrContent = CameraFileReader::readQrText(file, CameraPicture);
-    frame.voiceNote = CameraFileReader::readSoundNote(file);
+    // By its head: the page plays and exports it from the file.
+    frame.voiceNote = CameraFileReader::readSoundNoteHead(file);
     return frame;
 }
 

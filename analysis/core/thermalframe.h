@@ -49,7 +49,7 @@ public:
     bool soundNote = false;
     bool qrText = false;
     QString qrContent;   // the QR-code text: the asset tag of what was pictured
-    SoundNote voiceNote; // the voice note's bytes, when the picture has one
+    SoundNote voiceNote; // the voice note by its head: length, format, where it lies
 
     bool isValid() const { return status == Ok; }
     bool contains(const QPoint &pixel) const;

@@ -12,7 +12,7 @@
 #include "scalepanel.h"
 #include "scrollingtabs.h"
 #include "thermalframe.h"
-#include "voicenotebar.h"
+#include "voicenotecontrol.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,6 +109,9 @@ AnalysisSideTabs::AnalysisSideTabs(QWidget *parent)
     details = new QFormLayout;
     details->setLabelAlignment(Qt::AlignLeft);
     detailsLayout->addLayout(details);
+    voiceNote = new VoiceNoteControl(detailsPage);
+    voiceNote->setObjectName(QStringLiteral("voiceNoteBar"));
+    detailsLayout->addWidget(voiceNote);
     detailsLayout->addStretch(1);
     addTab(detailsPage, QString());
     ScrollingTabs::wrapPages(this);
@@ -124,14 +127,8 @@ void AnalysisSideTabs::showFrame(const ThermalFrame &frame)
     else
         photo->setPixmap(QPixmap::fromImage(
             frame.photo.scaled(photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    delete voiceNote;
-    voiceNote = nullptr;
-    if (frame.voiceNote.state != SoundNote::Absent) {
-        voiceNote = new VoiceNoteBar(frame.path, frame.voiceNote, photo->parentWidget());
-        voiceNote->setObjectName(QStringLiteral("voiceNoteBar"));
-        // Above the stretch that ends the page.
-        detailsLayout->insertWidget(detailsLayout->count() - 1, voiceNote);
-    }
+    voiceNote->showNote(frame.path, frame.voiceNote);
+    voiceNote->setVisible(frame.voiceNote.state != SoundNote::Absent);
     retranslate(frame);
 }
 

@@ -17,7 +17,7 @@ class QFormLayout;
 class QLabel;
 class QVBoxLayout;
 class ScalePanel;
-class VoiceNoteBar;
+class VoiceNoteControl;
 class ThermalFrame;
 
 // The four pages beside the picture, related panels one below the other so
@@ -57,7 +57,7 @@ private:
     QLabel *photo = nullptr;
     QFormLayout *details = nullptr;
     QVBoxLayout *detailsLayout = nullptr;
-    VoiceNoteBar *voiceNote = nullptr;
+    VoiceNoteControl *voiceNote = nullptr;
     ValueDisplay detailsDisplay;
 };
 

@@ -7,13 +7,16 @@
 #include "picturedocument.h"
 #include "reportwriter.h"
 #include "thermalframe.h"
-#include "voicenotebar.h"
+#include "dynamiclabel.h"
+#include "voicenotecontrol.h"
+#include "voicenotefile.h"
 #include "voicenoteplayer.h"
 
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QMessageBox>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -71,11 +74,14 @@ private slots:
         QTest::addColumn<QByteArray>("note");
         QTest::addColumn<QString>("qrShown");
         QTest::addColumn<QString>("noteShown"); // part of the note's text
+        QTest::addColumn<QString>("controlShown"); // by the note's buttons
         QTest::newRow("tag and WAV note") << Tag.toUtf8() << FixtureWriter::makeWave(3200) << Tag
-                                          << QString::fromUtf8("WAV，3.2 秒");
+                                          << QString::fromUtf8("WAV，3.2 秒") << QString::fromUtf8("3.2 秒");
         QTest::newRow("unknown note") << QByteArray() << QByteArray(1000, 'x') << QString::fromUtf8("无")
-                                      << QString::fromUtf8("格式未知，1000 字节");
-        QTest::newRow("nothing") << QByteArray() << QByteArray() << QString::fromUtf8("无") << QString::fromUtf8("无");
+                                      << QString::fromUtf8("格式未知，1000 字节")
+                                      << QString::fromUtf8("1000 字节，格式未知");
+        QTest::newRow("nothing") << QByteArray() << QByteArray() << QString::fromUtf8("无") << QString::fromUtf8("无")
+                                 << QString();
     }
 
     void pageShowsQrTextAndNote()
@@ -84,6 +90,7 @@ private slots:
         QFETCH(QByteArray, note);
         QFETCH(QString, qrShown);
         QFETCH(QString, noteShown);
+        QFETCH(QString, controlShown);
         const QString path = picture(QString("page_%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_'), qr, note);
         AnalysisView view(path);
         QCOMPARE(view.frame().qrContent, QString::fromUtf8(qr));
@@ -95,10 +102,10 @@ private slots:
         for (QLabel *label : view.findChildren<QLabel *>())
             onPage = onPage || label->text() == qrShown;
         QVERIFY(onPage);
-        auto *bar = view.findChild<VoiceNoteBar *>("voiceNoteBar");
-        QCOMPARE(bar != nullptr, !note.isEmpty());
-        if (bar)
-            QVERIFY(bar->findChild<QLabel *>("voiceNoteLength")->text().contains(noteShown));
+        auto *bar = view.findChild<VoiceNoteControl *>("voiceNoteBar");
+        QVERIFY(bar);
+        QCOMPARE(bar->isHidden(), note.isEmpty());
+        QCOMPARE(bar->findChild<DynamicLabel *>("messVoiceV")->rawText(), controlShown);
     }
 
     void playSaysWhyItCannot_data()
@@ -126,15 +133,22 @@ private slots:
         const QString path = picture(QString("play_%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_'), {}, note,
                                      lengthOverride);
         AnalysisView view(path);
-        auto *bar = view.findChild<VoiceNoteBar *>("voiceNoteBar");
+        auto *bar = view.findChild<VoiceNoteControl *>("voiceNoteBar");
         QVERIFY(bar);
         QVERIFY(bar->cannotPlayReason().contains(reason));
         QCOMPARE(bar->cannotPlayReason().isEmpty(), reason.isEmpty());
         if (reason.isEmpty())
             return;
         // A click is never silent.
-        bar->findChild<QPushButton *>("voiceNotePlay")->click();
-        QVERIFY(bar->findChild<QLabel *>("voiceNoteStatus")->text().contains(reason));
+        QString seen;
+        TestSupport::answerNextModal([&seen](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            seen = box->text();
+            box->accept();
+        });
+        bar->findChild<QToolButton *>("voicePlay")->click();
+        QVERIFY2(seen.contains(reason), qPrintable(seen));
     }
 
     void exportsByteForByte_data()
@@ -154,18 +168,19 @@ private slots:
         QFETCH(QString, fileName);
         const QString path = picture(QString("note_%1.jpg").arg(QTest::currentDataTag()), {}, note, lengthOverride);
         AnalysisView view(path);
-        auto *bar = view.findChild<VoiceNoteBar *>("voiceNoteBar");
+        auto *bar = view.findChild<VoiceNoteControl *>("voiceNoteBar");
         QTemporaryDir out;
         QString why;
-        const QString written = bar->exportTo(out.path(), &why);
-        QCOMPARE(bar->findChild<QPushButton *>("voiceNoteExport")->isEnabled(), !fileName.isEmpty());
+        const QString written = out.filePath(VoiceNoteFile::fileName(path, view.frame().voiceNote));
+        const bool exported = bar->exportTo(written, &why);
         if (fileName.isEmpty()) {
-            QVERIFY(written.isEmpty());
+            QVERIFY(!exported);
             QVERIFY(!why.isEmpty());
             QVERIFY(QDir(out.path()).isEmpty());
             return;
         }
-        QCOMPARE(written, QDir(out.path()).filePath(fileName));
+        QVERIFY2(exported, qPrintable(why));
+        QCOMPARE(QFileInfo(written).fileName(), fileName);
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), note);

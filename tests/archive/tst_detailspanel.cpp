@@ -2,10 +2,14 @@
 
 #include "archivetesthelpers.h"
 #include "dynamiclabel.h"
+#include "voicenotefile.h"
 #include "voicenoteplayer.h"
+
+#include <QAudioFormat>
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -257,7 +261,8 @@ private slots:
     }
 
     // Without an audio output (as on this machine) the button says so; with
-    // one the note's bytes go to the player as they are.
+    // one the note's samples go to the sound system as they are stored,
+    // streamed from the picture.
     void playButton_data()
     {
         QTest::addColumn<QByteArray>("note");
@@ -281,16 +286,20 @@ private slots:
         QVERIFY(FixtureWriter::writeCameraPicture(path, spec));
         click(itemFor(path));
         auto *play = page->findChild<QToolButton *>("voicePlay");
+        // A box may come (a sound system that cannot open its output even
+        // where one is listed); it is read and closed, not waited for.
         QString seen;
-        if (!message.isEmpty()) {
-            TestSupport::answerNextModal([&seen](QWidget *modal) {
-                auto *box = qobject_cast<QMessageBox *>(modal);
-                QVERIFY(box);
+        QTimer boxWatch;
+        boxWatch.setInterval(20);
+        connect(&boxWatch, &QTimer::timeout, [&seen]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 seen = box->text();
                 box->accept();
-            });
-        }
+            }
+        });
+        boxWatch.start();
         play->click();
+        boxWatch.stop();
         VoiceNotePlayer::setAudioOutputCheck(nullptr);
         if (!message.isEmpty()) {
             QVERIFY2(seen.contains(message), qPrintable(seen));
@@ -298,10 +307,20 @@ private slots:
         }
         auto *player = page->findChild<VoiceNotePlayer *>();
         QVERIFY(player);
-        QFile given(player->mediaFile());
-        QVERIFY(given.open(QIODevice::ReadOnly));
-        QCOMPARE(given.readAll(), note);
-        player->stop();
+        if (player->isPlaying()) {
+            QCOMPARE(play->text(), QString("停止"));
+            play->click();
+            QVERIFY(!player->isPlaying());
+        } else {
+            QVERIFY2(seen.contains("音频输出"), qPrintable(seen));
+        }
+        QAudioFormat format;
+        QString why;
+        std::unique_ptr<QIODevice> samples = VoiceNotePlayer::openSamples(path, VoiceNoteFile::readHead(path), &format, &why);
+        QVERIFY2(samples, qPrintable(why));
+        QCOMPARE(samples->readAll(), note.mid(44));
+        QCOMPARE(format.sampleRate(), 8000);
+        QCOMPARE(format.channelCount(), 1);
     }
 
     void exportVoiceNote_data()

@@ -5,8 +5,12 @@
 #include "fixturewriter.h"
 #include "thumbnailmaker.h"
 #include "videodecoder.h"
+#include "voicenotefile.h"
+#include "voicenoteplayer.h"
 
+#include <QAudioFormat>
 #include <QBuffer>
+#include <QDir>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,6 +131,8 @@ private slots:
     void hostileFiles();
     void declaredSizes_data();
     void declaredSizes();
+    void voiceNoteRefused_data();
+    void voiceNoteRefused();
     void truncatedPicture_data();
     void truncatedPicture();
     void memoryReadsAsFile_data();
@@ -704,6 +710,31 @@ qint64 peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
+// The peak resident size since the last resetPeak(), in MB (Linux only).
+qint64 peakSinceResetMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// Temporary files a writer left in folder.
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+}
+
 void TestCameraFileReader::declaredSizes_data()
 {
     // Small files that declare huge contents: each is refused or read by
@@ -762,11 +793,57 @@ void TestCameraFileReader::declaredSizes()
     const FileDetails details = FileDetails::read(path, QFileInfo(path).fileName());
     QVERIFY(details.exists);
     if (kind == "voice") {
-        QCOMPARE(details.voiceNote, SoundNote::Present);
-        QCOMPARE(details.voiceNoteBytes, Q_INT64_C(1500000000));
-        QVERIFY(details.voiceNoteIsWave);
+        const qint64 length = Q_INT64_C(1500000000);
+        const SoundNote &note = details.voiceNote;
+        QCOMPARE(note.state, SoundNote::Present);
+        QCOMPARE(note.declaredLength, length);
+        QVERIFY(CameraFileReader::isRiffWave(note.bytes));
         const quint32 byteRate = qFromLittleEndian<quint32>(makeWave(100).constData() + 28);
-        QCOMPARE(details.voiceNoteMs, (Q_INT64_C(1500000000) - 44) * 1000 / byteRate);
+        QCOMPARE(CameraFileReader::waveDurationMs(note.bytes, note.declaredLength), (length - 44) * 1000 / byteRate);
+
+        // Export and play start from the file: what they hold at once stays
+        // far below the note's size, and below what they have moved.
+        const bool peakKnown = resetPeak();
+        const qint64 peakBefore = peakSinceResetMegabytes();
+        const qint64 stopAt = 64 << 20;
+        qint64 copied = 0;
+        QString error;
+        const QString target = m_dir.filePath("huge.wav");
+        QVERIFY(!VoiceNoteFile::write(path, target, &error, [&copied, stopAt](qint64 done) {
+            copied = done;
+            return done < stopAt;
+        }));
+        QCOMPARE(copied, stopAt);
+        // Given up half way: nothing under the name, nothing left beside it.
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(leftovers(m_dir.path()), QStringList());
+
+        QAudioFormat format;
+        QString why;
+        std::unique_ptr<QIODevice> samples = VoiceNotePlayer::openSamples(path, note, &format, &why);
+        QVERIFY2(samples, qPrintable(why));
+        QCOMPARE(samples->size(), length - 44);
+        QCOMPARE(format.sampleRate(), int(byteRate / 2));
+        QCOMPARE(format.sampleSize(), 16);
+        QByteArray buffer(1 << 16, Qt::Uninitialized);
+        for (qint64 pulled = 0; pulled < stopAt;) {
+            const qint64 got = samples->read(buffer.data(), buffer.size());
+            QCOMPARE(got, qint64(buffer.size()));
+            pulled += got;
+        }
+        VoiceNotePlayer player;
+        VoiceNotePlayer::setAudioOutputCheck([] { return true; });
+        // Whether this machine's sound system starts or not, nothing of the
+        // note's size may be read for it.
+        player.play(path, note, &why);
+        VoiceNotePlayer::setAudioOutputCheck(nullptr);
+        player.stop();
+#if !defined(__SANITIZE_ADDRESS__)
+        if (peakKnown) {
+            const qint64 growth = peakSinceResetMegabytes() - peakBefore;
+            QVERIFY2(growth < 32, qPrintable(QString::number(growth)));
+        }
+#endif
     }
     if (kind == "photo")
         QVERIFY(details.photo.isNull());
@@ -785,6 +862,64 @@ void TestCameraFileReader::declaredSizes()
     // real program's.
     QVERIFY2(peakMegabytes() < 300, qPrintable(QString::number(peakMegabytes())));
 #endif
+}
+
+// A note whose length field lies, or whose picture is cut short under the
+// copy, is refused: no file under the target's name, no temporary left.
+void TestCameraFileReader::voiceNoteRefused_data()
+{
+    QTest::addColumn<qint32>("storedLength"); // 0: the true length
+    QTest::addColumn<bool>("cutWhileCopied");
+    QTest::newRow("length beyond the file") << qint32(0x7ffffff0) << false;
+    QTest::newRow("negative length") << qint32(-20) << false;
+    QTest::newRow("picture cut short while copied") << qint32(0) << true;
+}
+
+void TestCameraFileReader::voiceNoteRefused()
+{
+    QFETCH(qint32, storedLength);
+    QFETCH(bool, cutWhileCopied);
+    CameraPictureSpec spec;
+    spec.trailing = Trailing::SoundNote;
+    // Three copy chunks' worth.
+    spec.soundNote = makeWave(200000);
+    if (storedLength != 0)
+        spec.soundNoteLengthOverride = storedLength;
+    const QString path = m_dir.filePath("refused.jpg");
+    QVERIFY(writeCameraPicture(path, spec));
+    const SoundNote note = VoiceNoteFile::readHead(path);
+    QCOMPARE(note.state, cutWhileCopied ? SoundNote::Present : SoundNote::BadLength);
+
+    QTemporaryDir out;
+    const QString target = out.filePath("note.wav");
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    const qint64 cutAt = note.offset + spec.soundNote.size() / 2;
+    QString error;
+    QVERIFY(!VoiceNoteFile::write(path, target, &error, [&](qint64) {
+        if (cutWhileCopied)
+            QFile::resize(path, cutAt);
+        return true;
+    }));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QFileInfo(target).size(), qint64(0)); // the earlier file, untouched
+    QCOMPARE(leftovers(out.path()), QStringList());
+
+    if (!cutWhileCopied) {
+        QVERIFY(!VoiceNotePlayer::openSamples(path, note, nullptr, &error));
+        QVERIFY(error.contains(QString::number(storedLength)));
+        return;
+    }
+    // The player's stream meets the cut as an error, not as the note's end.
+    QVERIFY(writeCameraPicture(path, spec));
+    std::unique_ptr<QIODevice> samples = VoiceNotePlayer::openSamples(path, note, nullptr, &error);
+    QVERIFY2(samples, qPrintable(error));
+    QVERIFY(QFile::resize(path, cutAt));
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = samples->read(buffer.data(), buffer.size())) > 0) {
+    }
+    QCOMPARE(got, qint64(-1));
+    QVERIFY(samples->errorString().contains("cut short"));
 }
 
 void TestCameraFileReader::truncatedPicture_data()

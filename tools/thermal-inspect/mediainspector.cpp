@@ -86,7 +86,8 @@ bool MediaInspector::pictureFields(QIODevice &file, const QString &path, QString
                                    QStringList *problems)
 {
     *fields << field("qrText", json(CameraFileReader::readQrText(file, CameraPicture)));
-    const SoundNote note = CameraFileReader::readSoundNote(file);
+    // The head only: --voice-out streams the note from the file.
+    const SoundNote note = CameraFileReader::readSoundNoteHead(file);
     if (note.state == SoundNote::Absent)
         return true;
     if (note.state == SoundNote::BadLength) {
@@ -97,7 +98,7 @@ bool MediaInspector::pictureFields(QIODevice &file, const QString &path, QString
         *problems << problem + QStringLiteral(", not written");
         return false;
     }
-    *fields << field("soundNoteBytes", QString::number(note.bytes.size()))
+    *fields << field("soundNoteBytes", QString::number(note.declaredLength))
             << field("soundNoteFormat", json(VoiceNoteFile::format(note)));
     if (voiceDir.isEmpty())
         return true;
@@ -105,7 +106,7 @@ bool MediaInspector::pictureFields(QIODevice &file, const QString &path, QString
         return false;
     const QString target = QDir(voiceDir).filePath(VoiceNoteFile::fileName(path, note));
     QString error;
-    if (!VoiceNoteFile::write(note, target, &error)) {
+    if (!VoiceNoteFile::write(path, target, &error)) {
         *problems << QStringLiteral("%1: cannot write: %2").arg(target, error);
         return false;
     }
