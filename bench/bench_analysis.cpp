@@ -162,7 +162,10 @@ int main(int argc, char *argv[])
         analysis->closeImageAnalysis();
         analysis->CreatImageAnalysis();
         sink = sink + host.grab().width();
-        // What the event loop does next: the closed view and host object go.
+        // What the event loop does next: the events the page posted (each
+        // shown widget posts one), then the closed view and host object go.
+        // Left undelivered, they pile up and read as memory growth.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const double reopen = medianMs(rounds / 4, openInHost);

@@ -36,11 +36,9 @@ void AlignmentView::setAlignment(const PhotoAlignment &alignment)
 
 void AlignmentView::rebuild()
 {
-    PhotoOverlay overlay;
-    overlay.mode = PhotoOverlay::Blend;
-    overlay.alpha = 0.5;
-    overlay.alignment = current;
-    blended = overlay.compose(palette, photo, {}, {}, palette.size(), 1);
+    // Blended when painted: the view sits on a side tab that is mostly
+    // hidden, and every picture or palette change would blend it anew.
+    blendedStale = true;
     update();
 }
 
@@ -91,6 +89,14 @@ void AlignmentView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x33, 0x33, 0x33));
+    if (blendedStale) {
+        PhotoOverlay overlay;
+        overlay.mode = PhotoOverlay::Blend;
+        overlay.alpha = 0.5;
+        overlay.alignment = current;
+        blended = overlay.compose(palette, photo, {}, {}, palette.size(), 1);
+        blendedStale = false;
+    }
     if (blended.isNull())
         return;
     painter.drawImage(frameRect(), blended);

@@ -53,6 +53,7 @@ private:
     QImage palette;
     QImage photo;
     QImage blended;
+    bool blendedStale = false;
     PhotoAlignment current;
     bool dragging = false;
     QPointF pressFrame;

@@ -24,10 +24,11 @@
 
 namespace {
 
-// On the panels rather than on the view that holds them: a widget that
-// moves to another parent with the same sheet is polished again.
+// On a widget inside the panels, which never changes parent: a widget with
+// a sheet of its own is polished again, with every child, each time it is
+// moved, and the panels move to every opened picture's view.
 const char *const panelsStyle =
-    "AnalysisPanels{background-color: #FFFFFF;}\n"
+    "QWidget#analysisPanelsBody{background-color: #FFFFFF;}\n"
     "QLabel{font-family: PingFang SC; font-size: 14px; color: #333333;}\n"
     "QLabel#unitNote{color: #999999;}\n"
     "QLabel#sectionTitle{font-weight: bold;}\n"
@@ -46,31 +47,36 @@ AnalysisPanels::AnalysisPanels(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("analysisPanels"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QString::fromLatin1(panelsStyle));
-    auto *layout = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *styled = new QWidget(this);
+    styled->setObjectName(QStringLiteral("analysisPanelsBody"));
+    styled->setAttribute(Qt::WA_StyledBackground, true);
+    styled->setStyleSheet(QString::fromLatin1(panelsStyle));
+    outer->addWidget(styled);
+    auto *layout = new QVBoxLayout(styled);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
-    toolBar = new AnalysisToolBar(this);
+    toolBar = new AnalysisToolBar(styled);
     layout->addWidget(toolBar);
 
     auto *body = new QHBoxLayout;
-    image = new ThermalImageWidget(this);
+    image = new ThermalImageWidget(styled);
     image->setObjectName(QStringLiteral("thermalImage"));
-    colourBar = new ColourBar(this);
+    colourBar = new ColourBar(styled);
     colourBar->setObjectName(QStringLiteral("colourBar"));
-    tabs = new AnalysisSideTabs(this);
+    tabs = new AnalysisSideTabs(styled);
     body->addWidget(image, 1);
     body->addWidget(colourBar);
     body->addWidget(tabs);
     layout->addLayout(body, 1);
 
-    readout = new QLabel(this);
+    readout = new QLabel(styled);
     readout->setObjectName(QStringLiteral("readout"));
-    unitNote = new QLabel(this);
+    unitNote = new QLabel(styled);
     unitNote->setObjectName(QStringLiteral("unitNote"));
     unitNote->setWordWrap(true);
-    status = new QLabel(this);
+    status = new QLabel(styled);
     status->setObjectName(QStringLiteral("status"));
     status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -152,13 +152,21 @@ void AnalysisSideTabs::retranslate(const ThermalFrame &frame)
 void AnalysisSideTabs::showDetails(const ThermalFrame &frame, const ValueDisplay &display)
 {
     detailsDisplay = display;
-    while (details->rowCount() > 0)
-        details->removeRow(0);
-    for (const auto &row : ReportWriter::detailRows(frame, true, display)) {
-        auto *value = new QLabel(row.second, this);
+    // The rows stay and only their texts change: every picture, language
+    // and unit change comes through here, and new rows cost a relayout each.
+    const QList<QPair<QString, QString>> rows = ReportWriter::detailRows(frame, true, display);
+    while (details->rowCount() > rows.size())
+        details->removeRow(details->rowCount() - 1);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i < details->rowCount()) {
+            static_cast<QLabel *>(details->itemAt(i, QFormLayout::LabelRole)->widget())->setText(rows.at(i).first);
+            static_cast<QLabel *>(details->itemAt(i, QFormLayout::FieldRole)->widget())->setText(rows.at(i).second);
+            continue;
+        }
+        auto *value = new QLabel(rows.at(i).second, this);
         value->setWordWrap(true);
         value->setMaximumWidth(ThermalFrame::Width - 100);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        details->addRow(row.first, value);
+        details->addRow(rows.at(i).first, value);
     }
 }

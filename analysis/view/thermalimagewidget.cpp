@@ -135,8 +135,12 @@ void ThermalImageWidget::setView(double zoom, const QPointF &newOffset)
 void ThermalImageWidget::fitToWidget()
 {
     fitted = true;
+    const double before = scale;
     applyFit();
-    rebuildScaled();
+    // The scaled copy depends on the picture and the scale only, and a new
+    // picture makes its own.
+    if (scale != before)
+        rebuildScaled();
     update();
     emit zoomChanged();
 }
@@ -339,8 +343,10 @@ void ThermalImageWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (fitted) {
+        const double before = scale;
         applyFit();
-        rebuildScaled();
+        if (scale != before)
+            rebuildScaled();
     }
 }
 

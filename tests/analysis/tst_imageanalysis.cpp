@@ -2,17 +2,23 @@
 #include "documentreaders.h"
 #include "storedsettings.h"
 
+#include "alignmentview.h"
 #include "analysisview.h"
 #include "calibration.h"
 #include "fixturewriter.h"
 #include "imageanalysisk52.h"
+#include "measurementtable.h"
+#include "overlaypanel.h"
+#include "picturestate.h"
 #include "reportheaderdialog.h"
 #include "reportwriter.h"
 #include "thermalframe.h"
 #include "thermalimagewidget.h"
 #include "thermalpalette.h"
+#include "voicenotebar.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -47,6 +53,34 @@ void setSetting(const QString &key, const QString &value)
 }
 
 using TestSupport::pdfPages;
+
+// The details tab's rows, label and value, as the page shows them.
+QList<QPair<QString, QString>> shownDetails(const QWidget *view)
+{
+    const QString firstLabel = QCoreApplication::translate("ImageAnalysisK52", "相机型号");
+    for (QFormLayout *form : view->findChildren<QFormLayout *>()) {
+        QList<QPair<QString, QString>> rows;
+        for (int i = 0; i < form->rowCount(); ++i) {
+            QLayoutItem *label = form->itemAt(i, QFormLayout::LabelRole);
+            QLayoutItem *field = form->itemAt(i, QFormLayout::FieldRole);
+            auto *labelText = label ? qobject_cast<QLabel *>(label->widget()) : nullptr;
+            auto *fieldText = field ? qobject_cast<QLabel *>(field->widget()) : nullptr;
+            if (labelText && fieldText)
+                rows.append({labelText->text(), fieldText->text()});
+        }
+        if (!rows.isEmpty() && rows.first().first == firstLabel)
+            return rows;
+    }
+    return {};
+}
+
+// What the overlay tab's alignment view paints, at a fixed size.
+QImage alignmentPicture(QWidget *view)
+{
+    AlignmentView *align = view->findChild<OverlayPanel *>("overlayPanel")->alignmentView();
+    align->setFixedSize(320, 240);
+    return align->grab().toImage();
+}
 
 } // namespace
 
@@ -264,6 +298,52 @@ private slots:
         // The first object stays usable without a view.
         emit first.loadConfigAnalysisSignals(1);
         emit first.loadConfigAnalysisSignals(3);
+    }
+
+    void reusedPageShowsTheNextPicture()
+    {
+        // The second picture lands in the first one's widgets: nothing of
+        // the first may stay on them, and the page keeps its look.
+        const QString first = rampPicture();
+        PictureState stored;
+        stored.measurements << Measurement::spot({3, 3});
+        stored.measurements.first().label = Measurement::nextLabel(Measurement::Spot, {});
+        QVERIFY(stored.save(PictureState::keyForFile(first)));
+        const QString second = dir.filePath("reused-second.jpg");
+        FixtureWriter::CameraPictureSpec spec;
+        spec.remark = "Second picture";
+        spec.captureTimeMs += 3600 * 1000;
+        QVERIFY(FixtureWriter::writeCameraPicture(second, spec));
+
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        page.resize(1200, 700);
+        page.show();
+        const auto open = [&](const QString &path) {
+            auto *analysis = new ImageAnalysisK52(&page, layout, path);
+            analysis->closeImageAnalysis();
+            analysis->CreatImageAnalysis();
+            return qobject_cast<AnalysisView *>(analysis->view());
+        };
+        AnalysisView *view = open(first);
+        QVERIFY(view);
+        QCOMPARE(view->findChild<MeasurementTable *>()->rowCount(), 1);
+        QCOMPARE(shownDetails(view), ReportWriter::detailRows(view->frame(), true, view->valueDisplay()));
+        QPointer<ThermalImageWidget> image = view->findChild<ThermalImageWidget *>("thermalImage");
+        const QImage firstBlend = alignmentPicture(view);
+
+        AnalysisView *next = open(second);
+        QVERIFY(next && next != view);
+        QCOMPARE(next->findChild<ThermalImageWidget *>("thermalImage"), image.data());
+        QCOMPARE(next->findChild<MeasurementTable *>()->rowCount(), 0);
+        QCOMPARE(shownDetails(next), ReportWriter::detailRows(next->frame(), true, next->valueDisplay()));
+        QVERIFY(!next->findChild<VoiceNoteBar *>("voiceNoteBar"));
+        QCOMPARE(next->findChild<QLabel *>("readout")->font().pixelSize(), 14);
+        // The blend of the photo alignment is of the new picture.
+        AnalysisView fresh(second);
+        const QImage secondBlend = alignmentPicture(&fresh);
+        QVERIFY(secondBlend != firstBlend);
+        QCOMPARE(alignmentPicture(next), secondBlend);
     }
 
     void unitsFollowTheSettings()
