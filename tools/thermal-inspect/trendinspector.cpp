@@ -1,16 +1,10 @@
 #include "trendinspector.h"
 
+#include "jsonlinewriter.h"
 #include "thermalframe.h"
 
-#include <QLocale>
 
-#include <cmath>
 #include <cstdio>
-
-TrendInspector::TrendInspector(JsonString jsonString)
-    : json(jsonString)
-{
-}
 
 const char *TrendInspector::helpText()
 {
@@ -30,7 +24,7 @@ bool TrendInspector::isOption(const QString &arg)
     return arg == QLatin1String("--trend") || arg.startsWith(QLatin1String("--trend="));
 }
 
-bool TrendInspector::parseOption(const QStringList &args, int *i)
+bool TrendInspector::parseOption(const QStringList &args, int *i, QString *error)
 {
     const QString &arg = args.at(*i);
     QString value;
@@ -40,7 +34,7 @@ bool TrendInspector::parseOption(const QStringList &args, int *i)
         value = args.at(++*i);
     }
     if (!AssetHistory::parseQuantity(value, &label, &statistic)) {
-        fputs("thermal-inspect: --trend needs LABEL.STAT, STAT one of min, max, mean (e.g. Bx1.max)\n", stderr);
+        *error = QStringLiteral("--trend needs LABEL.STAT, STAT one of min, max, mean (e.g. Bx1.max)");
         return false;
     }
     requested = true;
@@ -48,7 +42,7 @@ bool TrendInspector::parseOption(const QStringList &args, int *i)
 }
 
 int TrendInspector::run(const QStringList &files, QList<Measurement> measurements, const Calibration &calibration,
-                        TemperatureUnit::Unit unit) const
+                        TemperatureUnit::Unit unit, JsonLineWriter &out) const
 {
     // Labelled as the page labels them.
     for (int i = 0; i < measurements.size(); ++i)
@@ -77,17 +71,13 @@ int TrendInspector::run(const QStringList &files, QList<Measurement> measurement
         for (const AssetHistory::Visit &visit : group.value()) {
             const AssetHistory::Point point = AssetHistory::value(ThermalFrame::load(visit.path), measurements, label,
                                                                   statistic, calibration, unit);
-            const QString value = point.hasValue
-                ? QString::number(point.value, 'g', QLocale::FloatingPointShortest)
-                : QStringLiteral("null");
-            points << QStringLiteral("{\"file\":%1,\"captureTimeMs\":%2,\"value\":%3}")
-                          .arg(json(visit.path))
-                          .arg(visit.captureTimeMs)
-                          .arg(value);
+            points << JsonLineWriter::object({JsonLineWriter::field("file", JsonLineWriter::string(visit.path)),
+                                              JsonLineWriter::field("captureTimeMs", QString::number(visit.captureTimeMs)),
+                                              JsonLineWriter::field("value", point.hasValue ? JsonLineWriter::number(point.value)
+                                                                                            : QStringLiteral("null"))});
         }
-        fprintf(stdout, "{\"qrText\":%s,\"points\":[%s]}\n", qUtf8Printable(json(group.key())),
-                qUtf8Printable(points.join(QLatin1Char(','))));
+        out.writeObject({JsonLineWriter::field("qrText", JsonLineWriter::string(group.key())),
+                         JsonLineWriter::field("points", JsonLineWriter::array(points))});
     }
-    fflush(stdout);
     return status;
 }
