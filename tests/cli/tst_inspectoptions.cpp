@@ -25,7 +25,9 @@ class TestInspectOptions : public QObject
         for (const auto &output : o.reportOutputs)
             parts << output.first.mid(2) + QLatin1Char('=') + output.second;
         if (!o.measure.specs.isEmpty())
-            parts << QStringLiteral("measure=%1:%2").arg(o.measure.measurements.size()).arg(o.measure.specs.join(QLatin1Char('|')));
+            parts << QStringLiteral("measure=%1:%2")
+                         .arg(o.measure.measurements.size())
+                         .arg(o.measure.specs.join(QLatin1Char('|')));
         if (o.calibrationGiven)
             parts << QStringLiteral("calibration");
         if (o.unitGiven)
@@ -180,7 +182,8 @@ private slots:
             << JsonLineWriter::string(QString("a") + QChar(1) + QChar(0x7F) + "b") << "\"a\\u0001\\u007fb\"";
         QTest::newRow("JavaScript's line separators")
             << JsonLineWriter::string(QString(QChar(0x2028)) + QChar(0x2029)) << "\"\\u2028\\u2029\"";
-        QTest::newRow("non-ASCII kept") << JsonLineWriter::string(QString::fromUtf8("温度 °C")) << QString::fromUtf8("\"温度 °C\"");
+        QTest::newRow("non-ASCII kept")
+            << JsonLineWriter::string(QString::fromUtf8("温度 °C")) << QString::fromUtf8("\"温度 °C\"");
         QTest::newRow("number shortest") << JsonLineWriter::number(0.1) << "0.1";
         QTest::newRow("not a number") << JsonLineWriter::number(std::nan("")) << "null";
         QTest::newRow("infinity") << JsonLineWriter::number(std::numeric_limits<double>::infinity()) << "null";

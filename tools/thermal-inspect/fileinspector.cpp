@@ -73,7 +73,8 @@ bool FileInspector::inspect(const QString &path)
     if (!request.measurements.isEmpty())
         return measure(path, file, info);
     QStringList fields;
-    fields << Json::field("file", Json::string(path)) << Json::field("kind", Json::string(QLatin1String(kindName(kind))));
+    fields << Json::field("file", Json::string(path))
+           << Json::field("kind", Json::string(QLatin1String(kindName(kind))));
     bool ok = true;
     QStringList problems;
     if (kind == CameraPicture) {

@@ -244,7 +244,8 @@ bool InspectOptions::parseMeasureOption(const QStringList &args, int *i, QString
         const Measurement::Problem problem = Measurement::parseList(
             plain.join(QLatin1Char(';')), QSize(ThermalFrame::Width, ThermalFrame::Height), &parsed, &item);
         if (problem != Measurement::NoProblem)
-            return refuse(refusal, QStringLiteral("--measure: \"%1\": %2").arg(item, QLatin1String(measureProblem(problem))));
+            return refuse(refusal,
+                          QStringLiteral("--measure: \"%1\": %2").arg(item, QLatin1String(measureProblem(problem))));
         measure.measurements << parsed;
         measure.specs << value.split(QLatin1Char(';'));
     } else if (FindingOptions::isOption(name)) {
@@ -299,7 +300,8 @@ bool InspectOptions::checkCombinations(QString *refusal)
         if (calibrationGiven && radiometry.pointsGiven())
             return refuse(refusal, QStringLiteral("--calibration and --calibration-points: give one of them"));
         if (calibrationGiven && radiometry.modelGiven())
-            return refuse(refusal, QStringLiteral("--calibration-model applies to --calibration-points (--calibration is linear)"));
+            return refuse(refusal, QStringLiteral("--calibration-model applies to --calibration-points "
+                                                  "(--calibration is linear)"));
         // Stored with a set-up, the parameters need no calibration yet.
         if (!calibrationGiven && !radiometry.pointsGiven() && !setup.saveRequested())
             return refuse(refusal, QStringLiteral("the object parameters need --calibration or --calibration-points "

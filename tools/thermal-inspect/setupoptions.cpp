@@ -179,9 +179,12 @@ int SetupOptions::showSetups(const QStringList &files, JsonLineWriter &out) cons
         QStringList items;
         for (const Measurement &m : state.measurements) {
             const MeasurementStatistics stats = display.statistics(frame, m);
-            QStringList fields{Json::field("label", Json::string(m.label)), Json::field("spec", Json::string(m.specText())),
-                               Json::field("count", QString::number(stats.count)), Json::field("min", Json::number(stats.minimum)),
-                               Json::field("max", Json::number(stats.maximum)), Json::field("mean", Json::number(stats.mean)),
+            QStringList fields{Json::field("label", Json::string(m.label)),
+                               Json::field("spec", Json::string(m.specText())),
+                               Json::field("count", QString::number(stats.count)),
+                               Json::field("min", Json::number(stats.minimum)),
+                               Json::field("max", Json::number(stats.maximum)),
+                               Json::field("mean", Json::number(stats.mean)),
                                Json::field("unit", Json::string(unitCode)),
                                Json::field("minAt", Json::point(stats.minAt)),
                                Json::field("maxAt", Json::point(stats.maxAt))};
@@ -194,8 +197,9 @@ int SetupOptions::showSetups(const QStringList &files, JsonLineWriter &out) cons
             items << Json::object(fields);
         }
         const QByteArray parameters = QJsonDocument(state.objectParameters().toJson()).toJson(QJsonDocument::Compact);
-        out.writeObject(QStringList{Json::field("file", Json::string(file)), Json::field("objectParameters", QString::fromUtf8(parameters)),
-                   Json::field("measurements", Json::array(items))});
+        out.writeObject(QStringList{Json::field("file", Json::string(file)),
+                                    Json::field("objectParameters", QString::fromUtf8(parameters)),
+                                    Json::field("measurements", Json::array(items))});
     }
     return status;
 }
@@ -253,7 +257,8 @@ int SetupOptions::undoApply(const QStringList &files, JsonLineWriter &out) const
             status = 1;
             break;
         }
-        out.writeObject(QStringList{Json::field("file", Json::string(file)), Json::field("status", Json::string(QLatin1String(name)))});
+        out.writeObject(
+            QStringList{Json::field("file", Json::string(file)), Json::field("status", Json::string(QLatin1String(name)))});
     }
     return status;
 }

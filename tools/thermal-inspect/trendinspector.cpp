@@ -3,8 +3,13 @@
 #include "jsonlinewriter.h"
 #include "thermalframe.h"
 
-
 #include <cstdio>
+
+namespace {
+
+using Json = JsonLineWriter;
+
+} // namespace
 
 const char *TrendInspector::helpText()
 {
@@ -71,13 +76,12 @@ int TrendInspector::run(const QStringList &files, QList<Measurement> measurement
         for (const AssetHistory::Visit &visit : group.value()) {
             const AssetHistory::Point point = AssetHistory::value(ThermalFrame::load(visit.path), measurements, label,
                                                                   statistic, calibration, unit);
-            points << JsonLineWriter::object({JsonLineWriter::field("file", JsonLineWriter::string(visit.path)),
-                                              JsonLineWriter::field("captureTimeMs", QString::number(visit.captureTimeMs)),
-                                              JsonLineWriter::field("value", point.hasValue ? JsonLineWriter::number(point.value)
-                                                                                            : QStringLiteral("null"))});
+            const QString value = point.hasValue ? Json::number(point.value) : QStringLiteral("null");
+            points << Json::object({Json::field("file", Json::string(visit.path)),
+                                    Json::field("captureTimeMs", QString::number(visit.captureTimeMs)),
+                                    Json::field("value", value)});
         }
-        out.writeObject({JsonLineWriter::field("qrText", JsonLineWriter::string(group.key())),
-                         JsonLineWriter::field("points", JsonLineWriter::array(points))});
+        out.writeObject({Json::field("qrText", Json::string(group.key())), Json::field("points", Json::array(points))});
     }
     return status;
 }
