@@ -1,6 +1,7 @@
 #include "imagesys.h"
 #include "ui_imagesys.h"
 
+#include "albumfolderedits.h"
 #include "archiveactions.h"
 #include "archivedrophandler.h"
 #include "archiveshortcuts.h"
@@ -9,63 +10,30 @@
 #include "camerafolderpanel.h"
 #include "currentsettings.h"
 #include "detailspanel.h"
+#include "filelistselection.h"
 #include "fileoperations.h"
-#include "findmainwindow.h"
 #include "folderbutton.h"
 #include "folderbuttonstyle.h"
+#include "loadcover.h"
+#include "pagedialogs.h"
 #include "pasterunner.h"
 #include "pastetask.h"
 #include "pcfolderlist.h"
 #include "setupclipboard.h"
 #include "showinfilemanager.h"
-#include "pagedialogs.h"
 #include "thumbnailmaker.h"
 #include "velkconstants.h"
-#include "waitingbox.h"
 #include "zanfolderbtntree.h"
 
-#include <QAction>
 #include <QButtonGroup>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidgetItem>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 
-#include <memory>
-
 const QString ImageSys::CameraType = VelkConstants::cameraType();
-
-namespace {
-
-// A folder load's waiting box, closed when the load is done with it.
-class LoadCover : public ThumbnailListLoader::Cover
-{
-public:
-    explicit LoadCover(WaitingBox *box) : box(box) {}
-    ~LoadCover() override { box->close(); }
-    void wait(int ms) override { box->delay(ms); }
-
-private:
-    WaitingBox *box;
-};
-
-QString absoluteFolder(const QString &path)
-{
-    return QDir::cleanPath(QDir(path).absolutePath());
-}
-
-QString albumFolder(const QString &name)
-{
-    return currentFolderPath() + QLatin1Char('/') + name + QLatin1Char('/');
-}
-
-} // namespace
 
 ImageSys::ImageSys(QWidget *parent)
     : QWidget(parent)
@@ -79,18 +47,19 @@ ImageSys::ImageSys(QWidget *parent)
     connect(pcFolders, &PcFolderList::folderAction, this, &ImageSys::on_FolderPC);
     cameras = new CameraFolderPanel(ui->folderBtnTree, ui->usbUpData, this);
     connect(cameras, &CameraFolderPanel::scanStarting, this, [this]() { where.folderName.clear(); });
-    thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() {
-        return std::unique_ptr<ThumbnailListLoader::Cover>(new LoadCover(showWaitingBox()));
-    }, this);
+    selection = new FileListSelection(
+        ui->listWidget, {ui->toolButton_del, ui->toolButton_cut, ui->toolButton_rename, ui->toolButton_copy},
+        ui->toolButton_paste);
+    thumbnailList = new ThumbnailListLoader(ui->listWidget, [this]() { return LoadCover::over(this); }, this);
     connect(cameras, &CameraFolderPanel::groupsCleared, thumbnailList, &ThumbnailListLoader::clear);
     connect(thumbnailList, &ThumbnailListLoader::loadStarted, this,
-            [this]() { setFileButtonsEnabled(false); });
+            [this]() { selection->setFileButtonsEnabled(false); });
     connect(thumbnailList, &ThumbnailListLoader::listCleared, ui->verticalWidget_6, &DetailsPanel::clear);
     ui->DataBaseArea->verticalScrollBar()->setStyleSheet(scrollBarStyle());
     ui->DataBaseArea->setContextMenuPolicy(Qt::CustomContextMenu);
     actions = new ArchiveActions(ui->DataBaseArea, ui->listWidget, this);
     connectActions();
-    setups = new SetupClipboard(actions, ui->listWidget, [this]() { return selectedPaths(); }, this);
+    setups = new SetupClipboard(actions, ui->listWidget, [this]() { return selection->paths(); }, this);
     installShortcuts();
     installDropTargets();
     QTimer::singleShot(StartDelayMs, this, [this]() { deferredStart(); });
@@ -98,6 +67,7 @@ ImageSys::ImageSys(QWidget *parent)
 
 ImageSys::~ImageSys()
 {
+    delete selection;
     delete dialogs;
     delete ui;
 }
@@ -140,17 +110,15 @@ QAction *ImageSys::folderAreaAction(const QString &key) const
 
 void ImageSys::connectActions()
 {
-    actions->onTriggered(QStringLiteral("newFolder"), [this]() { on_New_clicked(); });
-    actions->onTriggered(QStringLiteral("refresh"), [this]() { on_pcUpData_clicked(); });
-    actions->onTriggered(QStringLiteral("all"), [this]() { on_toolButton_all_clicked(); });
-    actions->onTriggered(QStringLiteral("copy"), [this]() { on_toolButton_copy_clicked(); });
-    actions->onTriggered(QStringLiteral("paste"), [this]() { on_toolButton_paste_clicked(); });
-    actions->onTriggered(QStringLiteral("cut"), [this]() { on_toolButton_cut_clicked(); });
-    actions->onTriggered(QStringLiteral("del"), [this]() { on_toolButton_del_clicked(); });
-    actions->onTriggered(QStringLiteral("rename"), [this]() { on_toolButton_rename_clicked(); });
-    actions->onTriggered(QStringLiteral("allcancel"), [this]() { on_toolButton_allcancel_clicked(); });
-    actions->onTriggered(QStringLiteral("explorerShow"), [this]() { on_openExplorerFile_clicked(); });
-    actions->onTriggered(QStringLiteral("export"), [this]() { exportSelected(); });
+    const QList<QPair<const char *, void (ImageSys::*)()>> runs{
+        {"newFolder", &ImageSys::on_New_clicked}, {"refresh", &ImageSys::on_pcUpData_clicked},
+        {"all", &ImageSys::on_toolButton_all_clicked}, {"copy", &ImageSys::on_toolButton_copy_clicked},
+        {"paste", &ImageSys::on_toolButton_paste_clicked}, {"cut", &ImageSys::on_toolButton_cut_clicked},
+        {"del", &ImageSys::on_toolButton_del_clicked}, {"rename", &ImageSys::on_toolButton_rename_clicked},
+        {"allcancel", &ImageSys::on_toolButton_allcancel_clicked},
+        {"explorerShow", &ImageSys::on_openExplorerFile_clicked}, {"export", &ImageSys::exportSelected}};
+    for (const auto &run : runs)
+        actions->onTriggered(QLatin1String(run.first), [this, slot = run.second]() { (this->*slot)(); });
 }
 
 // ---------------------------------------------------------------- sources
@@ -174,7 +142,7 @@ void ImageSys::buttonTabClickResponse(int id)
     auto *button = qobject_cast<FolderButton *>(folderButtons->button(id));
     if (!button)
         return;
-    where = PageLocation::pcFolder(albumFolder(button->folderName()), button->folderName());
+    where = PageLocation::pcFolder(AlbumFolderEdits::folderPath(button->folderName()), button->folderName());
     pcFolders->check(button);
     reload();
 }
@@ -248,18 +216,6 @@ void ImageSys::changeEvent(QEvent *event)
     }
 }
 
-WaitingBox *ImageSys::showWaitingBox()
-{
-    QWidget *host = findMainWindow();
-    if (!host)
-        host = window();
-    auto *box = new WaitingBox(host);
-    box->raise();
-    box->show();
-    box->setFocus(Qt::OtherFocusReason);
-    return box;
-}
-
 // ---------------------------------------------------------------- thumbnails
 
 void ImageSys::setupFileList()
@@ -310,48 +266,27 @@ void ImageSys::onItemDoubleClicked(QListWidgetItem *item)
     QTimer::singleShot(100, ui->verticalWidget_6, &DetailsPanel::clear);
 }
 
-void ImageSys::setFileButtonsEnabled(bool enabled)
-{
-    ui->toolButton_del->setEnabled(enabled);
-    ui->toolButton_cut->setEnabled(enabled);
-    ui->toolButton_rename->setEnabled(enabled);
-    ui->toolButton_copy->setEnabled(enabled);
-}
-
 void ImageSys::on_toolButton_all_clicked()
 {
-    if (ui->listWidget->count() == 0)
-        return;
-    ui->listWidget->selectAll();
-    setFileButtonsEnabled(true);
-    clip.withdrawOffer();
+    if (selection->selectAll())
+        clip.withdrawOffer();
 }
 
 void ImageSys::on_toolButton_allcancel_clicked()
 {
-    if (ui->listWidget->count() == 0)
-        return;
-    ui->listWidget->clearSelection();
-    setFileButtonsEnabled(false);
+    selection->clearAll();
 }
 
 void ImageSys::on_listWidget_itemSelectionChanged()
 {
-    selectionJustEmptied = ui->listWidget->selectedItems().isEmpty();
-    if (selectionJustEmptied)
-        on_toolButton_allcancel_clicked();
+    selection->selectionChanged();
 }
 
 void ImageSys::folderPC_message(QListWidgetItem *Wid)
 {
     if (!Wid)
         return;
-    // A ctrl-click that takes away the last selected item is reported as a
-    // click too; it must not enable the file buttons again.
-    const bool deselectingClick = selectionJustEmptied && !Wid->isSelected();
-    selectionJustEmptied = false;
-    if (!deselectingClick)
-        setFileButtonsEnabled(true);
+    selection->clicked(Wid);
     ui->verticalWidget_6->showFile(Wid->data(Qt::WhatsThisRole).toString(),
                                    Wid->data(Qt::DisplayRole).toString());
 }
@@ -365,20 +300,17 @@ void ImageSys::on_DataBaseArea_customContextMenuRequested(QPoint)
 
 void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
 {
-    actions->execFileListMenu(!ui->listWidget->selectedItems().isEmpty(), clip.offersPaste());
+    actions->execFileListMenu(!selection->isEmpty(), clip.offersPaste());
 }
 
-QStringList ImageSys::selectedPaths() const
+QStringList ImageSys::selectedFiles() const
 {
-    QStringList paths;
-    for (const QListWidgetItem *item : ui->listWidget->selectedItems())
-        paths << item->data(Qt::WhatsThisRole).toString();
-    return paths;
+    return selection->paths();
 }
 
 void ImageSys::exportSelected()
 {
-    const QStringList paths = selectedPaths();
+    const QStringList paths = selection->paths();
     if (paths.isEmpty())
         return;
     BatchExportDialog dialog(paths, this);
@@ -395,17 +327,12 @@ void ImageSys::on_toolButton_cut_clicked()
     takeSelection(PasteTask::ModeCut, tr("剪切"));
 }
 
-void ImageSys::setPasteOffered(bool offered)
-{
-    ui->toolButton_paste->setEnabled(offered);
-}
-
 void ImageSys::takeSelection(qint8 mode, const QString &title)
 {
-    if (ui->listWidget->count() == 0 || ui->listWidget->selectedItems().isEmpty())
+    if (selection->isEmpty())
         return;
-    if (clip.take(selectedPaths(), mode))
-        setPasteOffered(true);
+    if (clip.take(selection->paths(), mode))
+        selection->setPasteOffered(true);
     else
         dialogs->showError(title, tr("文件错误！"));
 }
@@ -416,14 +343,14 @@ void ImageSys::on_toolButton_paste_clicked()
         return;
     if (where.path.isEmpty()) {
         dialogs->showError(tr("粘贴"), tr("路径错误！"));
-        setPasteOffered(false);
+        selection->setPasteOffered(false);
         clip.drop();
         return;
     }
     // The mode is handed over as it is now; the task never reads the page.
     pasteFiles(clip.paths(), clip.mode(), where.path);
     clip.pasted();
-    setPasteOffered(false);
+    selection->setPasteOffered(false);
 }
 
 bool ImageSys::pasteFiles(const QStringList &sources, qint8 mode, const QString &targetFolder)
@@ -446,19 +373,19 @@ void ImageSys::on_toolButton_del_clicked()
 {
     if (ui->listWidget->count() == 0)
         return;
-    FileOperations(dialogs).deleteFiles(selectedPaths(), cameras->dcimPaths());
+    FileOperations(dialogs).deleteFiles(selection->paths(), cameras->dcimPaths());
     clip.drop();
     clip.withdrawOffer();
-    setPasteOffered(false);
+    selection->setPasteOffered(false);
     reload();
 }
 
 void ImageSys::on_toolButton_rename_clicked()
 {
-    const QList<QListWidgetItem *> selected = ui->listWidget->selectedItems();
-    if (ui->listWidget->count() == 0 || selected.isEmpty())
+    const QStringList selected = selection->paths();
+    if (selected.isEmpty())
         return;
-    const QString oldPath = selected.first()->data(Qt::WhatsThisRole).toString();
+    const QString oldPath = selected.first();
     if (oldPath.isEmpty())
         return;
     if (FileOperations(dialogs).renameFile(oldPath))
@@ -473,65 +400,38 @@ void ImageSys::on_New_clicked()
 
 void ImageSys::on_FolderPC(QString n, qint8 i)
 {
-    switch (i) {
-    case FolderActionNew:
+    if (i == FolderActionNew)
         on_New_clicked();
-        break;
-    case FolderActionRefresh:
+    else if (i == FolderActionRefresh)
         on_pcUpData_clicked();
-        break;
-    case FolderActionDelete:
+    else if (i == FolderActionDelete)
         deletePcFolder(n);
-        break;
-    case FolderActionRename:
+    else if (i == FolderActionRename)
         renamePcFolder(n);
-        break;
-    case FolderActionExplorerShow:
+    else if (i == FolderActionExplorerShow)
         on_openExplorerFile_clicked();
-        break;
-    default:
-        break;
-    }
 }
 
 void ImageSys::deletePcFolder(const QString &buttonName)
 {
-    const FolderButton *button = pcFolders->buttonNamed(buttonName);
-    const QString album = currentFolderPath();
-    if (!button || album.isEmpty())
-        return;
-    const QString name = button->folderName();
-    const PageLocation remembered = where;
-    const bool wasListed = !remembered.path.isEmpty()
-        && absoluteFolder(albumFolder(name)) == absoluteFolder(remembered.path);
-
-    FileOperations(dialogs).deleteFolder(album, name);
-    on_pcUpData_clicked();
-    if (!wasListed) {
-        where = PageLocation::pcFolder(remembered.path);
-        reload();
-    }
+    showAfterFolderEdit(AlbumFolderEdits(pcFolders, dialogs).deleteFolder(buttonName, where));
 }
 
 void ImageSys::renamePcFolder(const QString &buttonName)
 {
-    const FolderButton *button = pcFolders->buttonNamed(buttonName);
-    if (!button)
+    showAfterFolderEdit(AlbumFolderEdits(pcFolders, dialogs).renameFolder(buttonName, where));
+}
+
+void ImageSys::showAfterFolderEdit(const AlbumFolderEdits::Outcome &outcome)
+{
+    if (!outcome.done)
         return;
-    const QString oldName = button->folderName();
-    const QString album = currentFolderPath();
-    QString answer;
-    if (!FileOperations(dialogs).renameFolder(album, oldName, &answer))
-        return;
-    // Compared by text: the old folder is gone now.
-    const bool wasListed = !where.path.isEmpty()
-        && absoluteFolder(album + QLatin1Char('/') + oldName) == absoluteFolder(where.path);
     on_pcUpData_clicked();
-    if (!wasListed)
+    if (!outcome.relist)
         return;
-    if (FolderButton *renamed = pcFolders->buttonFor(answer))
-        pcFolders->check(renamed);
-    where = PageLocation::pcFolder(albumFolder(answer), answer);
+    if (FolderButton *button = pcFolders->buttonFor(outcome.next.folderName))
+        pcFolders->check(button);
+    where = outcome.next;
     reload();
 }
 
@@ -587,7 +487,7 @@ void ImageSys::installDropTargets()
         const QString name = pcFolders->folderOf(widget);
         if (name.isEmpty() || currentFolderPath().isEmpty())
             return QString();
-        return albumFolder(name);
+        return AlbumFolderEdits::folderPath(name);
     };
     drops.cameraFolderAt = [this](QWidget *widget) { return cameras->folderOf(widget); };
     drops.paste = [this](const QStringList &sources, qint8 mode, const QString &targetFolder) {

@@ -1,6 +1,7 @@
 #ifndef IMAGESYS_H
 #define IMAGESYS_H
 
+#include "albumfolderedits.h"
 #include "archiveclipboard.h"
 #include "fileentry.h"
 #include "pagelocation.h"
@@ -16,13 +17,13 @@
 
 class ArchiveActions;
 class CameraFolderPanel;
+class FileListSelection;
 class PageDialogs;
 class PcFolderList;
 class QAction;
 class SetupClipboard;
 class QButtonGroup;
 class QListWidgetItem;
-class WaitingBox;
 namespace Ui {
 class VELKCORE_EXPORT ImageSys;
 }
@@ -33,7 +34,9 @@ class VELKCORE_EXPORT ImageSys;
 // file (DetailsPanel) on the right. The page composes these parts, keeps
 // where it stands (PageLocation) and its clipboard (ArchiveClipboard), and
 // runs the file operations (FileOperations) through named actions
-// (ArchiveActions) that its buttons, menus and keys share.
+// (ArchiveActions) that its buttons, menus and keys share. The list's
+// selection enables the file buttons (FileListSelection); album folders
+// are deleted and renamed through AlbumFolderEdits.
 class ImageSys : public QWidget
 {
     Q_OBJECT
@@ -84,7 +87,7 @@ public:
     QAction *fileListAction(const QString &key) const;
     QAction *folderAreaAction(const QString &key) const;
     // The selected files, for the analysis page's "Apply set-up to…".
-    QStringList selectedFiles() const { return selectedPaths(); }
+    QStringList selectedFiles() const;
     // Copy, paste and undo of set-ups; says when stored set-ups changed.
     SetupClipboard *setupClipboard() const { return setups; }
 
@@ -127,11 +130,12 @@ private:
     void connectActions();
     // Lists the folder where the page stands, from disk.
     void reload();
-    QStringList selectedPaths() const;
     // Copy and cut: the selected files go to the page's clipboard.
     void takeSelection(qint8 mode, const QString &title);
     void deletePcFolder(const QString &buttonName);
     void renamePcFolder(const QString &buttonName);
+    // Builds the folder list again and lists what the edit leaves shown.
+    void showAfterFolderEdit(const AlbumFolderEdits::Outcome &outcome);
     // The selected pictures to the batch export dialog.
     void exportSelected();
 
@@ -142,10 +146,6 @@ private:
     bool isCameraSide() const;
 
     void onItemDoubleClicked(QListWidgetItem *item);
-    void setFileButtonsEnabled(bool enabled);
-    void setPasteOffered(bool offered);
-    // A box over the main window that takes the focus (a folder load's).
-    WaitingBox *showWaitingBox();
 
     Ui::ImageSys *ui;
     PageLocation where;
@@ -156,11 +156,11 @@ private:
     ThumbnailListLoader *thumbnailList;
     ArchiveActions *actions;
     SetupClipboard *setups;
+    FileListSelection *selection;
     ArchiveClipboard clip;
     // A paste waits for its task with the event loop turning; a second one
     // (a drop, say) must not start meanwhile.
     bool pasteRunning = false;
-    bool selectionJustEmptied = false;
 };
 
 #endif // IMAGESYS_H

@@ -1,33 +1,13 @@
 #include "findingoptions.h"
 
+#include "jsonlinewriter.h"
 #include "temperaturelimits.h"
-
-#include <QLocale>
 
 #include <cmath>
 
 namespace {
 
-QString number(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("null");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString quoted(const QString &text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out + QLatin1Char('"');
-}
+using Json = JsonLineWriter;
 
 } // namespace
 
@@ -153,7 +133,7 @@ QString FindingOptions::measurementFields(const FindingEvaluator &evaluator, int
 {
     if (!state.building.isSet)
         return QString();
-    return QStringLiteral(",\"fRsi\":") + number(evaluator.fRsi(index));
+    return QStringLiteral(",\"fRsi\":") + Json::number(evaluator.fRsi(index));
 }
 
 QString FindingOptions::pictureFields(const FindingEvaluator &evaluator) const
@@ -161,16 +141,16 @@ QString FindingOptions::pictureFields(const FindingEvaluator &evaluator) const
     QString out;
     if (state.building.isSet) {
         const double dew = evaluator.dewPoint();
-        out += QStringLiteral(",\"dewPoint\":") + number(evaluator.valueDisplay().shownFromCelsius(dew));
+        out += QStringLiteral(",\"dewPoint\":") + Json::number(evaluator.valueDisplay().shownFromCelsius(dew));
     }
     if (!deltaTexts.isEmpty()) {
         QStringList items;
         for (int i = 0; i < state.differences.size(); ++i) {
             const FindingEvaluator::DifferenceResult r = evaluator.difference(i);
             items << QStringLiteral("{\"expr\":%1,\"value\":%2,\"scheme\":%3,\"severity\":%4}")
-                         .arg(quoted(deltaTexts.at(i)), number(r.valid ? r.value : NAN),
-                              quoted(SeverityScheme::kindName(r.scheme)),
-                              quoted(SeverityScheme::className(r.severity)));
+                         .arg(Json::string(deltaTexts.at(i)), Json::number(r.valid ? r.value : NAN),
+                              Json::string(SeverityScheme::kindName(r.scheme)),
+                              Json::string(SeverityScheme::className(r.severity)));
         }
         out += QStringLiteral(",\"deltas\":[") + items.join(QLatin1Char(',')) + QLatin1Char(']');
     }

@@ -2,15 +2,13 @@
 
 #include "atomicfilewriter.h"
 #include "camerafilereader.h"
+#include "jsonlinewriter.h"
 #include "videodecoder.h"
 #include "voicenotefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLocale>
-
-#include <cstdio>
 
 namespace {
 
@@ -26,11 +24,6 @@ bool ensureFolder(const QString &folder, QStringList *problems)
 }
 
 } // namespace
-
-MediaInspector::MediaInspector(JsonString jsonString)
-    : json(jsonString)
-{
-}
 
 const char *MediaInspector::helpText()
 {
@@ -59,7 +52,7 @@ bool MediaInspector::isOption(const QString &arg)
     return false;
 }
 
-bool MediaInspector::parseOption(const QStringList &args, int *i)
+bool MediaInspector::parseOption(const QStringList &args, int *i, QString *error)
 {
     const QString &arg = args.at(*i);
     const int equals = arg.indexOf(QLatin1Char('='));
@@ -70,36 +63,31 @@ bool MediaInspector::parseOption(const QStringList &args, int *i)
     else if (*i + 1 < args.size())
         value = args.at(++*i);
     if (value.isEmpty()) {
-        fprintf(stderr, "thermal-inspect: %s needs a folder\n", qUtf8Printable(name));
+        *error = name + QLatin1String(" needs a folder");
         return false;
     }
     (name == QLatin1String(VoiceOutOption) ? voiceDir : framesDir) = value;
     return true;
 }
 
-QString MediaInspector::field(const char *key, const QString &value) const
-{
-    return QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + value;
-}
-
 bool MediaInspector::pictureFields(QIODevice &file, const QString &path, QStringList *fields,
                                    QStringList *problems)
 {
-    *fields << field("qrText", json(CameraFileReader::readQrText(file, CameraPicture)));
+    *fields << JsonLineWriter::field("qrText", JsonLineWriter::string(CameraFileReader::readQrText(file, CameraPicture)));
     // The head only: --voice-out streams the note from the file.
     const SoundNote note = CameraFileReader::readSoundNoteHead(file);
     if (note.state == SoundNote::Absent)
         return true;
     if (note.state == SoundNote::BadLength) {
         const QString problem = VoiceNoteFile::problem(note);
-        *fields << field("soundNoteError", json(problem));
+        *fields << JsonLineWriter::field("soundNoteError", JsonLineWriter::string(problem));
         if (voiceDir.isEmpty())
             return true;
         *problems << problem + QStringLiteral(", not written");
         return false;
     }
-    *fields << field("soundNoteBytes", QString::number(note.declaredLength))
-            << field("soundNoteFormat", json(VoiceNoteFile::format(note)));
+    *fields << JsonLineWriter::field("soundNoteBytes", QString::number(note.declaredLength))
+            << JsonLineWriter::field("soundNoteFormat", JsonLineWriter::string(VoiceNoteFile::format(note)));
     if (voiceDir.isEmpty())
         return true;
     if (!ensureFolder(voiceDir, problems))
@@ -116,7 +104,7 @@ bool MediaInspector::pictureFields(QIODevice &file, const QString &path, QString
 bool MediaInspector::videoFields(QIODevice &file, const QString &path, QStringList *fields,
                                  QStringList *problems)
 {
-    *fields << field("qrText", json(CameraFileReader::readQrText(file, VideoFile)));
+    *fields << JsonLineWriter::field("qrText", JsonLineWriter::string(CameraFileReader::readQrText(file, VideoFile)));
     VideoDecoder video;
     if (!video.open(path)) {
         *problems << (video.isTooLarge() ? QStringLiteral("frames of %1 x %2 pixels are beyond the limit of 50 megapixels")
@@ -126,10 +114,10 @@ bool MediaInspector::videoFields(QIODevice &file, const QString &path, QStringLi
         return false;
     }
     const QSize size = video.frameSize();
-    *fields << field("frameCount", QString::number(video.frameCount()))
-            << field("fps", QString::number(video.fps(), 'g', QLocale::FloatingPointShortest))
-            << field("width", QString::number(size.width()))
-            << field("height", QString::number(size.height()));
+    *fields << JsonLineWriter::field("frameCount", QString::number(video.frameCount()))
+            << JsonLineWriter::field("fps", JsonLineWriter::number(video.fps()))
+            << JsonLineWriter::field("width", QString::number(size.width()))
+            << JsonLineWriter::field("height", QString::number(size.height()));
     if (framesDir.isEmpty())
         return true;
     return writeFrames(video, problems);

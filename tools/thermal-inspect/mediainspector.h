@@ -13,14 +13,11 @@ class VideoDecoder;
 class MediaInspector
 {
 public:
-    using JsonString = QString (*)(const QString &);
-    explicit MediaInspector(JsonString jsonString);
-
     static const char *helpText();
     static bool isOption(const QString &arg);
     // Takes --voice-out DIR or --frames DIR (also with "=") at *i, moving *i
-    // past its value; false, with a message on stderr, on a usage error.
-    bool parseOption(const QStringList &args, int *i);
+    // past its value; false with *error naming the option on a usage error.
+    bool parseOption(const QStringList &args, int *i, QString *error);
     bool wantsOutput() const { return !voiceDir.isEmpty() || !framesDir.isEmpty(); }
     QStringList outputFolders() const { return {voiceDir, framesDir}; }
 
@@ -31,10 +28,8 @@ public:
     bool videoFields(QIODevice &file, const QString &path, QStringList *fields, QStringList *problems);
 
 private:
-    QString field(const char *key, const QString &value) const;
     bool writeFrames(VideoDecoder &video, QStringList *problems);
 
-    JsonString json;
     QString voiceDir;
     QString framesDir;
 };

@@ -1,5 +1,6 @@
 #include "radiometryoptions.h"
 
+#include "jsonlinewriter.h"
 #include "temperaturelimits.h"
 #include "temperaturetiff.h"
 
@@ -38,20 +39,6 @@ bool distance(const QString &text, double *metres)
         return false;
     *metres = value * factor;
     return true;
-}
-
-QString jsonNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("null");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString jsonText(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
 QString fail(QString *error, const QString &text)
@@ -317,12 +304,12 @@ QStringList RadiometryOptions::measurementFields(const Picture &picture, const M
     if (!picture.calibration.isValid())
         return fields;
     const ObjectParameters used = objectParameters.forMeasurement(measurement);
-    fields << QStringLiteral("\"emissivity\":") + jsonNumber(used.emissivity)
-           << QStringLiteral("\"reflected\":") + jsonNumber(TemperatureUnit::fromCelsius(used.reflected, unit))
-           << QStringLiteral("\"distance\":") + jsonNumber(used.distance);
+    fields << QStringLiteral("\"emissivity\":") + JsonLineWriter::number(used.emissivity)
+           << QStringLiteral("\"reflected\":") + JsonLineWriter::number(TemperatureUnit::fromCelsius(used.reflected, unit))
+           << QStringLiteral("\"distance\":") + JsonLineWriter::number(used.distance);
     if (!stats.problem.isEmpty())
         fields << QStringLiteral("\"problem\":")
-                + jsonText(stats.problem == ObjectTemperature::noValueText(ObjectTemperature::SurroundingsExceed)
+                + JsonLineWriter::string(stats.problem == ObjectTemperature::noValueText(ObjectTemperature::SurroundingsExceed)
                                ? QStringLiteral("no value: the reflected, atmospheric or window radiance exceeds what was measured")
                                : QStringLiteral("no value: beyond the calibration and the radiance model"));
     return fields;
@@ -334,10 +321,10 @@ QString RadiometryOptions::calibrationField(const Picture &picture) const
         return QString();
     QStringList residuals;
     for (double r : picture.residuals)
-        residuals << jsonNumber(r);
+        residuals << JsonLineWriter::number(r);
     return QStringLiteral("\"calibration\":{\"model\":\"%1\",\"band\":[%2,%3],\"residuals\":[%4]}")
-        .arg(Calibration::modelName(picture.calibration.model()), jsonNumber(picture.calibration.band().bandMin()),
-             jsonNumber(picture.calibration.band().bandMax()), residuals.join(QLatin1Char(',')));
+        .arg(Calibration::modelName(picture.calibration.model()), JsonLineWriter::number(picture.calibration.band().bandMin()),
+             JsonLineWriter::number(picture.calibration.band().bandMax()), residuals.join(QLatin1Char(',')));
 }
 
 bool RadiometryOptions::writeTiff(const Picture &picture, const ThermalFrame &frame, QString *written,

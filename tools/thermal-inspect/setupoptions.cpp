@@ -2,6 +2,7 @@
 
 #include "applyhistory.h"
 #include "calibration.h"
+#include "jsonlinewriter.h"
 #include "picturestate.h"
 #include "temperatureunit.h"
 #include "thermalframe.h"
@@ -9,48 +10,13 @@
 #include "analysissettings.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
-#include <QTextStream>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
 
-QString text(const QString &value)
-{
-    // A one-element array gives the string escaped as JSON; its brackets go.
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString number(double value)
-{
-    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QStringLiteral("null");
-}
-
-QString texts(const QStringList &values)
-{
-    QStringList out;
-    for (const QString &v : values)
-        out << text(v);
-    return QLatin1Char('[') + out.join(QLatin1Char(',')) + QLatin1Char(']');
-}
-
-QString field(const char *key, const QString &value)
-{
-    return QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + value;
-}
-
-void printLine(const QStringList &fields)
-{
-    QTextStream out(stdout);
-    out.setCodec("UTF-8");
-    out << '{' << fields.join(QLatin1Char(',')) << "}\n";
-    out.flush();
-}
+using Json = JsonLineWriter;
 
 void message(const QString &file, const QString &why)
 {
@@ -99,25 +65,25 @@ bool SetupOptions::isOption(const QString &arg)
     return false;
 }
 
-bool SetupOptions::parseOption(const QStringList &args, int *i)
+bool SetupOptions::parseOption(const QStringList &args, int *i, QString *error)
 {
     const QString arg = args.at(*i);
     const int equals = arg.indexOf(QLatin1Char('='));
     const QString name = equals < 0 ? arg : arg.left(equals);
     const bool takesValue = name == QLatin1String("--apply-setup") || name == QLatin1String("--parts");
     if (!takesValue && equals >= 0) {
-        message(QString(), QStringLiteral("%1 takes no value").arg(name));
+        *error = QStringLiteral("%1 takes no value").arg(name);
         return false;
     }
     QString value;
     if (takesValue) {
         if (equals < 0 && *i + 1 >= args.size()) {
-            message(QString(), QStringLiteral("%1 needs a value").arg(name));
+            *error = QStringLiteral("%1 needs a value").arg(name);
             return false;
         }
         value = equals < 0 ? args.at(++*i) : arg.mid(equals + 1);
         if (value.isEmpty()) {
-            message(QString(), QStringLiteral("%1 needs a value").arg(name));
+            *error = QStringLiteral("%1 needs a value").arg(name);
             return false;
         }
     }
@@ -136,9 +102,9 @@ bool SetupOptions::parseOption(const QStringList &args, int *i)
         for (const QString &each : value.split(QLatin1Char(','))) {
             SetupApplier::Part part;
             if (!SetupApplier::partFromName(each.trimmed(), &part)) {
-                message(QString(), QStringLiteral("--parts: unknown part \"%1\" (objectParameters, measurements, "
-                                                  "scale, isotherms, palette, building, annotations)")
-                                       .arg(each.trimmed()));
+                *error = QStringLiteral("--parts: unknown part \"%1\" (objectParameters, measurements, "
+                                        "scale, isotherms, palette, building, annotations)")
+                             .arg(each.trimmed());
                 return false;
             }
             if (!parts.contains(part))
@@ -146,7 +112,7 @@ bool SetupOptions::parseOption(const QStringList &args, int *i)
         }
     }
     if (int(show) + int(apply) + int(undo) + int(save) > 1) {
-        message(QString(), QStringLiteral("--save-setup, --setup, --apply-setup and --undo-apply: give one of them"));
+        *error = QStringLiteral("--save-setup, --setup, --apply-setup and --undo-apply: give one of them");
         return false;
     }
     return true;
@@ -176,16 +142,16 @@ bool SetupOptions::saveSetup(const QString &file, const QList<Measurement> &meas
     return true;
 }
 
-int SetupOptions::run(const QStringList &files) const
+int SetupOptions::run(const QStringList &files, JsonLineWriter &out) const
 {
     if (show)
-        return showSetups(files);
+        return showSetups(files, out);
     if (apply)
-        return applySetup(files);
-    return undoApply(files);
+        return applySetup(files, out);
+    return undoApply(files, out);
 }
 
-int SetupOptions::showSetups(const QStringList &files) const
+int SetupOptions::showSetups(const QStringList &files, JsonLineWriter &out) const
 {
     int status = 0;
     const TemperatureUnit::Unit unit = AnalysisSettings::temperatureUnit();
@@ -213,28 +179,32 @@ int SetupOptions::showSetups(const QStringList &files) const
         QStringList items;
         for (const Measurement &m : state.measurements) {
             const MeasurementStatistics stats = display.statistics(frame, m);
-            QStringList fields{field("label", text(m.label)), field("spec", text(m.specText())),
-                               field("count", QString::number(stats.count)), field("min", number(stats.minimum)),
-                               field("max", number(stats.maximum)), field("mean", number(stats.mean)),
-                               field("unit", text(unitCode)),
-                               field("minAt", QStringLiteral("[%1,%2]").arg(stats.minAt.x()).arg(stats.minAt.y())),
-                               field("maxAt", QStringLiteral("[%1,%2]").arg(stats.maxAt.x()).arg(stats.maxAt.y()))};
+            QStringList fields{Json::field("label", Json::string(m.label)),
+                               Json::field("spec", Json::string(m.specText())),
+                               Json::field("count", QString::number(stats.count)),
+                               Json::field("min", Json::number(stats.minimum)),
+                               Json::field("max", Json::number(stats.maximum)),
+                               Json::field("mean", Json::number(stats.mean)),
+                               Json::field("unit", Json::string(unitCode)),
+                               Json::field("minAt", Json::point(stats.minAt)),
+                               Json::field("maxAt", Json::point(stats.maxAt))};
             if (m.emissivity)
-                fields << field("emissivity", number(*m.emissivity));
+                fields << Json::field("emissivity", Json::number(*m.emissivity));
             if (m.reflected)
-                fields << field("reflected", number(*m.reflected));
+                fields << Json::field("reflected", Json::number(*m.reflected));
             if (m.distance)
-                fields << field("distance", number(*m.distance));
-            items << QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
+                fields << Json::field("distance", Json::number(*m.distance));
+            items << Json::object(fields);
         }
         const QByteArray parameters = QJsonDocument(state.objectParameters().toJson()).toJson(QJsonDocument::Compact);
-        printLine({field("file", text(file)), field("objectParameters", QString::fromUtf8(parameters)),
-                   field("measurements", QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'))});
+        out.writeObject(QStringList{Json::field("file", Json::string(file)),
+                                    Json::field("objectParameters", QString::fromUtf8(parameters)),
+                                    Json::field("measurements", Json::array(items))});
     }
     return status;
 }
 
-int SetupOptions::applySetup(const QStringList &files) const
+int SetupOptions::applySetup(const QStringList &files, JsonLineWriter &out) const
 {
     SetupApplier applier;
     QString error;
@@ -250,11 +220,11 @@ int SetupOptions::applySetup(const QStringList &files) const
         QStringList applied;
         for (SetupApplier::Part part : o.applied)
             applied << SetupApplier::partName(part);
-        QStringList fields{field("file", text(o.file)), field("applied", texts(applied)),
-                           field("status", text(SetupApplier::statusName(o.status)))};
+        QStringList fields{Json::field("file", Json::string(o.file)), Json::field("applied", Json::strings(applied)),
+                           Json::field("status", Json::string(SetupApplier::statusName(o.status)))};
         if (!o.dropped.isEmpty())
-            fields << field("dropped", texts(o.dropped));
-        printLine(fields);
+            fields << Json::field("dropped", Json::strings(o.dropped));
+        out.writeObject(fields);
         // The source among the files is left alone on purpose, not a failure.
         if (o.status != SetupApplier::Applied && o.status != SetupApplier::IsSource)
             status = 1;
@@ -266,7 +236,7 @@ int SetupOptions::applySetup(const QStringList &files) const
     return status;
 }
 
-int SetupOptions::undoApply(const QStringList &files) const
+int SetupOptions::undoApply(const QStringList &files, JsonLineWriter &out) const
 {
     int status = 0;
     for (const QString &file : files) {
@@ -287,7 +257,8 @@ int SetupOptions::undoApply(const QStringList &files) const
             status = 1;
             break;
         }
-        printLine({field("file", text(file)), field("status", text(QLatin1String(name)))});
+        out.writeObject(
+            QStringList{Json::field("file", Json::string(file)), Json::field("status", Json::string(QLatin1String(name)))});
     }
     return status;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class JsonLineWriter;
+
 // The set-up options: --save-setup (with --measure), --setup,
 // --apply-setup SOURCE [--parts ...] and --undo-apply. They work on the
 // set-ups the analysis page keeps, through the same code as the page.
@@ -17,8 +19,8 @@ class SetupOptions
 public:
     static const char *helpText();
     static bool isOption(const QString &arg);
-    // Takes args[*i] and its value; false after a message (exit status 2).
-    bool parseOption(const QStringList &args, int *i);
+    // Takes args[*i] and its value; false with *error naming the option.
+    bool parseOption(const QStringList &args, int *i, QString *error);
 
     bool saveRequested() const { return save; }
     // --setup, --apply-setup or --undo-apply, which go with no other option.
@@ -31,12 +33,12 @@ public:
     static bool saveSetup(const QString &file, const QList<Measurement> &measurements,
                           const ObjectParameters &parameters);
     // --setup, --apply-setup or --undo-apply on files; the exit status.
-    int run(const QStringList &files) const;
+    int run(const QStringList &files, JsonLineWriter &out) const;
 
 private:
-    int showSetups(const QStringList &files) const;
-    int applySetup(const QStringList &files) const;
-    int undoApply(const QStringList &files) const;
+    int showSetups(const QStringList &files, JsonLineWriter &out) const;
+    int applySetup(const QStringList &files, JsonLineWriter &out) const;
+    int undoApply(const QStringList &files, JsonLineWriter &out) const;
 
     bool save = false;
     bool show = false;

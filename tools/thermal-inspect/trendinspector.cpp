@@ -1,16 +1,15 @@
 #include "trendinspector.h"
 
+#include "jsonlinewriter.h"
 #include "thermalframe.h"
 
-#include <QLocale>
-
-#include <cmath>
 #include <cstdio>
 
-TrendInspector::TrendInspector(JsonString jsonString)
-    : json(jsonString)
-{
-}
+namespace {
+
+using Json = JsonLineWriter;
+
+} // namespace
 
 const char *TrendInspector::helpText()
 {
@@ -30,7 +29,7 @@ bool TrendInspector::isOption(const QString &arg)
     return arg == QLatin1String("--trend") || arg.startsWith(QLatin1String("--trend="));
 }
 
-bool TrendInspector::parseOption(const QStringList &args, int *i)
+bool TrendInspector::parseOption(const QStringList &args, int *i, QString *error)
 {
     const QString &arg = args.at(*i);
     QString value;
@@ -40,7 +39,7 @@ bool TrendInspector::parseOption(const QStringList &args, int *i)
         value = args.at(++*i);
     }
     if (!AssetHistory::parseQuantity(value, &label, &statistic)) {
-        fputs("thermal-inspect: --trend needs LABEL.STAT, STAT one of min, max, mean (e.g. Bx1.max)\n", stderr);
+        *error = QStringLiteral("--trend needs LABEL.STAT, STAT one of min, max, mean (e.g. Bx1.max)");
         return false;
     }
     requested = true;
@@ -48,7 +47,7 @@ bool TrendInspector::parseOption(const QStringList &args, int *i)
 }
 
 int TrendInspector::run(const QStringList &files, QList<Measurement> measurements, const Calibration &calibration,
-                        TemperatureUnit::Unit unit) const
+                        TemperatureUnit::Unit unit, JsonLineWriter &out) const
 {
     // Labelled as the page labels them.
     for (int i = 0; i < measurements.size(); ++i)
@@ -77,17 +76,12 @@ int TrendInspector::run(const QStringList &files, QList<Measurement> measurement
         for (const AssetHistory::Visit &visit : group.value()) {
             const AssetHistory::Point point = AssetHistory::value(ThermalFrame::load(visit.path), measurements, label,
                                                                   statistic, calibration, unit);
-            const QString value = point.hasValue
-                ? QString::number(point.value, 'g', QLocale::FloatingPointShortest)
-                : QStringLiteral("null");
-            points << QStringLiteral("{\"file\":%1,\"captureTimeMs\":%2,\"value\":%3}")
-                          .arg(json(visit.path))
-                          .arg(visit.captureTimeMs)
-                          .arg(value);
+            const QString value = point.hasValue ? Json::number(point.value) : QStringLiteral("null");
+            points << Json::object({Json::field("file", Json::string(visit.path)),
+                                    Json::field("captureTimeMs", QString::number(visit.captureTimeMs)),
+                                    Json::field("value", value)});
         }
-        fprintf(stdout, "{\"qrText\":%s,\"points\":[%s]}\n", qUtf8Printable(json(group.key())),
-                qUtf8Printable(points.join(QLatin1Char(','))));
+        out.writeObject({Json::field("qrText", Json::string(group.key())), Json::field("points", Json::array(points))});
     }
-    fflush(stdout);
     return status;
 }
