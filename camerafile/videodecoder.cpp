@@ -92,6 +92,8 @@ bool VideoDecoder::open(const QString &path)
         error = tooLargeText();
         return false;
     }
+    framesChecked = true;
+    capture->packets.release();
     rate = capture->video.get(cv::CAP_PROP_FPS);
     if (!std::isfinite(rate) || rate <= 0 || rate > 1000)
         rate = 0;
@@ -101,7 +103,7 @@ bool VideoDecoder::open(const QString &path)
     if (!readAt(0, &first)) {
         capture.reset();
         count = 0;
-        error = tooLarge ? tooLargeText() : tr("此视频中没有可读取的帧：%1").arg(QDir::toNativeSeparators(path));
+        error = tr("此视频中没有可读取的帧：%1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     size = QSize(first.cols, first.rows);
@@ -131,6 +133,7 @@ void VideoDecoder::close()
     size = QSize();
     declared = QSize();
     tooLarge = false;
+    framesChecked = false;
     current = -1;
     nextRead = 0;
 }
@@ -264,8 +267,6 @@ bool VideoDecoder::allFrameSizesAllowed()
             allowed = false;
         }
     }
-    if (capture->packets.isOpened())
-        openPackets();
     return allowed;
 }
 
@@ -298,7 +299,7 @@ bool VideoDecoder::reopen()
 
 bool VideoDecoder::readAt(int index, cv::Mat *frame)
 {
-    if (!frameSizeAllowed(index))
+    if (!framesChecked && !frameSizeAllowed(index))
         return false;
     const int from = nextRead;
     nextRead = -1; // unknown after a failed seek or read

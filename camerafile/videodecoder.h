@@ -97,6 +97,9 @@ private:
     QSize size;
     QSize declared;
     bool tooLarge = false;
+    // Every frame's header was checked by open(): reads and seeks need not
+    // read the packets beside the decoder again.
+    bool framesChecked = false;
     int current = -1;
     // Where the capture would read next, to avoid a seek for the next frame.
     int nextRead = 0;
