@@ -102,6 +102,7 @@ void DetailsPanel::show(const FileDetails &details, const QString &path)
             infrared->setPixmap(QPixmap::fromImage(details.infrared));
         resolution->setRawText(details.resolution);
         captureTime->setRawText(details.captureTime);
+        remark->setRawText(details.remark);
         return;
     }
     if (!details.isPicture)

@@ -33,8 +33,9 @@ void FileDetails::readVideoOrBitmap(const QString &path, FileDetails *details)
     QSize size;
     if (kind == VideoFile) {
         details->qrText = CameraFileReader::readQrText(file, VideoFile);
-        details->infrared = VideoDecoder::firstFrame(path);
-        size = details->infrared.size();
+        // The reason a frame is refused stands where a video has no remark.
+        details->infrared = VideoDecoder::firstFrame(path, QSize(PictureWidth, PictureHeight), &size,
+                                                     &details->remark);
     } else {
         details->captureTime = QDateTime::fromMSecsSinceEpoch(
                                    CameraFileReader::readCaptureTime(file, BitmapFile), Qt::UTC)

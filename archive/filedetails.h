@@ -36,7 +36,8 @@ public:
 
     // VideoFile or BitmapFile for such a name (never a ".jpg" one); the
     // infrared picture is then the first frame or the bitmap's own picture,
-    // the resolution its size in pixels.
+    // the resolution its size in pixels. A video whose frames are refused
+    // for their size gives the reason as its remark.
     FileKind kind = OtherFile;
     // The QR-code text of a picture or a video.
     QString qrText;

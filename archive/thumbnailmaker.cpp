@@ -384,7 +384,7 @@ QSize ThumbnailMaker::fittedSize(const QSize &size)
 
 QImage ThumbnailMaker::firstVideoFrame(const QString &pathName)
 {
-    return VideoDecoder::firstFrame(pathName);
+    return VideoDecoder::firstFrame(pathName, QSize(MaxWidth, MaxHeight));
 }
 
 void ThumbnailMaker::clearMemoryCache()

@@ -41,7 +41,8 @@ public:
     // Size of a picture of `size` scaled to fit the thumbnail, aspect kept;
     // never below 1 x 1, however long and thin the picture.
     static QSize fittedSize(const QSize &size);
-    // The first frame of a video; null when there is none.
+    // The first frame of a video at most the thumbnail's size; null when
+    // there is none or it is refused for its size.
     static QImage firstVideoFrame(const QString &pathName);
 
     // While one of these lives (a folder load, a batch), writing the

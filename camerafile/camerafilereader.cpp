@@ -29,7 +29,6 @@ constexpr qint64 BitmapTimeDistance = 52;
 
 // A photo is decoded only when its declared size is plausible: a corrupt
 // header must not make the decoder allocate gigabytes.
-constexpr qint64 MaxPhotoPixels = 50 * 1000 * 1000;
 constexpr qint64 MaxPixelsPerPhotoByte = 4096;
 
 constexpr qint64 Int64Max = std::numeric_limits<qint64>::max();
@@ -282,17 +281,64 @@ QByteArray CameraFileReader::readVisiblePhotoBytes(QIODevice &file)
 
 QImage CameraFileReader::readVisiblePhoto(QIODevice &file, const QSize &fitInto)
 {
-    QByteArray bytes = readVisiblePhotoBytes(file);
-    if (bytes.isEmpty())
+    return readJpeg(readVisiblePhotoBytes(file), fitInto);
+}
+
+QSize CameraFileReader::jpegSize(const QByteArray &jpeg)
+{
+    // Walks the marker segments up to the first frame header; cheap enough
+    // for every frame of a long video.
+    const auto byte = [&jpeg](int at) { return uchar(jpeg.at(at)); };
+    if (jpeg.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return QSize();
+    int at = 2;
+    while (at + 4 <= jpeg.size()) {
+        if (byte(at) != 0xFF)
+            return QSize();
+        const uchar marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return QSize(); // end of image or scan before any frame header
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        const int length = (byte(at + 2) << 8) | byte(at + 3);
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (length < 8 || at + 9 > jpeg.size())
+                return QSize();
+            return QSize((byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6));
+        }
+        if (length < 2)
+            return QSize();
+        at += 2 + length;
+    }
+    return QSize();
+}
+
+QImage CameraFileReader::readJpeg(const QByteArray &jpeg, const QSize &fitInto, QSize *declaredSize)
+{
+    if (declaredSize)
+        *declaredSize = QSize();
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    if (jpeg.isEmpty() || !buffer.open(QIODevice::ReadOnly))
         return QImage();
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
+    QSize declared = jpegSize(jpeg);
+    if (declaredSize)
+        *declaredSize = declared;
+    if (!isDecodableSize(declared, jpeg.size()))
         return QImage();
+    // The decoder's own reading of the header must agree.
     QImageReader reader(&buffer, "JPEG");
-    const QSize declared = reader.size();
-    if (!isDecodableSize(declared, bytes.size()))
+    declared = reader.size();
+    if (!isDecodableSize(declared, jpeg.size()))
         return QImage();
-    // The JPEG decoder scales while it decodes: a large photo shown small
+    // The JPEG decoder scales while it decodes: a large picture shown small
     // never exists at full size.
     if (fitInto.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
         reader.setScaledSize(declared.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));

@@ -123,9 +123,16 @@ public:
     // size; not valid when they do not lie in head.
     static WaveLayout waveLayout(const QByteArray &head, qint64 totalBytes);
     // Whether a picture of declared size, stored in bytes, is worth
-    // decoding: at most 50 megapixels, and no more pixels than its bytes
+    // decoding: at most MaxPhotoPixels, and no more pixels than its bytes
     // can hold. A size is checked before anything is allocated for it.
     static bool isDecodableSize(const QSize &declared, qint64 bytes);
+    static constexpr qint64 MaxPhotoPixels = 50 * 1000 * 1000;
+    // The size a JPEG's frame header declares, read without decoding.
+    static QSize jpegSize(const QByteArray &jpeg);
+    // A JPEG held in memory, decoded only when isDecodableSize allows the
+    // size it declares (given in *declared, also when refused); with
+    // fitInto, a larger one is decoded scaled to fit into it.
+    static QImage readJpeg(const QByteArray &jpeg, const QSize &fitInto = QSize(), QSize *declared = nullptr);
 };
 
 #endif // CAMERAFILEREADER_H

@@ -10,6 +10,7 @@
 #include <opencv2/videoio.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,11 +37,35 @@ QString tr(const char *text)
     return QCoreApplication::translate("VideoDecoder", text);
 }
 
+// The packet's bytes without a copy; valid while the packet lives.
+QByteArray packetBytes(const cv::Mat &packet)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(packet.data), int(packet.total() * packet.elemSize()));
+}
+
+bool isJpeg(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xD8");
+}
+
+// The size a JPEG frame declares when it is beyond the photos' limit;
+// empty otherwise (a header that cannot be read is the decoder's to refuse).
+QSize refusedJpegSize(const QByteArray &bytes)
+{
+    const QSize size = CameraFileReader::jpegSize(bytes);
+    return size.isEmpty() || CameraFileReader::isDecodableSize(size, bytes.size()) ? QSize() : size;
+}
+
 } // namespace
 
 struct VideoDecoder::Capture
 {
     cv::VideoCapture video;
+    // FFmpeg's packets as stored, not decoded: an MJPEG frame's header
+    // may declare another size than the container does.
+    cv::VideoCapture packets;
+    // Index of the packet that packets reads next.
+    int nextPacket = 0;
 };
 
 VideoDecoder::VideoDecoder() = default;
@@ -61,14 +86,14 @@ bool VideoDecoder::open(const QString &path)
         error = tr("OpenCV 无法打开此视频：%1").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    if (!declaredSizeAllowed()) {
+    openPackets();
+    if (!declaredSizeAllowed() || !allFrameSizesAllowed()) {
         capture.reset();
-        error = tr("此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3")
-                    .arg(declared.width())
-                    .arg(declared.height())
-                    .arg(QDir::toNativeSeparators(path));
+        error = tooLargeText();
         return false;
     }
+    framesChecked = true;
+    capture->packets.release();
     rate = capture->video.get(cv::CAP_PROP_FPS);
     if (!std::isfinite(rate) || rate <= 0 || rate > 1000)
         rate = 0;
@@ -107,6 +132,8 @@ void VideoDecoder::close()
     rate = 0;
     size = QSize();
     declared = QSize();
+    tooLarge = false;
+    framesChecked = false;
     current = -1;
     nextRead = 0;
 }
@@ -121,16 +148,42 @@ qint64 VideoDecoder::durationMs() const
     return rate > 0 ? qint64(std::llround(count * 1000.0 / rate)) : 0;
 }
 
-QImage VideoDecoder::firstFrame(const QString &path)
+QImage VideoDecoder::firstFrame(const QString &path, const QSize &fitInto, QSize *frameSize, QString *why)
 {
+    if (frameSize)
+        *frameSize = QSize();
     if (!QFileInfo(path).isFile())
         return QImage();
     VideoDecoder decoder;
     decoder.filePath = path;
     decoder.capture = std::make_unique<Capture>();
-    cv::Mat frame;
-    if (!decoder.reopen() || !decoder.declaredSizeAllowed() || !decoder.readAt(0, &frame))
+    decoder.openPackets();
+    const auto refused = [&] {
+        if (why && decoder.tooLarge)
+            *why = decoder.tooLargeText();
         return QImage();
+    };
+    if (!decoder.reopen() || !decoder.declaredSizeAllowed())
+        return refused();
+    cv::Mat packet;
+    if (fitInto.isValid() && decoder.packetAt(0, &packet) && isJpeg(packetBytes(packet))) {
+        // Decoded scaled by the JPEG decoder: a thumbnail never needs the
+        // frame at full size.
+        QSize declared;
+        const QImage image = CameraFileReader::readJpeg(packetBytes(packet), fitInto, &declared);
+        if (!image.isNull()) {
+            if (frameSize)
+                *frameSize = declared;
+            return image;
+        }
+        // A frame Qt cannot decode (an MJPEG frame without its Huffman
+        // tables) goes to OpenCV, after the same size check.
+    }
+    cv::Mat frame;
+    if (!decoder.readAt(0, &frame))
+        return refused();
+    if (frameSize)
+        *frameSize = QSize(frame.cols, frame.rows);
     return matToImage(frame);
 }
 
@@ -142,7 +195,87 @@ bool VideoDecoder::declaredSizeAllowed()
     declared = std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0 && width < 1e9 && height < 1e9
         ? QSize(int(width), int(height))
         : QSize();
-    return !isTooLarge();
+    tooLarge = qint64(declared.width()) * declared.height() > MaxFramePixels;
+    return !tooLarge;
+}
+
+bool VideoDecoder::openPackets()
+{
+    capture->packets.release();
+    capture->nextPacket = 0;
+    try {
+        if (capture->packets.open(filePath.toUtf8().toStdString(), cv::CAP_FFMPEG)
+            && capture->packets.set(cv::CAP_PROP_FORMAT, -1))
+            return true;
+    } catch (const cv::Exception &) {
+    }
+    // Without FFmpeg's packets only the container's size is checked.
+    capture->packets.release();
+    return false;
+}
+
+bool VideoDecoder::packetAt(int index, cv::Mat *packet)
+{
+    if (!capture->packets.isOpened() || index < 0)
+        return false;
+    try {
+        // Seeks are unreliable on packets: read forward, from the start
+        // for an earlier one.
+        if (index < capture->nextPacket && !openPackets())
+            return false;
+        for (; capture->nextPacket < index; ++capture->nextPacket) {
+            if (!capture->packets.grab()) {
+                capture->nextPacket = std::numeric_limits<int>::max();
+                return false;
+            }
+        }
+        if (!capture->packets.read(*packet) || packet->empty()) {
+            capture->nextPacket = std::numeric_limits<int>::max();
+            return false;
+        }
+        ++capture->nextPacket;
+    } catch (const cv::Exception &) {
+        capture->nextPacket = std::numeric_limits<int>::max();
+        return false;
+    }
+    return true;
+}
+
+bool VideoDecoder::frameSizeAllowed(int index)
+{
+    cv::Mat packet;
+    if (!packetAt(index, &packet))
+        return true; // no packet: the decoder finds no frame either
+    const QSize refused = refusedJpegSize(packetBytes(packet));
+    if (refused.isEmpty())
+        return true; // other codecs: the container's size holds
+    declared = refused;
+    tooLarge = true;
+    error = tooLargeText();
+    return false;
+}
+
+bool VideoDecoder::allFrameSizesAllowed()
+{
+    bool allowed = true;
+    cv::Mat packet;
+    for (int i = 0; allowed && packetAt(i, &packet) && isJpeg(packetBytes(packet)); ++i) {
+        const QSize refused = refusedJpegSize(packetBytes(packet));
+        if (!refused.isEmpty()) {
+            declared = refused;
+            tooLarge = true;
+            allowed = false;
+        }
+    }
+    return allowed;
+}
+
+QString VideoDecoder::tooLargeText() const
+{
+    return tr("此视频的帧过大（%1 x %2 像素，上限为 5000 万像素）：%3")
+        .arg(declared.width())
+        .arg(declared.height())
+        .arg(QDir::toNativeSeparators(filePath));
 }
 
 bool VideoDecoder::reopen()
@@ -166,6 +299,8 @@ bool VideoDecoder::reopen()
 
 bool VideoDecoder::readAt(int index, cv::Mat *frame)
 {
+    if (!framesChecked && !frameSizeAllowed(index))
+        return false;
     const int from = nextRead;
     nextRead = -1; // unknown after a failed seek or read
     try {
@@ -189,6 +324,8 @@ QImage VideoDecoder::frameAt(int index)
         return QImage();
     cv::Mat frame;
     if (!readAt(index, &frame)) {
+        if (tooLarge)
+            return QImage();
         // A backend whose seek failed: read forward from the start.
         if (!reopen())
             return QImage();

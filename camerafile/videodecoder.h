@@ -2,6 +2,7 @@
 #define VIDEODECODER_H
 
 #include "camerafile_global.h"
+#include "camerafilereader.h"
 
 #include <QImage>
 #include <QSize>
@@ -24,15 +25,16 @@ class CAMERAFILE_EXPORT VideoDecoder
 public:
     // The photos' limit: a small file may declare frames of any size, and
     // decoding one costs several bytes per pixel.
-    static constexpr qint64 MaxFramePixels = 50 * 1000 * 1000;
+    static constexpr qint64 MaxFramePixels = CameraFileReader::MaxPhotoPixels;
 
     VideoDecoder();
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder &) = delete;
     VideoDecoder &operator=(const VideoDecoder &) = delete;
 
-    // False (why in errorString) when OpenCV cannot open the file or it
-    // holds no frame.
+    // False (why in errorString) when OpenCV cannot open the file, it holds
+    // no frame, or the container or a JPEG frame's own header declares
+    // frames beyond the limit.
     bool open(const QString &path);
     void close();
     bool isOpen() const;
@@ -42,9 +44,10 @@ public:
     int frameCount() const { return count; }
     double fps() const { return rate; }
     QSize frameSize() const { return size; }
-    // The frame size the file declares, also of a video refused for it.
+    // The frame size the file declares (the container's, or that of the
+    // frame refused for its size), also of a video refused for it.
     QSize declaredFrameSize() const { return declared; }
-    bool isTooLarge() const { return qint64(declared.width()) * declared.height() > MaxFramePixels; }
+    bool isTooLarge() const { return tooLarge; }
     // Length from the frame count and rate; 0 when the rate is unknown.
     qint64 durationMs() const;
 
@@ -56,8 +59,11 @@ public:
     QImage nextFrame();
 
     // Only the first frame, without counting the frames: for thumbnails and
-    // the details panel. Null when the file cannot be decoded.
-    static QImage firstFrame(const QString &path);
+    // the details panel. With fitInto, a JPEG frame is decoded scaled to fit
+    // into it. Null when the file cannot be decoded (why in *why); the
+    // frame's own size in *frameSize.
+    static QImage firstFrame(const QString &path, const QSize &fitInto = QSize(), QSize *frameSize = nullptr,
+                             QString *why = nullptr);
 
     // One frame as PNG, written atomically.
     bool exportFrame(int index, const QString &path, QString *why = nullptr);
@@ -72,6 +78,14 @@ private:
     bool reopen();
     // Reads the declared size; false when it is beyond MaxFramePixels.
     bool declaredSizeAllowed();
+    // The frames' undecoded packets, read beside the decoder.
+    bool openPackets();
+    bool packetAt(int index, cv::Mat *packet);
+    // False when frame index is a JPEG whose header declares a size beyond
+    // the limit; checked before the frame is decoded.
+    bool frameSizeAllowed(int index);
+    bool allFrameSizesAllowed();
+    QString tooLargeText() const;
     bool readAt(int index, cv::Mat *frame);
 
     struct Capture;
@@ -82,6 +96,10 @@ private:
     double rate = 0;
     QSize size;
     QSize declared;
+    bool tooLarge = false;
+    // Every frame's header was checked by open(): reads and seeks need not
+    // read the packets beside the decoder again.
+    bool framesChecked = false;
     int current = -1;
     // Where the capture would read next, to avoid a seek for the next frame.
     int nextRead = 0;

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -65,6 +66,17 @@ Setting::Setting(QWidget *parent)
         emit SignalsChangeConfig(1);
         emit SignalsChangeConfig(3);
     });
+    // A change that did not reach the settings file is said here, where it
+    // was made, until a later write works.
+    saveProblem = new QLabel(ui->horizontalWidget);
+    saveProblem->setObjectName(QStringLiteral("settingsSaveProblem"));
+    saveProblem->setStyleSheet(QString::fromLatin1(settingProblemStyle));
+    saveProblem->setWordWrap(true);
+    saveProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui->verticalLayout_4->addWidget(saveProblem);
+    ProgramSettings &settings = ProgramSettings::program();
+    connect(&settings, &ProgramSettings::saveProblemChanged, this, &Setting::showSaveProblem);
+    showSaveProblem(settings.saveProblem());
     refreshValues();
 }
 
@@ -97,6 +109,12 @@ void Setting::refreshValues()
     const QString label = languageLabel(currentLanguage());
     if (!label.isEmpty())
         ui->languageV->setText(label);
+}
+
+void Setting::showSaveProblem(const QString &problem)
+{
+    saveProblem->setText(problem);
+    saveProblem->setVisible(!problem.isEmpty());
 }
 
 void Setting::changeEvent(QEvent *event)
@@ -187,8 +205,11 @@ void Setting::languageGClickResponse(int)
     ui->languageV->setStyleSheet(QString::fromLatin1(settingValueStyle));
     ui->languageV->setText(entry.label);
 
-    // The notice speaks the chosen language; the choice applies at the next start.
+    // The notice speaks the chosen language; the choice applies at the next
+    // start, so it is not promised when it could not be stored.
     setCurrentLanguage(entry.value);
+    if (!ProgramSettings::program().saveProblem().isEmpty())
+        return;
     QMessageBox::information(this, entry.restartTitle, entry.restartText, QMessageBox::Ok,
                              QMessageBox::NoButton);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class ReportSettingRows;
 class ReportTemplateRows;
 
@@ -57,7 +58,11 @@ private:
     QString chooseItem(const QString &title, const QString &label,
                        const QStringList &items, int current);
 
+    // Shows why the settings could not be saved; hidden while they can.
+    void showSaveProblem(const QString &problem);
+
     Ui::Setting *ui;
+    QLabel *saveProblem = nullptr;
     ReportSettingRows *reportRows = nullptr;
     ReportTemplateRows *templateRows = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "velkpaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -239,5 +240,17 @@ void ProgramSettings::write(const QString &keyPath, const QVariant &newValue)
     // empty the file on a full disk and say nothing.
     if (!keyPath.isEmpty())
         handle()->setValue(keyPath, newValue);
-    SettingsWriter::sync(*handle());
+    QString why;
+    QString problem;
+    // The system's reason (a full disk, a read-only folder) after our sentence.
+    if (!SettingsWriter::sync(*handle(), &why)) {
+        problem = tr("无法保存设置：%1").arg(QDir::toNativeSeparators(writerPath)) + QStringLiteral(": ") + why;
+        // A QSettings keeps its first error for life: the next write, when
+        // the disk has room again, would be taken for a failure and undone.
+        reopen();
+    }
+    if (problem != lastSaveProblem) {
+        lastSaveProblem = problem;
+        emit saveProblemChanged(problem);
+    }
 }

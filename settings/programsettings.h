@@ -86,8 +86,14 @@ public:
     // held is written first.
     void reopen();
 
+    // Why the last write did not reach the file ("cannot save the
+    // settings: <path>: <system's reason>"); empty once a write works.
+    QString saveProblem() const { return lastSaveProblem; }
+
 signals:
     void changed(ProgramSettings::Key key);
+    // The save problem came or went (then empty), for the page to show.
+    void saveProblemChanged(const QString &problem);
 
 private:
     QSettings *handle();
@@ -95,6 +101,7 @@ private:
     void write(const QString &keyPath, const QVariant &value);
 
     QString path;
+    QString lastSaveProblem;
     QString writerPath;
     QSettings *writer = nullptr;
 };

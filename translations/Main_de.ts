@@ -1868,6 +1868,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>无法保存设置：%1</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordingDetails</name>
     <message>
         <source>%1 秒</source>

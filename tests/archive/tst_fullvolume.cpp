@@ -7,10 +7,13 @@
 
 #include "analysissettings.h"
 #include "atomicfilewriter.h"
+#include "currentsettings.h"
 #include "exportengine.h"
 #include "fixturewriter.h"
 #include "picturestate.h"
 #include "privatemount.h"
+#include "programsettings.h"
+#include "setting.h"
 #include "settingswriter.h"
 #include "velkpaths.h"
 
@@ -63,6 +66,8 @@ private slots:
     void writerKeepsTheOldFile();
     void pictureSetUp();
     void settingsFile();
+    void settingsPage_data();
+    void settingsPage();
     void thermalInspectOutputs_data();
     void thermalInspectOutputs();
     void batchExport();
@@ -199,6 +204,80 @@ void TestFullVolume::settingsFile()
     QCOMPARE(bytesOf(path), before);
     const QStringList left(snapshot(folder).keys());
     QCOMPARE(left, QStringList({".filler", "IniFormat.ini"}));
+}
+
+void TestFullVolume::settingsPage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("choice"); // the start of the chooser's item
+    QTest::newRow("temperature unit") << "tempUnitV" << "K";
+    QTest::newRow("language") << "languageV" << "Deutsch";
+}
+
+void TestFullVolume::settingsPage()
+{
+    // A change on the settings page that cannot be saved is said on the
+    // page, with the system's reason, until a later one is saved.
+    QFETCH(QString, button);
+    QFETCH(QString, choice);
+    const QString folder = VelkConstants::settingsFolderPath();
+    mountSmall(folder);
+    const QString path = VelkConstants::settingsFilePath();
+    initCurrentSettings();
+    const QByteArray before = bytesOf(path);
+    QVERIFY(before.contains("UnitTemp"));
+    Setting page;
+    auto *problem = page.findChild<QLabel *>("settingsSaveProblem");
+    QVERIFY(problem);
+    QVERIFY(!problem->isVisibleTo(&page));
+
+    // Picks the item that starts with `wanted`; any message box after it is
+    // closed and counted.
+    int boxes = 0;
+    QTimer boxCloser;
+    connect(&boxCloser, &QTimer::timeout, [&boxes]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->reject();
+        }
+    });
+    const auto change = [&](const QString &wanted) {
+        TestSupport::answerNextModal([wanted](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            for (const QString &item : dialog->comboBoxItems()) {
+                if (item.startsWith(wanted)) {
+                    dialog->setTextValue(item);
+                    dialog->accept();
+                    return;
+                }
+            }
+            dialog->reject();
+            QFAIL("no such item");
+        });
+        boxCloser.start(20);
+        QTest::mouseClick(page.findChild<QPushButton *>(button), Qt::LeftButton);
+        boxCloser.stop();
+    };
+
+    fill(folder);
+    change(choice);
+    QVERIFY(problem->isVisibleTo(&page));
+    QVERIFY2(problem->text().contains(QString::fromLocal8Bit(strerror(ENOSPC))), qPrintable(problem->text()));
+    QVERIFY(problem->text().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(ProgramSettings::program().saveProblem(), problem->text());
+    // The restart notice would promise what was not stored.
+    QCOMPARE(boxes, 0);
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QStringList(snapshot(folder).keys()), QStringList({".filler", "IniFormat.ini"}));
+
+    QVERIFY(QFile::remove(folder + "/.filler"));
+    change(choice);
+    QVERIFY(!problem->isVisibleTo(&page));
+    QVERIFY(ProgramSettings::program().saveProblem().isEmpty());
+    QCOMPARE(boxes, button == "languageV" ? 1 : 0);
+    // Saved now, and kept: an earlier failure does not undo later writes.
+    QVERIFY(bytesOf(path).contains(button == "tempUnitV" ? "UnitTemp=K\n" : "language=German\n"));
 }
 
 void TestFullVolume::thermalInspectOutputs_data()

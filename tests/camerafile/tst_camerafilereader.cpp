@@ -133,6 +133,9 @@ private slots:
     void declaredSizes();
     void voiceNoteRefused_data();
     void voiceNoteRefused();
+    void jpegFrameSize_data();
+    void jpegFrameSize();
+    void scaledFirstFrame();
     void truncatedPicture_data();
     void truncatedPicture();
     void memoryReadsAsFile_data();
@@ -687,21 +690,6 @@ void TestCameraFileReader::hostileFiles()
     }
 }
 
-// A JPEG whose frame header declares another size than it holds.
-QByteArray jpegDeclaring(QSize declared)
-{
-    QByteArray jpeg = makeJpeg(QSize(16, 16));
-    for (int at = 2; at + 9 < jpeg.size(); ++at) {
-        const uchar m = uchar(jpeg.at(at + 1));
-        if (uchar(jpeg.at(at)) == 0xFF && (m == 0xC0 || m == 0xC2)) {
-            qToBigEndian<quint16>(quint16(declared.height()), jpeg.data() + at + 5);
-            qToBigEndian<quint16>(quint16(declared.width()), jpeg.data() + at + 7);
-            break;
-        }
-    }
-    return jpeg;
-}
-
 // The process's peak resident size so far, in MB.
 qint64 peakMegabytes()
 {
@@ -744,12 +732,16 @@ void TestCameraFileReader::declaredSizes_data()
     QTest::newRow("photo of 65500 x 65500") << "photo";
     QTest::newRow("voice note of 1.5 GB") << "voice";
     QTest::newRow("video frames of 12000 x 12000") << "video";
+    // The container says 320 x 240; the JPEG frames' own headers say more.
+    QTest::newRow("video whose JPEG frames declare 12000 x 12000") << "video frames";
+    QTest::newRow("video whose second JPEG frame declares 12000 x 12000") << "video later frame";
 }
 
 void TestCameraFileReader::declaredSizes()
 {
     QFETCH(QString, kind);
-    const QString path = m_dir.filePath(kind == "video" ? "huge.avi" : "huge.jpg");
+    const bool video = kind.startsWith("video");
+    const QString path = m_dir.filePath(video ? "huge.avi" : "huge.jpg");
     CameraPictureSpec spec;
     spec.photoSize = QSize(32, 32);
     if (kind == "preview") {
@@ -760,17 +752,11 @@ void TestCameraFileReader::declaredSizes()
         QVERIFY(writeCameraPicture(path, spec));
     } else if (kind == "voice") {
         // A wave head that promises 1.5 GB, the rest a hole in the file.
-        const qint64 length = Q_INT64_C(1500000000);
-        QByteArray head = makeWave(100).left(44);
-        qToLittleEndian<quint32>(quint32(length - 8), head.data() + 4);
-        qToLittleEndian<quint32>(quint32(length - 44), head.data() + 40);
-        const QByteArray picture = cameraPictureBytes(spec);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(picture + int32BE(qint32(length)) + head);
-        QVERIFY(file.seek(picture.size() + 4 + length));
-        file.write(int32BE(qint32(length + 4)));
-        file.close();
+        QVERIFY(writeCameraPictureWithHugeNote(path, spec, Q_INT64_C(1500000000)));
+    } else if (kind == "video frames") {
+        QVERIFY(writeMjpegAvi(path, {greyJpeg(QSize(12000, 12000)), greyJpeg(QSize(12000, 12000))}, QSize(320, 240)));
+    } else if (kind == "video later frame") {
+        QVERIFY(writeMjpegAvi(path, {greyJpeg(QSize(320, 240)), greyJpeg(QSize(12000, 12000))}, QSize(320, 240)));
     } else {
         VideoSpec video;
         video.frameSize = QSize(32, 24);
@@ -847,16 +833,34 @@ void TestCameraFileReader::declaredSizes()
     }
     if (kind == "photo")
         QVERIFY(details.photo.isNull());
-    if (kind == "video") {
+    if (video) {
         VideoDecoder decoder;
         // Refused before a frame of the declared size is made: by the
         // declared size where the backend reports it before decoding,
         // else because no frame decodes.
         QVERIFY(!decoder.open(path));
         QVERIFY(!decoder.errorString().isEmpty());
-        QVERIFY(VideoDecoder::firstFrame(path).isNull());
+        if (kind != "video") {
+            // The player and thermal-inspect name the size.
+            QVERIFY(decoder.isTooLarge());
+            QCOMPARE(decoder.declaredFrameSize(), QSize(12000, 12000));
+            QVERIFY2(decoder.errorString().contains("12000"), qPrintable(decoder.errorString()));
+        }
+        // Thumbnail and details show a first frame that is allowed, and
+        // the reason for one that is not. The container that only claims
+        // 12000 x 12000 holds frames of 32 x 24, which are what is shown.
+        const bool firstRefused = kind == "video frames";
+        QString why;
+        QSize frameSize;
+        const QImage first = VideoDecoder::firstFrame(path, QSize(160, 120), &frameSize, &why);
+        QCOMPARE(first.isNull(), firstRefused);
+        QCOMPARE(frameSize, firstRefused ? QSize() : kind == "video" ? QSize(32, 24) : QSize(320, 240));
+        QCOMPARE(why.contains("12000"), firstRefused);
+        QCOMPARE(details.remark.contains("12000"), firstRefused);
+        if (firstRefused)
+            QVERIFY(VideoDecoder::firstFrame(path).isNull());
     }
-    ThumbnailMaker::image(path, kind == "video" ? 2 : 1);
+    ThumbnailMaker::image(path, video ? 2 : 1);
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer's shadow memory counts in the peak: the limit is the
     // real program's.
@@ -920,6 +924,56 @@ void TestCameraFileReader::voiceNoteRefused()
     }
     QCOMPARE(got, qint64(-1));
     QVERIFY(samples->errorString().contains("cut short"));
+}
+
+void TestCameraFileReader::jpegFrameSize_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("size");
+    const QByteArray photo = makeJpeg(QSize(40, 30));
+    QTest::newRow("photo") << photo << QSize(40, 30);
+    QTest::newRow("declares 65500 x 65500") << jpegDeclaring(QSize(65500, 65500)) << QSize(65500, 65500);
+    QTest::newRow("made without pixels") << greyJpeg(QSize(12000, 12000)) << QSize(12000, 12000);
+    QTest::newRow("empty") << QByteArray() << QSize();
+    QTest::newRow("no JPEG") << QByteArray("GIF89a......") << QSize();
+    QTest::newRow("cut in its frame header") << photo.left(photo.indexOf("\xFF\xC0") + 6) << QSize();
+    QTest::newRow("segment length past the end") << QByteArray("\xFF\xD8\xFF\xE0\xFF\xFF", 6) << QSize();
+    QTest::newRow("segment length 0") << QByteArray("\xFF\xD8\xFF\xE0\0\0\xFF\xC0", 8) << QSize();
+    QTest::newRow("scan before any frame header") << QByteArray("\xFF\xD8\xFF\xDA\0\x08", 6) << QSize();
+}
+
+void TestCameraFileReader::jpegFrameSize()
+{
+    // The header a video frame is checked by before it is decoded.
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, size);
+    QCOMPARE(CameraFileReader::jpegSize(jpeg), size);
+    QSize declared;
+    const QImage image = CameraFileReader::readJpeg(jpeg, QSize(160, 120), &declared);
+    QCOMPARE(declared, size);
+    QCOMPARE(image.isNull(), !CameraFileReader::isDecodableSize(size, jpeg.size()));
+    if (!image.isNull())
+        QVERIFY(image.width() <= 160 && image.height() <= 120);
+}
+
+void TestCameraFileReader::scaledFirstFrame()
+{
+    // A thumbnail's frame is decoded at the thumbnail's size; the player
+    // still gets every frame at full size.
+    const QString path = m_dir.filePath("grey.avi");
+    QVERIFY(writeMjpegAvi(path, {greyJpeg(QSize(640, 480)), greyJpeg(QSize(640, 480)), greyJpeg(QSize(640, 480))},
+                          QSize(640, 480)));
+    QSize frameSize;
+    const QImage small = VideoDecoder::firstFrame(path, QSize(160, 120), &frameSize);
+    QCOMPARE(small.size(), QSize(160, 120));
+    QCOMPARE(frameSize, QSize(640, 480));
+    QVERIFY(qAbs(qGray(small.pixel(80, 60)) - 128) < 4);
+    VideoDecoder decoder;
+    QVERIFY2(decoder.open(path), qPrintable(decoder.errorString()));
+    QCOMPARE(decoder.frameCount(), 3);
+    QCOMPARE(decoder.frameAt(2).size(), QSize(640, 480));
+    QCOMPARE(decoder.frameAt(0).size(), QSize(640, 480));
+    QVERIFY(qAbs(qGray(decoder.nextFrame().pixel(10, 10)) - 128) < 4);
 }
 
 void TestCameraFileReader::truncatedPicture_data()

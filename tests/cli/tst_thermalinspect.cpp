@@ -466,16 +466,22 @@ void TestThermalInspect::damagedVideos()
     QVERIFY(writeDamagedVideo(noise, DamagedVideo::RandomBytes));
     const QString clip = work.filePath("clip.avi");
     QVERIFY(writeVideo(clip));
+    // Its second frame's own header declares a size beyond the limit.
+    const QString huge = work.filePath("huge.avi");
+    QVERIFY(writeMjpegAvi(huge, {greyJpeg(QSize(320, 240)), greyJpeg(QSize(12000, 12000))}, QSize(320, 240)));
 
-    const Run result = run({"--frames", work.filePath("frames"), cut, noise, clip});
+    const Run result = run({"--frames", work.filePath("frames"), cut, noise, clip, huge});
     QCOMPARE(result.status, 1);
-    QCOMPARE(result.jsonLines().size(), 3);
+    QCOMPARE(result.jsonLines().size(), 4);
     QVERIFY(result.err.contains("cut.avi"));
     QVERIFY(result.err.contains("noise.avi"));
     QVERIFY(!result.err.contains("clip.avi"));
+    QVERIFY2(result.err.contains("huge.avi") && result.err.contains("12000 x 12000"), qPrintable(result.err));
     QVERIFY(!result.jsonLines().at(0).contains("frameCount"));
     QVERIFY(!result.jsonLines().at(1).contains("frameCount"));
     QCOMPARE(result.jsonLines().at(2).value("frameCount").toInt(), 5);
+    QVERIFY(!result.jsonLines().at(3).contains("frameCount"));
+    QVERIFY(QDir(work.filePath("frames")).entryList({"huge*"}, QDir::Files).isEmpty());
 }
 
 void TestThermalInspect::videoFrames()

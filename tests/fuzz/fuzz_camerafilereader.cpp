@@ -90,5 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
     CameraFileReader::waveDurationMs(head.bytes, head.declaredLength);
     CameraFileReader::readVisiblePhoto(file, QSize(160, 120));
+    // The input as a video's JPEG frame: its header is checked before a
+    // thumbnail of it is decoded, and the check agrees with the decode.
+    QSize declared;
+    const QImage frame = CameraFileReader::readJpeg(bytes, QSize(160, 120), &declared);
+    if (declared != CameraFileReader::jpegSize(bytes)
+        || (!frame.isNull() && !CameraFileReader::isDecodableSize(declared, bytes.size())))
+        abort();
     return 0;
 }
