@@ -34,6 +34,20 @@ QImage makeThumbnail(const ThumbnailRequest &request)
     return ThumbnailMaker::image(request.path, request.flag);
 }
 
+// Freeing 100,000 entries held the GUI thread for a tenth of a second.
+// The pool thread gets the only reference: a copy captured by value could
+// outlive the task on this thread and be freed here after all.
+void releaseOffThread(QList<FileEntry> &entries)
+{
+    if (entries.size() <= 1000) {
+        entries.clear();
+        return;
+    }
+    auto *doomed = new QList<FileEntry>;
+    doomed->swap(entries);
+    QtConcurrent::run([doomed]() { delete doomed; });
+}
+
 } // namespace
 
 ThumbnailListLoader::ThumbnailListLoader(QListWidget *list, CoverFactory cover, QObject *parent)
@@ -66,7 +80,7 @@ void ThumbnailListLoader::clear()
 {
     ++loadGeneration;
     list->clear();
-    fileEntries.clear();
+    releaseOffThread(fileEntries);
     loaded = 0;
 }
 
@@ -94,10 +108,7 @@ void ThumbnailListLoader::load(const QString &path, qint8 sourceFlag)
     }
 
     list->clear();
-    // Ten thousand entries take milliseconds to free: not on this thread.
-    if (fileEntries.size() > 1000)
-        QtConcurrent::run([old = std::move(fileEntries)]() {});
-    fileEntries.clear();
+    releaseOffThread(fileEntries);
     loaded = 0;
     emit listCleared();
     if (sourceFlag > 0) {
@@ -175,8 +186,19 @@ void ThumbnailListLoader::scheduleBatchCheck()
 
 bool ThumbnailListLoader::buildThumbnails(int end, bool firstBatch, quint64 generation)
 {
-    // A nested load may replace the member; the batch keeps its own list.
-    const QList<FileEntry> entries = fileEntries;
+    // A nested load may replace the member; the batch keeps its own list
+    // and, when it was superseded, frees it elsewhere.
+    QList<FileEntry> entries = fileEntries;
+    struct Release
+    {
+        QList<FileEntry> &entries;
+        const QList<FileEntry> &current;
+        ~Release()
+        {
+            if (!entries.isSharedWith(current))
+                releaseOffThread(entries);
+        }
+    } release{entries, fileEntries};
     QVector<ThumbnailRequest> requests;
     for (int i = loaded; i < end; ++i) {
         const QString name = entries.at(i).info.fileName();
