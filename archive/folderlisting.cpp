@@ -209,6 +209,10 @@ qint64 wallClockMs(qint64 mtimeNs)
 
 } // namespace
 
+// Strings and plain values only: a growing vector of 100,000 moves them
+// with realloc instead of copying them into a second buffer.
+Q_DECLARE_TYPEINFO(Candidate, Q_MOVABLE_TYPE);
+
 bool FolderListing::acceptsName(const QString &name)
 {
     return !name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)

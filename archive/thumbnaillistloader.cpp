@@ -20,6 +20,10 @@
 #include <atomic>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct ThumbnailRequest
@@ -34,18 +38,43 @@ QImage makeThumbnail(const ThumbnailRequest &request)
     return ThumbnailMaker::image(request.path, request.flag);
 }
 
+// The C library keeps freed memory for the thread that freed it: with a
+// large folder listed again and again, each load added its entries to the
+// resident size. The pages go back to the system after each large free.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 // Freeing 100,000 entries held the GUI thread for a tenth of a second.
-// The pool thread gets the only reference: a copy captured by value could
+// A pool thread gets the only reference: a copy captured by value could
 // outlive the task on this thread and be freed here after all.
-void releaseOffThread(QList<FileEntry> &entries)
+QList<FileEntry> *takeLarge(QList<FileEntry> &entries)
 {
     if (entries.size() <= 1000) {
         entries.clear();
-        return;
+        return nullptr;
     }
     auto *doomed = new QList<FileEntry>;
     doomed->swap(entries);
-    QtConcurrent::run([doomed]() { delete doomed; });
+    return doomed;
+}
+
+void freeOffThread(QList<FileEntry> *doomed)
+{
+    if (!doomed)
+        return;
+    QtConcurrent::run([doomed]() {
+        delete doomed;
+        returnFreedMemory();
+    });
+}
+
+void releaseOffThread(QList<FileEntry> &entries)
+{
+    freeOffThread(takeLarge(entries));
 }
 
 } // namespace
@@ -108,10 +137,13 @@ void ThumbnailListLoader::load(const QString &path, qint8 sourceFlag)
     }
 
     list->clear();
-    releaseOffThread(fileEntries);
+    // Freed by the listing's own thread before it reads, so the old and the
+    // new entries are never resident together.
+    QList<FileEntry> *previous = takeLarge(fileEntries);
     loaded = 0;
     emit listCleared();
     if (sourceFlag > 0) {
+        freeOffThread(previous);
         finish();
         return;
     }
@@ -120,8 +152,13 @@ void ThumbnailListLoader::load(const QString &path, qint8 sourceFlag)
     auto cancel = std::make_shared<std::atomic_bool>(false);
     const bool videosAndBitmaps = ArchiveOptions::showVideosAndBitmaps();
     QFutureWatcher<FolderListing::Result> listing;
-    listing.setFuture(QtConcurrent::run([path, cancel, videosAndBitmaps]() {
-        return FolderListing::list(path, cancel.get(), videosAndBitmaps);
+    listing.setFuture(QtConcurrent::run([path, cancel, videosAndBitmaps, previous]() {
+        delete previous;
+        FolderListing::Result result = FolderListing::list(path, cancel.get(), videosAndBitmaps);
+        // What the listing needed only on the way is freed by now.
+        if (previous || result.entries.size() > 1000)
+            returnFreedMemory();
+        return result;
     }));
     if (!waitForWork(listing, generation, [cancel]() { *cancel = true; })) {
         finish();
