@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringBuilder>
 #include <QVector>
 #include <QtConcurrent>
 
@@ -41,6 +42,9 @@ struct Known
     qint64 mtimeNs = 0;
     QString cameraType;
     qint64 captureTime = 0;
+    // The key again: the listing hands out this string, so the cache and the
+    // page's entries hold one copy of each path between them.
+    QString path;
 };
 
 // Bounded by bytes: some 300 bytes a file, so a card of 100,000 pictures
@@ -63,14 +67,12 @@ struct Candidate
 {
     QString name;
     QString path;
-    qint64 mtimeNs = 0;
-    QString cameraType;
-    qint64 captureTime = 0;
     // The directory says it is a regular file (not a link, FIFO, ...).
     bool regular = false;
     FileKind kind = CameraPicture;
     bool listed = false;
-    // What the cache knew of the path before, and what was read now.
+    // What the cache knew of the path before, and what was read now; for a
+    // listed file its fields as they are.
     bool wasKnown = false;
     Known known;
     bool readNow = false;
@@ -115,6 +117,9 @@ void readFields(QIODevice &file, const Candidate &c, QString *type, qint64 *capt
     }
     const QString &name = c.name;
     *type = CameraFileReader::readCameraTypeAndTime(file, captureTime);
+    // One shared string for the type of every listed file, not one each.
+    if (*type == AcceptedCameraType)
+        *type = AcceptedCameraType;
     const FileKind kind = CameraFileReader::fileKindForName(name);
     if (kind != CameraPicture)
         *captureTime = CameraFileReader::readCaptureTime(file, kind);
@@ -190,9 +195,6 @@ void examine(Candidate &c, int dirFd, std::atomic_int &opened)
         }
     }
 #endif
-    c.mtimeNs = c.known.mtimeNs;
-    c.cameraType = c.known.cameraType;
-    c.captureTime = c.known.captureTime;
     c.listed = c.known.cameraType == AcceptedCameraType;
 }
 
@@ -206,6 +208,10 @@ qint64 wallClockMs(qint64 mtimeNs)
 }
 
 } // namespace
+
+// Strings and plain values only: a growing vector of 100,000 moves them
+// with realloc instead of copying them into a second buffer.
+Q_DECLARE_TYPEINFO(Candidate, Q_MOVABLE_TYPE);
 
 bool FolderListing::acceptsName(const QString &name)
 {
@@ -253,7 +259,7 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
         if (acceptsName(name) || other != OtherFile) {
             Candidate c;
             c.name = name;
-            c.path = prefix + name;
+            c.path = prefix % name;
             c.kind = other == OtherFile ? CameraPicture : other;
             candidates.append(c);
         } else if (StaleTemporaryFiles::mayBeOwnTemporaryName(QFile::encodeName(name).constData())) {
@@ -286,7 +292,7 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
         if (acceptsName(name) || other != OtherFile) {
             Candidate c;
             c.name = name;
-            c.path = prefix + name;
+            c.path = prefix % name; // exact size: a card may hold 100,000 of them
             c.regular = entry->d_type == DT_REG;
             c.kind = other == OtherFile ? CameraPicture : other;
             candidates.append(c);
@@ -302,6 +308,7 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
             if (const Known *known = cache.object(c.path)) {
                 c.wasKnown = true;
                 c.known = *known;
+                c.path = known->path;
             }
         }
     }
@@ -331,8 +338,11 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
         QMutexLocker lock(&knownMutex);
         QCache<QString, Known> &cache = knownFiles();
         for (const Candidate &c : qAsConst(candidates)) {
-            if (c.readNow)
-                cache.insert(c.path, new Known(c.known), knownCost(c.path, c.known));
+            if (c.readNow) {
+                auto *known = new Known(c.known);
+                known->path = c.path;
+                cache.insert(c.path, known, knownCost(c.path, *known));
+            }
         }
     }
     result.filesOpened = opened.load();
@@ -353,7 +363,7 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     keyed.reserve(candidates.size());
     for (const Candidate &c : qAsConst(candidates)) {
         if (c.listed)
-            keyed.append({c.kind == VideoFile ? wallClockMs(c.mtimeNs) : c.captureTime, 0, &c});
+            keyed.append({c.kind == VideoFile ? wallClockMs(c.known.mtimeNs) : c.known.captureTime, 0, &c});
     }
     std::sort(keyed.begin(), keyed.end(),
               [](const Keyed &a, const Keyed &b) { return a.captureTime > b.captureTime; });
@@ -367,8 +377,8 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
             // Copies and links of one picture share their time: one lookup.
             qint64 lastNs = 0, lastWall = 0;
             for (auto k = run; k != runEnd; ++k) {
-                if (k == run || k->file->mtimeNs != lastNs) {
-                    lastNs = k->file->mtimeNs;
+                if (k == run || k->file->known.mtimeNs != lastNs) {
+                    lastNs = k->file->known.mtimeNs;
                     lastWall = wallClockMs(lastNs);
                 }
                 k->modified = lastWall;
@@ -382,6 +392,6 @@ FolderListing::Result FolderListing::list(const QString &folder, const std::atom
     }
     result.entries.reserve(keyed.size());
     for (const Keyed &k : qAsConst(keyed))
-        result.entries.append(FileEntry{QFileInfo(k.file->path), k.file->cameraType, k.file->kind});
+        result.entries.append(FileEntry{QFileInfo(k.file->path), k.file->known.cameraType, k.file->kind});
     return result;
 }

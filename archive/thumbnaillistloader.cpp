@@ -20,6 +20,10 @@
 #include <atomic>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct ThumbnailRequest
@@ -32,6 +36,45 @@ struct ThumbnailRequest
 QImage makeThumbnail(const ThumbnailRequest &request)
 {
     return ThumbnailMaker::image(request.path, request.flag);
+}
+
+// The C library keeps freed memory for the thread that freed it: with a
+// large folder listed again and again, each load added its entries to the
+// resident size. The pages go back to the system after each large free.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
+// Freeing 100,000 entries held the GUI thread for a tenth of a second.
+// A pool thread gets the only reference: a copy captured by value could
+// outlive the task on this thread and be freed here after all.
+QList<FileEntry> *takeLarge(QList<FileEntry> &entries)
+{
+    if (entries.size() <= 1000) {
+        entries.clear();
+        return nullptr;
+    }
+    auto *doomed = new QList<FileEntry>;
+    doomed->swap(entries);
+    return doomed;
+}
+
+void freeOffThread(QList<FileEntry> *doomed)
+{
+    if (!doomed)
+        return;
+    QtConcurrent::run([doomed]() {
+        delete doomed;
+        returnFreedMemory();
+    });
+}
+
+void releaseOffThread(QList<FileEntry> &entries)
+{
+    freeOffThread(takeLarge(entries));
 }
 
 } // namespace
@@ -66,7 +109,7 @@ void ThumbnailListLoader::clear()
 {
     ++loadGeneration;
     list->clear();
-    fileEntries.clear();
+    releaseOffThread(fileEntries);
     loaded = 0;
 }
 
@@ -94,13 +137,13 @@ void ThumbnailListLoader::load(const QString &path, qint8 sourceFlag)
     }
 
     list->clear();
-    // Ten thousand entries take milliseconds to free: not on this thread.
-    if (fileEntries.size() > 1000)
-        QtConcurrent::run([old = std::move(fileEntries)]() {});
-    fileEntries.clear();
+    // Freed by the listing's own thread before it reads, so the old and the
+    // new entries are never resident together.
+    QList<FileEntry> *previous = takeLarge(fileEntries);
     loaded = 0;
     emit listCleared();
     if (sourceFlag > 0) {
+        freeOffThread(previous);
         finish();
         return;
     }
@@ -109,8 +152,13 @@ void ThumbnailListLoader::load(const QString &path, qint8 sourceFlag)
     auto cancel = std::make_shared<std::atomic_bool>(false);
     const bool videosAndBitmaps = ArchiveOptions::showVideosAndBitmaps();
     QFutureWatcher<FolderListing::Result> listing;
-    listing.setFuture(QtConcurrent::run([path, cancel, videosAndBitmaps]() {
-        return FolderListing::list(path, cancel.get(), videosAndBitmaps);
+    listing.setFuture(QtConcurrent::run([path, cancel, videosAndBitmaps, previous]() {
+        delete previous;
+        FolderListing::Result result = FolderListing::list(path, cancel.get(), videosAndBitmaps);
+        // What the listing needed only on the way is freed by now.
+        if (previous || result.entries.size() > 1000)
+            returnFreedMemory();
+        return result;
     }));
     if (!waitForWork(listing, generation, [cancel]() { *cancel = true; })) {
         finish();
@@ -175,8 +223,19 @@ void ThumbnailListLoader::scheduleBatchCheck()
 
 bool ThumbnailListLoader::buildThumbnails(int end, bool firstBatch, quint64 generation)
 {
-    // A nested load may replace the member; the batch keeps its own list.
-    const QList<FileEntry> entries = fileEntries;
+    // A nested load may replace the member; the batch keeps its own list
+    // and, when it was superseded, frees it elsewhere.
+    QList<FileEntry> entries = fileEntries;
+    struct Release
+    {
+        QList<FileEntry> &entries;
+        const QList<FileEntry> &current;
+        ~Release()
+        {
+            if (!entries.isSharedWith(current))
+                releaseOffThread(entries);
+        }
+    } release{entries, fileEntries};
     QVector<ThumbnailRequest> requests;
     for (int i = loaded; i < end; ++i) {
         const QString name = entries.at(i).info.fileName();

@@ -335,10 +335,16 @@ int main(int argc, char *argv[])
     };
     for (int r = 0; r < options.rounds; ++r) {
         settle();
-        const FloorResult f = measureFloor(folder);
-        if (f.totalNs() < floor.totalNs())
-            floor = f;
-        Round round{ms(f.totalNs()), ms(f.decodeNs), 0, 0, 0, 0, 0};
+        Round round{0, 0, 0, 0, 0, 0, 0};
+        {
+            // One list of 100,000 paths is kept, not one a round: the
+            // bench's own copies count in the page's peak.
+            FloorResult f = measureFloor(folder);
+            round.floorMs = ms(f.totalNs());
+            round.decodeMs = ms(f.decodeNs);
+            if (f.totalNs() < floor.totalNs())
+                floor = std::move(f);
+        }
         emptyCaches(cacheHome.path(), false);
         round.cold = ms(timeLoad(page, folder)) - LoadFixedWaitMs;
         countsRight = countsRight && shownIsFloor();

@@ -392,6 +392,49 @@ private slots:
         QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"b.jpg"});
     }
 
+    // Lists of more than a thousand entries are freed on a pool thread: when
+    // the next folder is listed, when a positive flag empties the page and
+    // when a newer load supersedes a batch that still holds the old list.
+    void largeListsReplacedAndEmptied()
+    {
+        const QString large = folder("thousands");
+        const QString small = folder("one");
+        const int pictures = 1500;
+        const QString first = large + "/p0000.jpg";
+        QVERIFY(FixtureWriter::writeCameraPicture(first, ArchiveTest::smallPicture()));
+        for (int i = 1; i < pictures; ++i) {
+            const QString name = large + QString("/p%1.jpg").arg(i, 4, 10, QChar('0'));
+            QCOMPARE(::link(QFile::encodeName(first).constData(), QFile::encodeName(name).constData()), 0);
+        }
+        QVERIFY(FixtureWriter::writeCameraPicture(small + "/b.jpg", ArchiveTest::smallPicture()));
+
+        page->loadFolder(large, -10);
+        QCOMPARE(page->entries().size(), pictures);
+        page->loadFolder(large, -10);
+        QCOMPARE(page->entries().size(), pictures);
+        QCOMPARE(page->entries().last().info.fileName(), QString("p1499.jpg"));
+        page->loadFolder(large, 1);
+        QVERIFY(page->entries().isEmpty());
+        QCOMPARE(list()->count(), 0);
+
+        page->loadFolder(large, -10);
+        // The next batch's first decode starts a load of another folder.
+        std::atomic_bool asked(false);
+        ThumbnailMaker::setDecodeObserver([&](const QString &path) {
+            if (path.startsWith(large) && !asked.exchange(true))
+                QMetaObject::invokeMethod(page, [&]() { page->loadFolder(small, -10); },
+                                          Qt::QueuedConnection);
+        });
+        scrollToEnd();
+        ThumbnailMaker::setDecodeObserver(nullptr);
+        QVERIFY(asked.load());
+        QCOMPARE(ArchiveTest::shownNames(list()), QStringList{"b.jpg"});
+        QCOMPARE(page->entries().size(), 1);
+        page->loadFolder(large, -10);
+        QCOMPARE(list()->count(), 128);
+        QCOMPARE(page->entries().size(), pictures);
+    }
+
     void selectionButtons()
     {
         page->loadFolder(folder("empty"), -10);
