@@ -47,9 +47,9 @@ struct Known
     QString path;
 };
 
-// Bounded by bytes: some 300 bytes a file, so a card of 100,000 pictures
-// fits in a tenth of it.
-const int KnownCacheBytes = 32 * 1024 * 1024;
+// Bounded by bytes: some 300 bytes a file, so some 200,000 pictures fit;
+// above that a warm listing opens the files again.
+const int KnownCacheBytes = 64 * 1024 * 1024;
 
 QMutex knownMutex;
 QCache<QString, Known> &knownFiles()

@@ -14,6 +14,7 @@
 // runs on large folders skip writing them.
 
 #include "archivetesthelpers.h"
+#include "benchmeters.h"
 #include "camerafilereader.h"
 #include "fixturewriter.h"
 #include "folderlisting.h"
@@ -178,62 +179,11 @@ FloorResult measureFloor(const QString &folder)
 
 // ---------------------------------------------------------------- page
 
-// Records the longest stretch in which the event loop did not turn: a 0 ms
-// timer fires on every turn.
-class GapMeter : public QObject
-{
-public:
-    GapMeter()
-    {
-        timer.setInterval(0);
-        connect(&timer, &QTimer::timeout, this, [this]() { tick(); });
-    }
-    void start()
-    {
-        clock.start();
-        last = 0;
-        worst = 0;
-        timer.start();
-    }
-    qint64 stop()
-    {
-        tick();
-        timer.stop();
-        return worst;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = clock.nsecsElapsed();
-        worst = qMax(worst, now - last);
-        last = now;
-    }
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 worst = 0;
-};
-
 void settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-qint64 peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    // A /proc file reports no size: read it whole.
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 const char *verdict(bool met)
@@ -436,7 +386,7 @@ int main(int argc, char *argv[])
     const auto writesMs = best([](const Round &r) { return r.writes; });
     const auto loadGap = bestOf(loadGaps);
     const auto batchGap = bestOf(batchGaps);
-    const double memoryMb = peakMemoryKb() / 1024.0;
+    const double memoryMb = peakMb();
 
     std::printf("pictures    %d files, %d listed, %.0f KB each, %d rounds, %d threads\n",
                 options.count, listed, QFileInfo(floor.order.value(0)).size() / 1024.0,
