@@ -2925,7 +2925,7 @@
     </message>
     <message>
         <source>语音备注的格式未知（不是 RIFF/WAVE），已按原样保存为 %1。</source>
-        <translation>The voice note's format is unknown (not RIFF/WAVE); its bytes were saved unchanged as %1.</translation>
+        <translation>The voice note&apos;s format is unknown (not RIFF/WAVE); its bytes were saved unchanged as %1.</translation>
     </message>
 </context>
 <context>
@@ -2948,7 +2948,7 @@
     </message>
     <message>
         <source>语音备注的 WAV 编码无法播放（不是 PCM）。可以将其导出。</source>
-        <translation>The voice note's WAV encoding cannot be played (it is not PCM). You can export it.</translation>
+        <translation>The voice note&apos;s WAV encoding cannot be played (it is not PCM). You can export it.</translation>
     </message>
     <message>
         <source>无法读取语音备注：%1</source>

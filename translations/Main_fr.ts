@@ -2909,7 +2909,7 @@
     </message>
     <message>
         <source>无法写入 %1：%2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1：%2 未导出。</source>
@@ -2948,7 +2948,7 @@
     </message>
     <message>
         <source>语音备注的 WAV 编码无法播放（不是 PCM）。可以将其导出。</source>
-        <translation>L'encodage WAV de la note vocale ne peut pas être lu (ce n'est pas du PCM). Vous pouvez l'exporter.</translation>
+        <translation>L&apos;encodage WAV de la note vocale ne peut pas être lu (ce n&apos;est pas du PCM). Vous pouvez l&apos;exporter.</translation>
     </message>
     <message>
         <source>无法读取语音备注：%1</source>

@@ -35,7 +35,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -445,22 +444,7 @@ void AnalysisView::chooseAndCompare()
 
 QWidget *AnalysisView::compareWith(const QString &path)
 {
-    auto *window = new QDialog(this);
-    window->setObjectName(QStringLiteral("compareWindow"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(tr("对比…"));
-    auto *compare = new CompareView(this, path, window);
-    if (!compare->isValid()) {
-        delete window;
-        QMessageBox::critical(this, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
-                              QCoreApplication::translate("ImageAnalysisK52", "无法读取此文件，或它不是热像仪拍摄的照片。\n%1").arg(QDir::toNativeSeparators(path)));
-        return nullptr;
-    }
-    auto *layout = new QVBoxLayout(window);
-    layout->addWidget(compare);
-    window->resize(1400, 720);
-    window->show();
-    return window;
+    return CompareView::openWindow(this, path);
 }
 
 void AnalysisView::retranslate()
@@ -495,38 +479,13 @@ void AnalysisView::applySetupTo()
     SetupApplyDialog choice(this);
     if (choice.exec() != QDialog::Accepted)
         return;
-    QStringList files;
-    const QStringList selected = targetSelection ? targetSelection() : QStringList();
-    if (!selected.isEmpty()) {
-        QMessageBox ask(QMessageBox::Question, QCoreApplication::translate("AnalysisView", "应用设置到…"),
-                        QCoreApplication::translate("AnalysisView", "档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？",
-                                                    nullptr, selected.size()),
-                        QMessageBox::Cancel, this);
-        QPushButton *useSelected = ask.addButton(QCoreApplication::translate("AnalysisView", "选中的照片"), QMessageBox::AcceptRole);
-        useSelected->setObjectName(QStringLiteral("useSelection"));
-        QPushButton *choose = ask.addButton(QCoreApplication::translate("AnalysisView", "选择文件…"), QMessageBox::ActionRole);
-        choose->setObjectName(QStringLiteral("chooseFiles"));
-        ask.setDefaultButton(useSelected);
-        ask.exec();
-        if (ask.clickedButton() == useSelected)
-            files = selected;
-        else if (ask.clickedButton() != choose)
-            return;
-    }
-    if (files.isEmpty())
-        files = QFileDialog::getOpenFileNames(
-            this, QCoreApplication::translate("AnalysisView", "应用设置到…"),
-            QFileInfo(doc->frame().path).absolutePath(), QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+    const QStringList files = SetupApplyDialog::chooseTargets(
+        this, targetSelection ? targetSelection() : QStringList(), QFileInfo(doc->frame().path).absolutePath());
     if (files.isEmpty())
         return;
     // What the page shows is what is stored: the source is the document's state.
     const SetupApplier applier(doc->state(), doc->key(), choice.parts());
-    const QList<SetupApplier::Outcome> outcomes = SetupApplyDialog::run(this, applier, files);
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("AnalysisView", "应用设置到…"),
-                    QCoreApplication::translate("AnalysisView", "已处理 %1 张照片中的 %2 张。").arg(files.size()).arg(outcomes.size()),
-                    QMessageBox::Ok, this);
-    box.setDetailedText(SetupApplyDialog::resultLines(outcomes).join(QLatin1Char('\n')));
-    box.exec();
+    SetupApplyDialog::showOutcome(this, files.size(), SetupApplyDialog::run(this, applier, files));
 }
 
 void AnalysisView::storedSetupsChanged(const QStringList &files)

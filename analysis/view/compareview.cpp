@@ -9,6 +9,8 @@
 #include "thermalimagewidget.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,7 +18,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 CompareView::CompareView(AnalysisView *firstView, const QString &secondPath, QWidget *parent)
     : QWidget(parent)
@@ -240,4 +244,24 @@ void CompareView::changeEvent(QEvent *event)
         retranslate();
         refresh();
     }
+}
+
+QWidget *CompareView::openWindow(AnalysisView *first, const QString &path)
+{
+    auto *window = new QDialog(first);
+    window->setObjectName(QStringLiteral("compareWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QCoreApplication::translate("AnalysisView", "对比…"));
+    auto *compare = new CompareView(first, path, window);
+    if (!compare->isValid()) {
+        delete window;
+        QMessageBox::critical(first, QCoreApplication::translate("ImageAnalysisK52", "照片/影片分析"),
+                              QCoreApplication::translate("ImageAnalysisK52", "无法读取此文件，或它不是热像仪拍摄的照片。\n%1").arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(compare);
+    window->resize(1400, 720);
+    window->show();
+    return window;
 }

@@ -32,6 +32,9 @@ class IMAGEANALYSISK52_EXPORT CompareView : public QWidget
 
 public:
     CompareView(AnalysisView *first, const QString &secondPath, QWidget *parent = nullptr);
+    // The comparison in a window of its own over the page; null, after a
+    // message, when path is no camera picture.
+    static QWidget *openWindow(AnalysisView *first, const QString &path);
 
     bool isValid() const { return second.isValid(); }
     const ThermalFrame &secondFrame() const { return second; }

@@ -1,10 +1,13 @@
 #include "setupapplydialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
@@ -71,6 +74,37 @@ QList<SetupApplier::Outcome> SetupApplyDialog::run(QWidget *parent, const SetupA
     worker->wait();
     delete worker;
     return outcomes;
+}
+
+QStringList SetupApplyDialog::chooseTargets(QWidget *parent, const QStringList &selected, const QString &folder)
+{
+    if (!selected.isEmpty()) {
+        QMessageBox ask(QMessageBox::Question, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+                        QCoreApplication::translate("AnalysisView", "档案页中选中了 %n 张照片。应用到这些照片，还是在文件对话框中选择？",
+                                                    nullptr, selected.size()),
+                        QMessageBox::Cancel, parent);
+        QPushButton *useSelected = ask.addButton(QCoreApplication::translate("AnalysisView", "选中的照片"), QMessageBox::AcceptRole);
+        useSelected->setObjectName(QStringLiteral("useSelection"));
+        QPushButton *choose = ask.addButton(QCoreApplication::translate("AnalysisView", "选择文件…"), QMessageBox::ActionRole);
+        choose->setObjectName(QStringLiteral("chooseFiles"));
+        ask.setDefaultButton(useSelected);
+        ask.exec();
+        if (ask.clickedButton() == useSelected)
+            return selected;
+        if (ask.clickedButton() != choose)
+            return QStringList();
+    }
+    return QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("AnalysisView", "应用设置到…"), folder,
+                                         QCoreApplication::translate("AnalysisView", "热像照片 (*.jpg)"));
+}
+
+void SetupApplyDialog::showOutcome(QWidget *parent, int asked, const QList<SetupApplier::Outcome> &outcomes)
+{
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("AnalysisView", "应用设置到…"),
+                    QCoreApplication::translate("AnalysisView", "已处理 %1 张照片中的 %2 张。").arg(asked).arg(outcomes.size()),
+                    QMessageBox::Ok, parent);
+    box.setDetailedText(resultLines(outcomes).join(QLatin1Char('\n')));
+    box.exec();
 }
 
 QStringList SetupApplyDialog::resultLines(const QList<SetupApplier::Outcome> &outcomes)

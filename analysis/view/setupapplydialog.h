@@ -24,6 +24,13 @@ public:
     static QList<SetupApplier::Outcome> run(QWidget *parent, const SetupApplier &applier, const QStringList &files);
     // One line per picture for the result box.
     static QStringList resultLines(const QList<SetupApplier::Outcome> &outcomes);
+    // The pictures to apply to: the archive's selection when there is one
+    // and the user takes it, else chosen in a file dialog in folder.
+    // Empty when cancelled.
+    static QStringList chooseTargets(QWidget *parent, const QStringList &selected, const QString &folder);
+    // The box that closes an apply: how many of those asked, then one line
+    // per picture.
+    static void showOutcome(QWidget *parent, int asked, const QList<SetupApplier::Outcome> &outcomes);
 
 private:
     QList<QPair<SetupApplier::Part, QCheckBox *>> boxes;
