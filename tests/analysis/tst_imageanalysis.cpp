@@ -15,7 +15,7 @@
 #include "thermalframe.h"
 #include "thermalimagewidget.h"
 #include "thermalpalette.h"
-#include "voicenotebar.h"
+#include "voicenotecontrol.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -337,7 +337,9 @@ private slots:
         QCOMPARE(next->findChild<ThermalImageWidget *>("thermalImage"), image.data());
         QCOMPARE(next->findChild<MeasurementTable *>()->rowCount(), 0);
         QCOMPARE(shownDetails(next), ReportWriter::detailRows(next->frame(), true, next->valueDisplay()));
-        QVERIFY(!next->findChild<VoiceNoteBar *>("voiceNoteBar"));
+        // The second picture has no voice note: the first one's control is not shown.
+        const VoiceNoteControl *voice = next->findChild<VoiceNoteControl *>("voiceNoteBar");
+        QVERIFY(!voice || voice->isHidden());
         QCOMPARE(next->findChild<QLabel *>("readout")->font().pixelSize(), 14);
         // The blend of the photo alignment is of the new picture.
         AnalysisView fresh(second);
