@@ -1,6 +1,7 @@
 #include "batchexportdialog.h"
 #include "ui_batchexportdialog.h"
 
+#include "reportsetup.h"
 #include "resultlistdialog.h"
 
 #include <QDateTime>
@@ -48,6 +49,9 @@ BatchExportDialog::~BatchExportDialog()
 void BatchExportDialog::retranslate()
 {
     ui->countLabel->setText(tr("已选择 %1 张照片").arg(paths.size()));
+    // A user's template is filled in its own format in place of the ODT.
+    if (!ReportSetup::userTemplatePath(base.templateName).isEmpty())
+        ui->reportOdt->setText(tr("模板文档 (%1)").arg(base.templateName));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("导出"));
 }
 

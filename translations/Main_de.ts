@@ -468,6 +468,10 @@
         <source>正在取消…</source>
         <translation>Wird abgebrochen…</translation>
     </message>
+    <message>
+        <source>模板文档 (%1)</source>
+        <translation>Vorlagendokument (%1)</translation>
+    </message>
 </context>
 <context>
     <name>BuildingCheck</name>
@@ -815,6 +819,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>已写入文档：%1</source>
+        <translation>Dokument geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1148,6 +1156,10 @@
     <message>
         <source>温度范围</source>
         <translation>Temperaturbereich</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

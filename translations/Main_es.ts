@@ -468,6 +468,10 @@
         <source>正在取消…</source>
         <translation>Cancelando…</translation>
     </message>
+    <message>
+        <source>模板文档 (%1)</source>
+        <translation>Documento de la plantilla (%1)</translation>
+    </message>
 </context>
 <context>
     <name>BuildingCheck</name>
@@ -815,6 +819,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>已写入文档：%1</source>
+        <translation>Documento escrito: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1148,6 +1156,10 @@
     <message>
         <source>温度范围</source>
         <translation>Rango de temperaturas</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,10 @@
         <source>正在取消…</source>
         <translation>Annulation…</translation>
     </message>
+    <message>
+        <source>模板文档 (%1)</source>
+        <translation>Document du modèle (%1)</translation>
+    </message>
 </context>
 <context>
     <name>BuildingCheck</name>
@@ -815,6 +819,10 @@
         <source>第 %1 页，共 %2 页</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>已写入文档：%1</source>
+        <translation>Document écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1148,6 +1156,10 @@
     <message>
         <source>温度范围</source>
         <translation>Plage de températures</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>

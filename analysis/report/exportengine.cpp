@@ -4,7 +4,9 @@
 #include "analysissettings.h"
 #include "reportdocument.h"
 #include "reportitem.h"
+#include "reportsetup.h"
 #include "reportwriter.h"
+#include "templatereport.h"
 #include "xlsxreport.h"
 
 #include <QCoreApplication>
@@ -272,6 +274,12 @@ QString ExportEngine::freePath(const QString &folder, const QString &base, const
     return candidate;
 }
 
+bool ExportEngine::fillTemplate(TemplateReport *report, const ExportOptions &options, int count,
+                                const std::function<ReportItem(int)> &loadItem, QString *error)
+{
+    return report->fill(options.header, options.logoPath, TemplateReport::settingsLocale(), count, loadItem, error);
+}
+
 QString ExportEngine::writePictureReport(const ReportItem &item, const ExportOptions &options, QString *error)
 {
     const QString problem = folderProblem(options.folder);
@@ -280,6 +288,20 @@ QString ExportEngine::writePictureReport(const ReportItem &item, const ExportOpt
         return QString();
     }
     const QString name = QFileInfo(item.path).completeBaseName();
+    const QString templatePath = ReportSetup::userTemplatePath(options.templateName);
+    if (!templatePath.isEmpty()) {
+        TemplateReport report;
+        if (!report.loadChecked(templatePath, error) || !fillTemplate(&report, options, 1, [&item](int) { return item; }, error))
+            return QString();
+        const QByteArray bytes = report.bytes(error);
+        PendingFile file(options.folder, name.isEmpty() ? QStringLiteral("report") : name, TemplateReport::suffix(report.format()));
+        QString path;
+        if (!bytes.isEmpty() && file.open(error) && file.device()->write(bytes) == bytes.size() && file.commit(&path, error))
+            return path;
+        if (error->isEmpty())
+            *error = file.failure();
+        return QString();
+    }
     PendingFile file(options.folder, name.isEmpty() ? QStringLiteral("report") : name, QStringLiteral("pdf"));
     ReportDocument document(options.header, options.templateName);
     document.setLogo(ReportDocument::loadLogo(options.logoPath));
@@ -294,6 +316,24 @@ QString ExportEngine::writePictureReport(const ReportItem &item, const ExportOpt
 bool ExportEngine::writePictureReportTo(const ReportItem &item, const ExportOptions &options, const QString &path,
                                         QString *error)
 {
+    const QString templatePath = ReportSetup::userTemplatePath(options.templateName);
+    if (!templatePath.isEmpty()) {
+        TemplateReport report;
+        if (!report.loadChecked(templatePath, error) || !fillTemplate(&report, options, 1, [&item](int) { return item; }, error))
+            return false;
+        const QFileInfo target(path);
+        const bool pdf = target.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+        // LibreOffice converts a file: the document goes beside the PDF.
+        const QString document = pdf ? freePath(target.absolutePath(), target.completeBaseName(),
+                                                TemplateReport::suffix(report.format()))
+                                     : path;
+        if (!report.write(document, error))
+            return false;
+        if (!pdf || TemplateReport::convertToPdf(document, path, error))
+            return true;
+        *error += QLatin1Char('\n') + QCoreApplication::translate("ExportEngine", "已写入文档：%1").arg(QDir::toNativeSeparators(document));
+        return false;
+    }
     ReportDocument document(options.header, options.templateName);
     document.setLogo(ReportDocument::loadLogo(options.logoPath));
     document.addPicture(item);
@@ -337,13 +377,33 @@ ExportResult ExportEngine::run()
 void ExportEngine::runReport(ExportResult &result)
 {
     const QString base = options.reportName.isEmpty() ? QStringLiteral("report") : options.reportName;
+    // A user's template takes the place of the built-in PDF and ODT; one
+    // that cannot be filled stops the export before anything is written.
+    const QString templatePath = ReportSetup::userTemplatePath(options.templateName);
+    const bool own = !templatePath.isEmpty() && (options.pdf || options.odt);
+    TemplateReport filled;
+    if (own) {
+        QString error;
+        if (!filled.loadChecked(templatePath, &error)) {
+            result.failed << qMakePair(options.templateName, error);
+            return;
+        }
+    }
+    const bool pdf = options.pdf && !own;
+    const bool odt = options.odt && !own;
     // Loading each picture is a step; so is each page printed and each
     // further document. The page count is known once the pictures are in.
-    total = paths.size() + (options.odt ? 1 : 0) + (options.xlsx ? 1 : 0) + (options.pdf ? paths.size() : 0);
+    const int templateSteps = own ? paths.size() + 1 + (options.pdf ? 1 : 0) : 0;
+    total = paths.size() + (odt ? 1 : 0) + (options.xlsx ? 1 : 0) + (pdf ? paths.size() : 0) + templateSteps;
     emit progress(0, total, QString());
+    if (own) {
+        runTemplateReport(filled, base, result);
+        if (cancelled || !options.xlsx)
+            return;
+    }
 
     std::unique_ptr<ReportDocument> document;
-    if (options.pdf || options.odt) {
+    if (pdf || odt) {
         document = std::make_unique<ReportDocument>(options.header, options.templateName);
         document->setLogo(ReportDocument::loadLogo(options.logoPath));
     }
@@ -373,7 +433,7 @@ void ExportEngine::runReport(ExportResult &result)
         step(QFileInfo(path).fileName());
     }
 
-    if (options.pdf) {
+    if (pdf) {
         PendingFile file(options.folder, base, QStringLiteral("pdf"));
         QString error, finalPath;
         const int before = done;
@@ -392,7 +452,7 @@ void ExportEngine::runReport(ExportResult &result)
         else
             result.failed << qMakePair(QFileInfo(freePath(options.folder, base, QStringLiteral("pdf"))).fileName(), error);
     }
-    if (options.odt && !cancelled) {
+    if (odt && !cancelled) {
         PendingFile file(options.folder, base, QStringLiteral("odt"));
         QString error, finalPath;
         step(base + QStringLiteral(".odt"));
@@ -410,6 +470,50 @@ void ExportEngine::runReport(ExportResult &result)
             result.failed << qMakePair(base + QStringLiteral(".xlsx"), workbookError);
         workbook.reset();
     }
+}
+
+void ExportEngine::runTemplateReport(TemplateReport &report, const QString &base, ExportResult &result)
+{
+    const QString suffix = TemplateReport::suffix(report.format());
+    const QString name = base + QLatin1Char('.') + suffix;
+    // The summary of findings reads the pictures twice: a step per picture once.
+    int loaded = 0;
+    const auto loadItem = [this, &loaded](int index) {
+        if (index >= loaded) {
+            loaded = index + 1;
+            step(QFileInfo(paths.at(index)).fileName());
+        }
+        // Once cancelled the rest is thrown away: no need to read it.
+        return cancelled ? ReportItem() : ReportItem::load(paths.at(index), options.unit, options.palette);
+    };
+    QString error;
+    if (!fillTemplate(&report, options, paths.size(), loadItem, &error)) {
+        if (!cancelled)
+            result.failed << qMakePair(name, error);
+        return;
+    }
+    if (cancelled)
+        return;
+    step(name);
+    const QByteArray bytes = report.bytes(&error);
+    PendingFile file(options.folder, base, suffix);
+    QString document;
+    if (bytes.isEmpty() || !file.open(&error) || file.device()->write(bytes) != bytes.size()
+        || !file.commit(&document, &error)) {
+        if (error.isEmpty())
+            error = file.failure();
+        result.failed << qMakePair(name, error);
+        return;
+    }
+    result.written << document;
+    if (!options.pdf || cancelled)
+        return;
+    step(base + QStringLiteral(".pdf"));
+    const QString pdfPath = freePath(options.folder, base, QStringLiteral("pdf"));
+    if (TemplateReport::convertToPdf(document, pdfPath, &error))
+        result.written << pdfPath;
+    else
+        result.failed << qMakePair(QFileInfo(pdfPath).fileName(), error);
 }
 
 void ExportEngine::runPerPicture(ExportResult &result)

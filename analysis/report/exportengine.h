@@ -13,8 +13,10 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class ReportItem;
+class TemplateReport;
 
 // What a batch export writes, and where.
 struct IMAGEANALYSISK52_EXPORT ExportOptions
@@ -33,7 +35,7 @@ struct IMAGEANALYSISK52_EXPORT ExportOptions
     ReportHeader header;
     TemperatureUnit::Unit unit = TemperatureUnit::Celsius;
     ThermalPalette::Kind palette = ThermalPalette::Iron;
-    QString templateName = QStringLiteral("PDF 1");
+    QString templateName = QStringLiteral("PDF 1"); // a preset, or a user's template file name
     QString logoPath; // the company logo on every page; empty for none
 
     // Unit, palette, template, report folder and header from the settings.
@@ -82,12 +84,21 @@ public:
 
     // The report of one picture into options.folder, named after the
     // picture (name.pdf, name_1.pdf, ...): the analysis page's report.
-    // Returns the path written, or empty with *error set.
+    // With a user's template chosen, the filled document in the template's
+    // format (name.odt or name.docx). Returns the path written, or empty
+    // with *error set.
     static QString writePictureReport(const ReportItem &item, const ExportOptions &options, QString *error);
     // The same report into path, replacing it (the user chose it); false
-    // with *error set on failure.
+    // with *error set on failure. With a user's template chosen, path in
+    // .pdf is made from the filled document, which is written beside it
+    // (never replacing a file) and stays when LibreOffice is missing;
+    // any other path gets the document itself.
     static bool writePictureReportTo(const ReportItem &item, const ExportOptions &options, const QString &path,
                                      QString *error);
+    // A loaded template filled with count pictures, the options' header
+    // and logo, in the settings' language; false with the reason.
+    static bool fillTemplate(TemplateReport *report, const ExportOptions &options, int count,
+                             const std::function<ReportItem(int)> &loadItem, QString *error);
 
 signals:
     // done of total steps; current is the picture or file in hand.
@@ -95,6 +106,7 @@ signals:
 
 private:
     void runReport(ExportResult &result);
+    void runTemplateReport(TemplateReport &report, const QString &base, ExportResult &result);
     void runPerPicture(ExportResult &result);
     void step(const QString &current);
 

@@ -54,6 +54,16 @@ QStringList ReportSetup::userTemplates()
     return QDir(templatesFolder()).entryList({QStringLiteral("*.odt"), QStringLiteral("*.docx")}, QDir::Files, QDir::Name);
 }
 
+QString ReportSetup::userTemplatePath(const QString &name)
+{
+    // Presets have plain names; a name with a folder in it is none of ours.
+    const bool own = name.endsWith(QLatin1String(".odt"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive);
+    if (!own || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QString();
+    return QDir(templatesFolder()).filePath(name);
+}
+
 QString ReportSetup::setupFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/VELKThermal/ReportSetup");

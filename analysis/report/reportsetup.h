@@ -32,6 +32,10 @@ public:
     // The user's own report templates (.odt, .docx).
     static QString templatesFolder();
     static QStringList userTemplates(); // file names, sorted
+    // The path of the user's template a report template setting names,
+    // also when the file is gone (its loading then says so); empty for a
+    // preset.
+    static QString userTemplatePath(const QString &name);
     // Where imported logos and the set-up before an import are kept.
     static QString setupFolder();
 

@@ -705,6 +705,17 @@ bool TemplateReport::load(const QString &path, QString *error)
     return true;
 }
 
+bool TemplateReport::loadChecked(const QString &path, QString *error)
+{
+    if (!load(path, error))
+        return false;
+    const QString why = problem();
+    if (why.isEmpty())
+        return true;
+    *error = QStringLiteral("%1:\n%2").arg(QDir::toNativeSeparators(path), why);
+    return false;
+}
+
 bool TemplateReport::loadBytes(const QByteArray &bytes, QString *error)
 {
     d = std::make_unique<Private>();

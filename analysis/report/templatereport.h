@@ -36,6 +36,9 @@ public:
     // Reads a template (.odt or .docx, by its content). False with *error.
     bool load(const QString &path, QString *error);
     bool loadBytes(const QByteArray &bytes, QString *error);
+    // load() and then problem(): false with the reason when the template
+    // cannot be filled, so nothing gets written for it.
+    bool loadChecked(const QString &path, QString *error);
     Format format() const { return documentFormat; }
     static QString suffix(Format format);
 

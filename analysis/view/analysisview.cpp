@@ -20,9 +20,11 @@
 #include "parameterhelpers.h"
 #include "pictureexporter.h"
 #include "reportheaderdialog.h"
+#include "reportsetup.h"
 #include "scalepanel.h"
 #include "setupapplydialog.h"
 #include "setupapplier.h"
+#include "templatereport.h"
 #include "thermalimagewidget.h"
 
 #include <QCoreApplication>
@@ -422,12 +424,27 @@ void AnalysisView::createReport()
     ReportHeaderDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A user's template gives its own format, and PDF only through LibreOffice.
+    const QString templatePath = ReportSetup::userTemplatePath(AnalysisSettings::pdfExcel());
+    QStringList formats{QStringLiteral("PDF (*.pdf)")};
+    QString suffix = QStringLiteral("pdf");
+    if (!templatePath.isEmpty()) {
+        suffix = QFileInfo(templatePath).suffix().toLower();
+        formats = QStringList{suffix == QLatin1String("docx") ? QStringLiteral("Word (*.docx)") : QStringLiteral("OpenDocument (*.odt)")};
+        if (!TemplateReport::officeProgram().isEmpty())
+            formats << QStringLiteral("PDF (*.pdf)");
+    }
     // Starts in the folder chosen last, the PDF folder the first time.
     const QString suggested = QDir(AnalysisSettings::lastReportFolder())
-                                  .filePath(QFileInfo(doc->frame().path).completeBaseName() + QStringLiteral(".pdf"));
-    const QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("ImageAnalysisK52", "PDF 报告"), suggested, QStringLiteral("PDF (*.pdf)"));
+                                  .filePath(QFileInfo(doc->frame().path).completeBaseName() + QLatin1Char('.') + suffix);
+    QString chosenFormat;
+    QString path = QFileDialog::getSaveFileName(this, templatePath.isEmpty() ? QCoreApplication::translate("ImageAnalysisK52", "PDF 报告") : QCoreApplication::translate("ImageAnalysisK52", "报告"),
+                                                suggested, formats.join(QStringLiteral(";;")), &chosenFormat);
     if (path.isEmpty())
         return;
+    // A name typed without a suffix takes the chosen format's.
+    if (!templatePath.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += chosenFormat.startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf") : QLatin1Char('.') + suffix;
     AnalysisSettings::setLastReportFolder(QFileInfo(path).absolutePath());
     QString error;
     const bool written = writeReportTo(path, &error);

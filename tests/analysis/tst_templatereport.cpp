@@ -4,16 +4,20 @@
 
 #include "testsupport.h"
 
+#include "analysisview.h"
+#include "exportengine.h"
 #include "fixturewriter.h"
 #include "measurement.h"
 #include "picturestate.h"
 #include "reportsetup.h"
+#include "storedsettings.h"
 #include "templatepresets.h"
 #include "templatereport.h"
 #include "ziparchive.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -217,6 +221,14 @@ bool storeSetUp(const QString &picture, const QString &location, SeverityScheme:
     return state.save(PictureState::keyForFile(picture));
 }
 
+// The later tests export the templates folder as the team's set-up.
+void forgetChosenTemplate()
+{
+    for (const QString &name : ReportSetup::userTemplates())
+        QFile::remove(ReportSetup::templatesFolder() + "/" + name);
+    TestSupport::writeSetting("setting/pdfExcel", "PDF 1");
+}
+
 } // namespace
 
 class TestTemplateReport : public QObject
@@ -412,6 +424,138 @@ private slots:
         QCOMPARE(run.out.trimmed(), out);
         QVERIFY(QFile::exists(out));
         QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+    }
+
+    void chosenInSettings_data()
+    {
+        QTest::addColumn<QByteArray>("templateBytes");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("page");
+        QTest::newRow("page, odt") << libreOfficeTemplate() << "odt" << true;
+        QTest::newRow("page, docx") << wordTemplate() << "docx" << true;
+        QTest::newRow("batch, odt") << libreOfficeTemplate() << "odt" << false;
+        QTest::newRow("batch, docx") << wordTemplate() << "docx" << false;
+    }
+
+    // A user's template chosen on the settings page is what the page's
+    // report and the batch export's one report fill.
+    void chosenInSettings()
+    {
+        QFETCH(QByteArray, templateBytes);
+        QFETCH(QString, format);
+        QFETCH(bool, page);
+        const auto forget = qScopeGuard([] { forgetChosenTemplate(); });
+        QDir().mkpath(ReportSetup::templatesFolder());
+        QVERIFY(writeFile(ReportSetup::templatesFolder() + "/Mine." + format, templateBytes));
+        TestSupport::writeSetting("setting/pdfExcel", "Mine." + format);
+        const QString folder = dir.filePath(QString("chosen-%1-%2").arg(page ? "page" : "batch", format));
+        QVERIFY(QDir().mkpath(folder));
+
+        QString out;
+        if (page) {
+            AnalysisView view(a);
+            out = folder + "/report." + format;
+            QString error;
+            QVERIFY2(view.writeReportTo(out, &error), qPrintable(error));
+        } else {
+            ExportOptions options = ExportOptions::fromSettings();
+            options.mode = ExportOptions::OneReport;
+            options.odt = true;
+            options.folder = folder;
+            options.reportName = "batch";
+            const ExportResult result = ExportEngine({a, b}, options).run();
+            QVERIFY2(result.failed.isEmpty(), qPrintable(result.summary(folder)));
+            out = folder + "/batch." + format;
+            QCOMPARE(result.written, QStringList{out});
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(out).fileName()});
+
+        ZipArchive zip;
+        QString error;
+        QVERIFY2(zip.read(out, &error), qPrintable(error));
+        const QByteArray xml = zip.file(format == "odt" ? "content.xml" : "word/document.xml");
+        QVERIFY(!xml.contains("{{"));
+        const QString text = plainText(xml);
+        QVERIFY2(text.contains("File a-first.jpg"), qPrintable(text));
+        QCOMPARE(text.contains("File b-second.jpg"), !page);
+        const QRegularExpressionMatch max = QRegularExpression("Max: (\\S*\\d\\S*)").match(text);
+        QVERIFY2(max.hasMatch(), qPrintable(text));
+    }
+
+    void unusableTemplateWritesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("templateBytes"); // empty: the file is removed
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("removed") << "Gone.odt" << QByteArray() << "Gone.odt";
+        QTest::newRow("damaged") << "Broken.docx" << QByteArray("PK\x03\x04 not a document") << "Broken.docx";
+        QTest::newRow("unknown field") << "Odd.odt" << libreOfficeTemplate("{{titel}}") << "{{titel}}";
+    }
+
+    // The reason, and neither the page nor the batch export writes a file.
+    void unusableTemplateWritesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, templateBytes);
+        QFETCH(QString, reason);
+        const auto forget = qScopeGuard([] { forgetChosenTemplate(); });
+        QDir().mkpath(ReportSetup::templatesFolder());
+        const QString templ = ReportSetup::templatesFolder() + "/" + name;
+        QFile::remove(templ);
+        if (!templateBytes.isEmpty())
+            QVERIFY(writeFile(templ, templateBytes));
+        TestSupport::writeSetting("setting/pdfExcel", name);
+        const QString folder = dir.filePath("unusable-" + QFileInfo(name).completeBaseName());
+        QVERIFY(QDir().mkpath(folder));
+
+        AnalysisView view(a);
+        QString error;
+        QVERIFY(!view.writeReportTo(folder + "/page.pdf", &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+
+        ExportOptions options = ExportOptions::fromSettings();
+        options.mode = ExportOptions::OneReport;
+        options.pdf = options.odt = options.xlsx = true;
+        options.folder = folder;
+        const ExportResult result = ExportEngine({a}, options).run();
+        QVERIFY(result.written.isEmpty());
+        QCOMPARE(result.failed.size(), 1);
+        QVERIFY2(result.failed.first().second.contains(reason), qPrintable(result.failed.first().second));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Without LibreOffice the page and the batch export say a PDF from a
+    // template needs it, and still write the document.
+    void chosenTemplatePdfNeedsLibreOffice()
+    {
+        if (!TemplateReport::officeProgram().isEmpty())
+            QSKIP("LibreOffice is installed: the message for its absence cannot be seen");
+        const auto forget = qScopeGuard([] { forgetChosenTemplate(); });
+        QDir().mkpath(ReportSetup::templatesFolder());
+        QVERIFY(writeFile(ReportSetup::templatesFolder() + "/Mine.odt", libreOfficeTemplate()));
+        TestSupport::writeSetting("setting/pdfExcel", "Mine.odt");
+        const QString folder = dir.filePath("chosen-nopdf");
+        QVERIFY(QDir().mkpath(folder));
+
+        AnalysisView view(a);
+        QString error;
+        QVERIFY(!view.writeReportTo(folder + "/page.pdf", &error));
+        QVERIFY2(error.contains("LibreOffice") && error.contains("page.odt"), qPrintable(error));
+        QVERIFY(!QFile::exists(folder + "/page.pdf"));
+        TemplateReport check;
+        QVERIFY2(check.load(folder + "/page.odt", &error), qPrintable(error));
+
+        ExportOptions options = ExportOptions::fromSettings();
+        options.mode = ExportOptions::OneReport;
+        options.pdf = true;
+        options.folder = folder;
+        options.reportName = "batch";
+        const ExportResult result = ExportEngine({a, b}, options).run();
+        QCOMPARE(result.written, QStringList{folder + "/batch.odt"});
+        QCOMPARE(result.failed.size(), 1);
+        QCOMPARE(result.failed.first().first, QString("batch.pdf"));
+        QVERIFY(result.failed.first().second.contains("LibreOffice"));
+        QVERIFY(!QFile::exists(folder + "/batch.pdf"));
     }
 
     // Killed at any moment, the output is whole under its name or absent.

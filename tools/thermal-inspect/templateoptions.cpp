@@ -166,16 +166,13 @@ int TemplateOptions::run(const QStringList &args)
         return fail(QStringLiteral("--template needs one of --odt OUT.odt or --docx OUT.docx"), 2);
     TemplateReport report;
     QString error;
-    if (!report.load(templatePath, &error))
+    // Before anything is written: unknown fields and broken sections.
+    if (!report.loadChecked(templatePath, &error))
         return fail(error, 2);
     const TemplateReport::Format wanted = odtOut.isEmpty() ? TemplateReport::Docx : TemplateReport::Odt;
     if (report.format() != wanted)
         return fail(QStringLiteral("the template is a .%1 document: write it with --%1")
                         .arg(TemplateReport::suffix(report.format())), 2);
-    // Before anything is written: unknown fields and broken sections.
-    const QString problem = report.problem();
-    if (!problem.isEmpty())
-        return fail(problem, 2);
 
     int status = 0;
     for (const QString &file : files) {
@@ -189,7 +186,7 @@ int TemplateOptions::run(const QStringList &args)
     }
     const ExportOptions settings = ExportOptions::fromSettings();
     const auto loadItem = [&](int index) { return ReportItem::load(files.at(index), settings.unit, settings.palette); };
-    if (!report.fill(settings.header, settings.logoPath, TemplateReport::settingsLocale(), files.size(), loadItem, &error))
+    if (!ExportEngine::fillTemplate(&report, settings, files.size(), loadItem, &error))
         return fail(error, 2);
 
     const QFileInfo target(odtOut.isEmpty() ? docxOut : odtOut);
