@@ -232,23 +232,26 @@ bool AtomicFileWriter::writeFile(const QString &path, const QByteArray &bytes, Q
     return ok;
 }
 
-bool AtomicFileWriter::writeImage(const QString &path, const QImage &image, const char *format, QString *error,
-                                  int quality)
+bool AtomicFileWriter::encodeImage(const QImage &image, const char *format, QByteArray *bytes, QString *error,
+                                   int quality)
 {
-    // Encoded in memory first: an encoder that meets a full disk mid-file
-    // leaves its own buffers behind (libpng's error path), and the file's
-    // writes are checked in one place below.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    bytes->clear();
+    QBuffer buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter encoder(&buffer, format);
     encoder.setQuality(quality);
-    if (!encoder.write(image)) {
-        if (error)
-            *error = encoder.errorString();
-        return false;
-    }
-    return writeFile(path, bytes, error);
+    if (encoder.write(image))
+        return true;
+    if (error)
+        *error = encoder.errorString();
+    return false;
+}
+
+bool AtomicFileWriter::writeImage(const QString &path, const QImage &image, const char *format, QString *error,
+                                  int quality)
+{
+    QByteArray bytes;
+    return encodeImage(image, format, &bytes, error, quality) && writeFile(path, bytes, error);
 }
 
 bool AtomicFileWriter::isTemporaryName(const QString &name)

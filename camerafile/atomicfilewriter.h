@@ -45,6 +45,10 @@ public:
     // The whole job for bytes held in memory.
     static bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     // An image in format ("PNG", "JPEG", "TIFF"); quality as QImage::save.
+    // Encoded in memory first: an encoder that meets a full disk mid-file
+    // leaves its own buffers behind (libpng's error path).
+    static bool encodeImage(const QImage &image, const char *format, QByteArray *bytes, QString *error = nullptr,
+                            int quality = -1);
     static bool writeImage(const QString &path, const QImage &image, const char *format, QString *error = nullptr,
                            int quality = -1);
     // True for a name this writer gives its temporary files.

@@ -1,5 +1,6 @@
 #include "applyhistory.h"
 
+#include "atomicfilewriter.h"
 #include "picturestate.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -19,8 +19,7 @@ const QString Suffix = QStringLiteral(".json");
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return AtomicFileWriter::writeFile(path, bytes);
 }
 
 } // namespace

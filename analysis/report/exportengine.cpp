@@ -558,8 +558,9 @@ void ExportEngine::runPerPicture(ExportResult &result)
                     document.addPicture(item);
                     ok = document.writePdf(file.device(), [this](int, int) { return !cancelled; }, &error);
                 } else if (suffix == QLatin1String("png")) {
-                    ok = item.shownPicture(2).save(file.device(), "PNG");
-                    if (!ok)
+                    QByteArray png;
+                    ok = AtomicFileWriter::encodeImage(item.shownPicture(2), "PNG", &png, &error);
+                    if (ok && !(ok = file.device()->write(png) == png.size()))
                         error = file.failure();
                 } else {
                     const QByteArray csv = ReportWriter::csvText(item.frame, item.display());

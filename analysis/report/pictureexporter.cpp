@@ -1,6 +1,7 @@
 #include "pictureexporter.h"
 
 #include "analysissettings.h"
+#include "atomicfilewriter.h"
 #include "picturedocument.h"
 #include "picturerenderer.h"
 #include "reportitem.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 PictureExporter::PictureExporter(const PictureDocument &picture)
     : document(picture)
@@ -27,8 +27,7 @@ bool PictureExporter::writePng(const QString &path) const
     const QImage picture = shownPicture();
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    return AtomicFileWriter::writeImage(path, picture, "PNG");
 }
 
 bool PictureExporter::writeCsv(const QString &path) const
@@ -36,8 +35,7 @@ bool PictureExporter::writeCsv(const QString &path) const
     if (!document.isValid())
         return false;
     const QByteArray csv = ReportWriter::csvText(document.frame(), document.valueDisplay());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+    return AtomicFileWriter::writeFile(path, csv);
 }
 
 bool PictureExporter::writeTemperatureTiff(const QString &path) const

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "analysissettings.h"
+#include "applyhistory.h"
 #include "atomicfilewriter.h"
 #include "currentsettings.h"
 #include "exportengine.h"
@@ -71,6 +72,7 @@ private slots:
     void thermalInspectOutputs_data();
     void thermalInspectOutputs();
     void batchExport();
+    void undoApplyRestore();
 
 private:
     // A tmpfs at folder (made when missing), of a few pages only.
@@ -381,6 +383,29 @@ void TestFullVolume::batchExport()
     QMap<QString, QByteArray> after = snapshot(out);
     after.remove(".filler");
     QCOMPARE(after, before);
+}
+
+// An undo of "apply set-up" writes a picture's set-up back: on a full disk
+// the set-up there stays whole and the undo says it failed.
+void TestFullVolume::undoApplyRestore()
+{
+    const QString folder = PictureState::storeFolder();
+    mountSmall(folder);
+    const QString key = QString(40, 'b');
+    PictureState state;
+    state.measurements << Measurement::spot(QPoint(10, 10));
+    QVERIFY(state.save(key));
+    const QByteArray before = bytesOf(PictureState::storePath(key));
+    fill(folder);
+
+    ApplyHistory::Entry entry;
+    entry.file = work.filePath("undo.jpg");
+    entry.key = key;
+    entry.existed = true;
+    entry.bytes = QByteArray(before).replace("10", "20");
+    QVERIFY(!ApplyHistory::restore(entry));
+    QCOMPARE(bytesOf(PictureState::storePath(key)), before);
+    QCOMPARE(QStringList(snapshot(folder).keys()), QStringList({".filler", key + ".json"}));
 }
 
 VELK_PRIVATE_MOUNT_TEST_MAIN(TestFullVolume, Marker)
