@@ -7,12 +7,14 @@
 #include "zanfolderbtnitem.h"
 #include "zanfolderbtntree.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -280,18 +282,26 @@ private slots:
         auto foreign = camera(content, {"x.jpg"});
         auto good = camera(CameraIni, {"y.jpg"});
         QVERIFY(foreign && good);
-        QString title;
-        TestSupport::answerNextModal([&title](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
+        // Every box of the scan is answered: a mount that the page notices
+        // late asks for a second scan, which asks again.
+        QStringList titles;
+        QTimer answerer;
+        answerer.setInterval(20);
+        connect(&answerer, &QTimer::timeout, [&titles]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            titles << box->windowTitle();
             QCOMPARE(box->text(), QString("设备已失去连接!"));
             QCOMPARE(box->informativeText(), QString("请拔下USB数据线，重新连接并重新启动软件。"));
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Yes));
             box->button(QMessageBox::Yes)->click();
-        }, 10000);
+        });
+        answerer.start();
         rescan();
-        QCOMPARE(title, QString("相机断开连接"));
+        answerer.stop();
+        QVERIFY(!titles.isEmpty());
+        QCOMPARE(titles.first(), QString("相机断开连接"));
         // The scan went on with the next volume.
         QCOMPARE(groupTitles(), QStringList{"Q4815(" + good->root() + ")"});
         QCOMPARE(page->cameraFolders(), QStringList{good->dcim()});
