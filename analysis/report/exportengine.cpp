@@ -179,6 +179,15 @@ private:
     WriteGuard guard{&temp};
 };
 
+// The page's report from a user's template: loaded, checked and filled
+// with one picture.
+bool fillForOne(TemplateReport *report, const QString &templatePath, const ReportItem &item,
+                const ExportOptions &options, QString *error)
+{
+    return report->loadChecked(templatePath, error)
+        && ExportEngine::fillTemplate(report, options, 1, [&item](int) { return item; }, error);
+}
+
 } // namespace
 
 ExportOptions ExportOptions::fromSettings()
@@ -291,7 +300,7 @@ QString ExportEngine::writePictureReport(const ReportItem &item, const ExportOpt
     const QString templatePath = ReportSetup::userTemplatePath(options.templateName);
     if (!templatePath.isEmpty()) {
         TemplateReport report;
-        if (!report.loadChecked(templatePath, error) || !fillTemplate(&report, options, 1, [&item](int) { return item; }, error))
+        if (!fillForOne(&report, templatePath, item, options, error))
             return QString();
         const QByteArray bytes = report.bytes(error);
         PendingFile file(options.folder, name.isEmpty() ? QStringLiteral("report") : name, TemplateReport::suffix(report.format()));
@@ -319,7 +328,7 @@ bool ExportEngine::writePictureReportTo(const ReportItem &item, const ExportOpti
     const QString templatePath = ReportSetup::userTemplatePath(options.templateName);
     if (!templatePath.isEmpty()) {
         TemplateReport report;
-        if (!report.loadChecked(templatePath, error) || !fillTemplate(&report, options, 1, [&item](int) { return item; }, error))
+        if (!fillForOne(&report, templatePath, item, options, error))
             return false;
         const QFileInfo target(path);
         const bool pdf = target.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
